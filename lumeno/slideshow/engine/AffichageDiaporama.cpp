@@ -16,8 +16,27 @@ void appeler(const std::function<void()>& f) {
         f();
 }
 
-bool vrai(const std::function<bool()>& f) {
-    return f && f();
+// The album page of an item, by its kind; QuickTime films have none.
+void pageHtml(const CrochetsHtml& html, const ElementVisu& e, TypesMedia::Genre genre) {
+    const std::function<void(const ElementVisu&)>* page = nullptr;
+    switch (genre) {
+    case TypesMedia::Genre::Photo:
+        page = &html.GenerateurHtmlPhoto;
+        break;
+    case TypesMedia::Genre::Texte:
+        page = &html.GenerateurHtmlTexte;
+        break;
+    case TypesMedia::Genre::QuickTime:
+        return;
+    case TypesMedia::Genre::VideoAvi:
+    case TypesMedia::Genre::VideoMpeg:
+    case TypesMedia::Genre::Son:
+    case TypesMedia::Genre::Musique:
+        page = &html.GenerateurHtmlMedia;
+        break;
+    }
+    if (*page)
+        (*page)(e);
 }
 
 // The path as the messages show it.
@@ -61,74 +80,78 @@ void MoteurDiaporama::AffichageDiaporama() {
 
     visu.VisuPhotoNom = CheminMedia::nomReel(visu.VisuPhotoNom);
 
-    if (!rejoue && vrai(crochets.exportActif) && !minimisee() && crochets.copierExport) {
-        const CopieExport copie = crochets.copierExport(visu);
+    if (!rejoue && crochets.exportation.actif() && !minimisee() && crochets.exportation.copierExport) {
+        const CopieExport copie = crochets.exportation.copierExport(visu);
         if (!copie.reussie) {
             Boite::information(QStringLiteral("Information."),
                                QStringLiteral("Fin Anormale d'Exportation de documents. Il y a un problème "
                                               "pour copier ") +
                                    copie.source + QStringLiteral("  vers ") + copie.cible);
-            appeler(crochets.ExportPhotosFin);
+            appeler(crochets.exportation.ExportPhotosFin);
             Pause_Click();
             return;
         }
     }
-    const bool generateur = !rejoue && vrai(crochets.generateurActif);
-    if (generateur && crochets.preparerCheminsHtml)
-        crochets.preparerCheminsHtml(visu);
+    const bool generateur = !rejoue && crochets.html.actif();
+    if (generateur && crochets.html.preparerCheminsHtml)
+        crochets.html.preparerCheminsHtml(visu);
 
     if (etat.TexteAffiche) {
         etat.TexteAffiche = false;
         texte_->masquer(etat.TexteLong);
     }
 
-    switch (TypesMedia::genre(visu.VisuPhotoType)) {
-    case TypesMedia::Genre::VideoAvi:
-        if (generateur && crochets.GenerateurHtmlMedia)
-            crochets.GenerateurHtmlMedia(visu);
-        jouer(reglages.ConfigCheck7 ? lecteurs.JoueVideoLecteur : lecteurs.JoueVideoMci);
-        return;
-    case TypesMedia::Genre::VideoMpeg:
-        if (generateur && crochets.GenerateurHtmlMedia)
-            crochets.GenerateurHtmlMedia(visu);
-        jouer(reglages.ConfigCheck7 ? lecteurs.JoueVideoLecteur : lecteurs.VideoSansLecteur);
-        return;
-    case TypesMedia::Genre::Son:
-        if (generateur && crochets.GenerateurHtmlMedia)
-            crochets.GenerateurHtmlMedia(visu);
-        jouer(lecteurs.JoueSonWav);
-        return;
-    case TypesMedia::Genre::Musique:
-        if (generateur && crochets.GenerateurHtmlMedia)
-            crochets.GenerateurHtmlMedia(visu);
-        jouer(lecteurs.JoueMusiqueElement);
-        return;
-    case TypesMedia::Genre::QuickTime:
-        jouer(lecteurs.JoueQuickTime);
-        return;
-    case TypesMedia::Genre::Texte: {
-        affichage_.effacer();
-        etat.TexteAffiche = true;
-        ecrire(vue_.Message, visu.VisuPhotoNom);
-        ecrire(vue_.MessageBas, visu.VisuPhotoNom);
-        const double dpi = vue_.fenetre ? vue_.fenetre->logicalDpiX() : 96.0;
-        bool texteLong = false;
-        const bool lu =
-            texte_->afficher(cheminReel(visu), reglages.CouleurTexteHtml, largeurTwips(), dpi, texteLong);
-        etat.TexteLong = texteLong;
-        if (!lu) {
-            erreurChargement();
+    // A player takes the item over; a photo or a text is shown here, and only an item shown (or
+    // handed to its player) gets its page in the album.
+    const TypesMedia::Genre genre = TypesMedia::genre(visu.VisuPhotoType);
+    const LecteursMedia::Lecteur* lecteur = lecteurDe(genre);
+    if (!lecteur) {
+        const bool montre = genre == TypesMedia::Genre::Texte ? afficherTexte() : afficherPhoto();
+        if (!montre)
             return;
-        }
-        if (generateur && crochets.GenerateurHtmlTexte)
-            crochets.GenerateurHtmlTexte(visu);
+    }
+    if (generateur)
+        pageHtml(crochets.html, visu, genre);
+    if (lecteur)
+        jouer(*lecteur);
+    else
         avancer();
-        return;
-    }
+}
+
+const LecteursMedia::Lecteur* MoteurDiaporama::lecteurDe(TypesMedia::Genre genre) const {
+    switch (genre) {
+    case TypesMedia::Genre::VideoAvi:
+        return reglages.ConfigCheck7 ? &lecteurs.JoueVideoLecteur : &lecteurs.JoueVideoMci;
+    case TypesMedia::Genre::VideoMpeg:
+        return reglages.ConfigCheck7 ? &lecteurs.JoueVideoLecteur : &lecteurs.VideoSansLecteur;
+    case TypesMedia::Genre::Son:
+        return &lecteurs.JoueSonWav;
+    case TypesMedia::Genre::Musique:
+        return &lecteurs.JoueMusiqueElement;
+    case TypesMedia::Genre::QuickTime:
+        return &lecteurs.JoueQuickTime;
+    case TypesMedia::Genre::Texte:
     case TypesMedia::Genre::Photo:
-        afficherPhoto(rejoue);
-        return;
+        break;
     }
+    return nullptr;
+}
+
+bool MoteurDiaporama::afficherTexte() {
+    affichage_.effacer();
+    etat.TexteAffiche = true;
+    ecrire(vue_.Message, visu.VisuPhotoNom);
+    ecrire(vue_.MessageBas, visu.VisuPhotoNom);
+    const double dpi = vue_.fenetre ? vue_.fenetre->logicalDpiX() : 96.0;
+    bool texteLong = false;
+    const bool lu =
+        texte_->afficher(cheminReel(visu), reglages.CouleurTexteHtml, largeurTwips(), dpi, texteLong);
+    etat.TexteLong = texteLong;
+    if (!lu) {
+        erreurChargement();
+        return false;
+    }
+    return true;
 }
 
 void MoteurDiaporama::jouer(const LecteursMedia::Lecteur& lecteur) {
@@ -141,18 +164,18 @@ void MoteurDiaporama::jouer(const LecteursMedia::Lecteur& lecteur) {
     avancerSelection();
 }
 
-void MoteurDiaporama::afficherPhoto(bool rejoue) {
+bool MoteurDiaporama::afficherPhoto() {
     if (minimisee())
-        return;
+        return false;
     switch (affichage_.afficher(cheminReel(visu))) {
     case ChargeurPhoto::Etat::Affichable:
         break;
     case ChargeurPhoto::Etat::Illisible:
         erreurIllisible();
-        return;
+        return false;
     case ChargeurPhoto::Etat::Absent:
         erreurChargement();
-        return;
+        return false;
     }
 
     if (pleinEcran()) {
@@ -171,24 +194,22 @@ void MoteurDiaporama::afficherPhoto(bool rejoue) {
     } else if (vue_.Message) {
         vue_.Message->hide();
     }
-    if (vrai(crochets.exportActif) && crochets.nomCibleExport)
-        ecrire(vue_.MessageBas, crochets.nomCibleExport());
+    if (crochets.exportation.actif() && crochets.exportation.nomCibleExport)
+        ecrire(vue_.MessageBas, crochets.exportation.nomCibleExport());
 
-    if (crochets.compagnon)
-        crochets.compagnon(ReactionCompagnon::Photo);
-    if (reglages.VocaleCheck19 && reglages.voixDisponible && crochets.Parole)
-        crochets.Parole(visu.VisuPhotoNom, visu.VisuPhotoType, visu.VisuPhotoValide, visu.VisuPhotoAnnee,
-                        visu.VisuPhotoMois);
+    if (crochets.voix.compagnon)
+        crochets.voix.compagnon(ReactionCompagnon::Photo);
+    if (reglages.VocaleCheck19 && reglages.voixDisponible && crochets.voix.Parole)
+        crochets.voix.Parole(visu.VisuPhotoNom, visu.VisuPhotoType, visu.VisuPhotoValide, visu.VisuPhotoAnnee,
+                             visu.VisuPhotoMois);
 
     etat.DelaiAmbiance -= 1;
     if (etat.DelaiAmbiance < 1) {
         etat.DelaiAmbiance = 5;
         if (reglages.MusiquePossible && reglages.MusiquePermanente)
-            appeler(crochets.AmbianceMP3Recherche);
+            appeler(crochets.musique.AmbianceMP3Recherche);
     }
-    if (!rejoue && vrai(crochets.generateurActif) && crochets.GenerateurHtmlPhoto)
-        crochets.GenerateurHtmlPhoto(visu);
-    avancer();
+    return true;
 }
 
 // While the history is replayed (or an item was redisplayed) the selection stays where it stands;
@@ -216,10 +237,10 @@ void MoteurDiaporama::avancer() {
     if (!curseur_.ModeCatalogue())
         return;
     if (reglages.visionneusePresente && curseur_.NouvelAccepte() && reglages.ConfigCheck11 &&
-        crochets.creerMiniature) {
+        crochets.miniatures.creerMiniature) {
         const ElementVisu courant = curseur_.enregistrementCourant();
         if (TypesMedia::estJpeg(courant.VisuPhotoType))
-            crochets.creerMiniature(courant);
+            crochets.miniatures.creerMiniature(courant);
     }
     curseur_.effacerNouvelAccepte();
     avancerSelection();

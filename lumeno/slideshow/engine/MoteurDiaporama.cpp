@@ -112,17 +112,17 @@ void MoteurDiaporama::affichageEnMarche() {
 
 void MoteurDiaporama::Marche_Click() {
     if (visible(vue_.Frame1)) {
-        appeler(crochets.annulerConfig);
+        appeler(crochets.ecrans.annulerConfig);
         return;
     }
     if (visible(vue_.Frame2)) {
         if (!etat.DirectDemarrageAvi)
-            appeler(crochets.annulerRecherche);
+            appeler(crochets.ecrans.annulerRecherche);
         return;
     }
     montrer(vue_.Frame3, false);
     if (visible(vue_.Frame6))
-        appeler(crochets.annulerAide);
+        appeler(crochets.ecrans.annulerAide);
     if (affichage_.etat().ZoomActif)
         affichage_.ZoomFin();
 
@@ -151,7 +151,7 @@ void MoteurDiaporama::Marche_Click() {
         return;
     }
     if (!curseur_.ModeCatalogue()) {
-        appeler(crochets.explorateurSuivant);
+        appeler(crochets.explorateur.explorateurSuivant);
         return;
     }
     if (vue_.Arriere)
@@ -234,7 +234,7 @@ void MoteurDiaporama::Arriere_Click() {
     if (visible(vue_.Pause))
         Pause_Click();
     if (visible(vue_.Frame6))
-        appeler(crochets.annulerAide);
+        appeler(crochets.ecrans.annulerAide);
 
     if (!curseur_.ModeCatalogue()) {
         etat.PositionFichier -= 2;

@@ -5,6 +5,7 @@
 #include "ElementVisu.h"
 #include "EtatDiaporama.h"
 #include "ReglagesDiaporama.h"
+#include "TypesMedia.h"
 #include "VueDiaporama.h"
 
 #include <QObject>
@@ -62,7 +63,9 @@ private:
     bool resteSurHistorique();
     void avancerSelection();
     void prechargerSuivant();
-    void afficherPhoto(bool rejoue);
+    const LecteursMedia::Lecteur* lecteurDe(TypesMedia::Genre genre) const;
+    bool afficherPhoto();
+    bool afficherTexte();
     void erreurIllisible();
     void erreurChargement();
     void suiteErreur();

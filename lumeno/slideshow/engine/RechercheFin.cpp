@@ -31,10 +31,10 @@ void MoteurDiaporama::RechercheFin() {
         etat.EtapeFin = 0;
         return;
     }
-    if (crochets.generateurActif && crochets.generateurActif() && crochets.GenerateurHtmlFin)
-        crochets.GenerateurHtmlFin();
-    if (crochets.exportActif && crochets.exportActif() && crochets.ExportPhotosFin)
-        crochets.ExportPhotosFin();
+    if (crochets.html.actif() && crochets.html.GenerateurHtmlFin)
+        crochets.html.GenerateurHtmlFin();
+    if (crochets.exportation.actif() && crochets.exportation.ExportPhotosFin)
+        crochets.exportation.ExportPhotosFin();
     if (vue_.Frame2 && vue_.Frame2->isVisible())
         return;
 
@@ -69,8 +69,8 @@ void MoteurDiaporama::RechercheFin() {
         vue_.ClavierBlanc->setFocus();
     montrer(vue_.Miniature, false);
     montrer(vue_.OuvreConfig, true);
-    if (etat.EtapeFin == 0 && crochets.compagnon)
-        crochets.compagnon(ReactionCompagnon::FinRecherche);
+    if (etat.EtapeFin == 0 && crochets.voix.compagnon)
+        crochets.voix.compagnon(ReactionCompagnon::FinRecherche);
     etat.EtapeFin += 1;
     switch (etat.EtapeFin) {
     case 1:

@@ -184,8 +184,8 @@ TEST(SlideshowMoteur, BackThroughAnUnwrappedRingThenReplayOnePerTick) {
     Banc b;
     b.photos(8);
     int pagesHtml = 0;
-    b.moteur->crochets.generateurActif = [] { return true; };
-    b.moteur->crochets.GenerateurHtmlPhoto = [&](const ElementVisu&) { ++pagesHtml; };
+    b.moteur->crochets.html.generateurActif = [] { return true; };
+    b.moteur->crochets.html.GenerateurHtmlPhoto = [&](const ElementVisu&) { ++pagesHtml; };
     b.demarrer();
     b.moteur->Marche_Click();
     b.moteur->Timer1_Timer();
@@ -435,13 +435,13 @@ TEST(SlideshowMoteur, ExportFailureStopsTheExportAndPauses) {
     b.photos(3);
     bool exportEnCours = true;
     int fins = 0, copies = 0;
-    b.moteur->crochets.exportActif = [&] { return exportEnCours; };
-    b.moteur->crochets.nomCibleExport = [] { return QString("cible-0001.jpg"); };
-    b.moteur->crochets.ExportPhotosFin = [&] {
+    b.moteur->crochets.exportation.exportActif = [&] { return exportEnCours; };
+    b.moteur->crochets.exportation.nomCibleExport = [] { return QString("cible-0001.jpg"); };
+    b.moteur->crochets.exportation.ExportPhotosFin = [&] {
         ++fins;
         exportEnCours = false;
     };
-    b.moteur->crochets.copierExport = [&](const ElementVisu& e) {
+    b.moteur->crochets.exportation.copierExport = [&](const ElementVisu& e) {
         ++copies;
         CopieExport c;
         c.reussie = e.VisuPhotoNom != "p2";
@@ -490,9 +490,11 @@ TEST(SlideshowMoteur, HooksOfAShownPhoto) {
     b.moteur->reglages.voixDisponible = true;
     int ambiances = 0;
     QStringList miniatures, paroles;
-    b.moteur->crochets.AmbianceMP3Recherche = [&] { ++ambiances; };
-    b.moteur->crochets.creerMiniature = [&](const ElementVisu& e) { miniatures << e.VisuPhotoNom; };
-    b.moteur->crochets.Parole = [&](const QString& nom, const QString& type, int valide, int, int) {
+    b.moteur->crochets.musique.AmbianceMP3Recherche = [&] { ++ambiances; };
+    b.moteur->crochets.miniatures.creerMiniature = [&](const ElementVisu& e) {
+        miniatures << e.VisuPhotoNom;
+    };
+    b.moteur->crochets.voix.Parole = [&](const QString& nom, const QString& type, int valide, int, int) {
         paroles << QString("%1.%2/%3").arg(nom, type).arg(valide);
     };
     b.demarrer();
@@ -507,17 +509,45 @@ TEST(SlideshowMoteur, HooksOfAShownPhoto) {
     EXPECT_EQ(miniatures.size(), 6);
 }
 
+TEST(SlideshowMoteur, AlbumPageByKindForEachItemShownOrPlayed) {
+    Banc b;
+    b.ajouter("clip", "avi", "RIFF");
+    b.ajouter("film", "MOV", "moov");
+    b.ajouter("note", "txt", "Bonjour");
+    b.ajouter("perdue", "txt", "x");
+    QFile::remove(b.dossier.chemin("photos/perdue.txt"));
+    b.photos(2);
+    QStringList pages, prepares;
+    CrochetsHtml& h = b.moteur->crochets.html;
+    h.generateurActif = [] { return true; };
+    h.preparerCheminsHtml = [&](const ElementVisu& e) { prepares << e.VisuPhotoNom; };
+    h.GenerateurHtmlPhoto = [&](const ElementVisu& e) { pages << "photo:" + e.VisuPhotoNom; };
+    h.GenerateurHtmlMedia = [&](const ElementVisu& e) { pages << "media:" + e.VisuPhotoNom; };
+    h.GenerateurHtmlTexte = [&](const ElementVisu& e) { pages << "texte:" + e.VisuPhotoNom; };
+    // The players move on by themselves, as the real ones do when their item ends.
+    const auto suivant = [&b](const ElementVisu&, const QString&) { b.curseur.RechercheSelection(); };
+    b.moteur->lecteurs.JoueVideoMci = suivant;
+    b.moteur->lecteurs.JoueQuickTime = suivant;
+    b.demarrer();
+    for (int i = 0; i < 5; ++i)
+        b.moteur->Marche3_Click();
+    ASSERT_EQ(b.affiche(), "p2");
+    // The QuickTime film has no page; the text that could not be read has none either.
+    EXPECT_EQ(pages, QStringList({"media:clip", "texte:note", "photo:p1", "photo:p2"}));
+    EXPECT_EQ(prepares, QStringList({"clip", "film", "note", "perdue", "p1", "p2"}));
+}
+
 TEST(SlideshowMoteur, RedisplayedItemIsNeitherExportedNorWrittenAgain) {
     Banc b;
     b.photos(4);
     int copies = 0, pages = 0;
-    b.moteur->crochets.exportActif = [] { return true; };
-    b.moteur->crochets.copierExport = [&](const ElementVisu&) {
+    b.moteur->crochets.exportation.exportActif = [] { return true; };
+    b.moteur->crochets.exportation.copierExport = [&](const ElementVisu&) {
         ++copies;
         return CopieExport{};
     };
-    b.moteur->crochets.generateurActif = [] { return true; };
-    b.moteur->crochets.GenerateurHtmlPhoto = [&](const ElementVisu&) { ++pages; };
+    b.moteur->crochets.html.generateurActif = [] { return true; };
+    b.moteur->crochets.html.GenerateurHtmlPhoto = [&](const ElementVisu&) { ++pages; };
     b.demarrer();
     b.moteur->Marche3_Click();
     ASSERT_EQ(b.affiche(), "p2");
