@@ -1,13 +1,10 @@
 #include "MoteurDiaporama.h"
 
-#include "AffichagePhoto.h"
 #include "Boite.h"
 #include "CheminMedia.h"
 #include "DiapositiveTexte.h"
+#include "TexteFichier.h"
 #include "TypesMedia.h"
-
-#include <QLabel>
-#include <QWidget>
 
 namespace {
 
@@ -48,14 +45,6 @@ QString cheminReel(const ElementVisu& e) {
     return CheminMedia::fichierReel(e.VisuPhotoRep, e.VisuPhotoNom, e.VisuPhotoType);
 }
 
-void ecrire(QLabel* label, const QString& texte, bool redessiner = false) {
-    if (!label)
-        return;
-    label->setText(texte);
-    if (redessiner)
-        label->repaint();
-}
-
 } // namespace
 
 void MoteurDiaporama::AffichageDiaporama() {
@@ -80,7 +69,7 @@ void MoteurDiaporama::AffichageDiaporama() {
 
     visu.VisuPhotoNom = CheminMedia::nomReel(visu.VisuPhotoNom);
 
-    if (!rejoue && crochets.exportation.actif() && !minimisee() && crochets.exportation.copierExport) {
+    if (!rejoue && crochets.exportation.actif() && !vue_.minimisee() && crochets.exportation.copierExport) {
         const CopieExport copie = crochets.exportation.copierExport(visu);
         if (!copie.reussie) {
             Boite::information(QStringLiteral("Information."),
@@ -98,7 +87,7 @@ void MoteurDiaporama::AffichageDiaporama() {
 
     if (etat.TexteAffiche) {
         etat.TexteAffiche = false;
-        texte_->masquer(etat.TexteLong);
+        vue_.masquerTexte(etat.TexteLong);
     }
 
     // A player takes the item over; a photo or a text is shown here, and only an item shown (or
@@ -138,19 +127,19 @@ const LecteursMedia::Lecteur* MoteurDiaporama::lecteurDe(TypesMedia::Genre genre
 }
 
 bool MoteurDiaporama::afficherTexte() {
-    affichage_.effacer();
+    vue_.effacerPhoto();
     etat.TexteAffiche = true;
-    ecrire(vue_.Message, visu.VisuPhotoNom);
-    ecrire(vue_.MessageBas, visu.VisuPhotoNom);
-    const double dpi = vue_.fenetre ? vue_.fenetre->logicalDpiX() : 96.0;
-    bool texteLong = false;
-    const bool lu =
-        texte_->afficher(cheminReel(visu), reglages.CouleurTexteHtml, largeurTwips(), dpi, texteLong);
-    etat.TexteLong = texteLong;
-    if (!lu) {
+    vue_.message(LigneMessage::Haut, visu.VisuPhotoNom);
+    vue_.message(LigneMessage::Bas, visu.VisuPhotoNom);
+    etat.TexteLong = false;
+    const TexteFichier::Lecture lecture = TexteFichier::lire(cheminReel(visu));
+    if (!lecture.ok) {
         erreurChargement();
         return false;
     }
+    const DiapositiveTexte::Decoupage d = DiapositiveTexte::decouper(lecture.lignes);
+    etat.TexteLong = d.long_;
+    vue_.montrerTexte(d.texte, d.long_, DiapositiveTexte::couleur(reglages.CouleurTexteHtml));
     return true;
 }
 
@@ -160,42 +149,42 @@ void MoteurDiaporama::jouer(const LecteursMedia::Lecteur& lecteur) {
         return;
     }
     // No player for this kind: name it and go on with the next item.
-    ecrire(vue_.MessageBas, visu.VisuPhotoNom + QLatin1Char('.') + visu.VisuPhotoType);
+    vue_.message(LigneMessage::Bas, visu.VisuPhotoNom + QLatin1Char('.') + visu.VisuPhotoType);
     avancerSelection();
 }
 
 bool MoteurDiaporama::afficherPhoto() {
-    if (minimisee())
+    if (vue_.minimisee())
         return false;
-    switch (affichage_.afficher(cheminReel(visu))) {
-    case ChargeurPhoto::Etat::Affichable:
+    switch (vue_.afficherPhoto(cheminReel(visu))) {
+    case ResultatPhoto::Affichee:
         break;
-    case ChargeurPhoto::Etat::Illisible:
+    case ResultatPhoto::Illisible:
         erreurIllisible();
         return false;
-    case ChargeurPhoto::Etat::Absent:
+    case ResultatPhoto::Absente:
         erreurChargement();
         return false;
     }
 
-    if (pleinEcran()) {
-        if (vue_.Message)
-            vue_.Message->hide();
-        ecrire(vue_.MessageBas, visu.VisuPhotoNom);
-    } else if (largeurTwips() > 7000) {
-        ecrire(vue_.Message, visu.VisuPhotoNom, visu.VisuPhotoValide == 1);
-        ecrire(vue_.MessageBas, visu.VisuPhotoNom);
-        if (!vue_.etiquettesActives || vue_.etiquettesActives()) {
-            if (vue_.Message)
-                vue_.Message->show();
-            if (vue_.MessageBas)
-                vue_.MessageBas->show();
+    if (vue_.pleinEcran()) {
+        vue_.montrerMessage(LigneMessage::Haut, false);
+        vue_.message(LigneMessage::Bas, visu.VisuPhotoNom);
+    } else if (vue_.largeurTwips() > 7000) {
+        if (visu.VisuPhotoValide == 1)
+            vue_.messageImmediat(LigneMessage::Haut, visu.VisuPhotoNom);
+        else
+            vue_.message(LigneMessage::Haut, visu.VisuPhotoNom);
+        vue_.message(LigneMessage::Bas, visu.VisuPhotoNom);
+        if (vue_.etiquettesActives()) {
+            vue_.montrerMessage(LigneMessage::Haut, true);
+            vue_.montrerMessage(LigneMessage::Bas, true);
         }
-    } else if (vue_.Message) {
-        vue_.Message->hide();
+    } else {
+        vue_.montrerMessage(LigneMessage::Haut, false);
     }
     if (crochets.exportation.actif() && crochets.exportation.nomCibleExport)
-        ecrire(vue_.MessageBas, crochets.exportation.nomCibleExport());
+        vue_.message(LigneMessage::Bas, crochets.exportation.nomCibleExport());
 
     if (crochets.voix.compagnon)
         crochets.voix.compagnon(ReactionCompagnon::Photo);
@@ -263,29 +252,29 @@ void MoteurDiaporama::prechargerSuivant() {
     if (suivant.VisuPhotoRep.isEmpty() ||
         TypesMedia::genre(suivant.VisuPhotoType) != TypesMedia::Genre::Photo)
         return;
-    affichage_.precharger(cheminReel(suivant));
+    vue_.prechargerPhoto(cheminReel(suivant));
 }
 
 void MoteurDiaporama::erreurIllisible() {
     if (etat.DirectDemarrageMp3 || etat.DirectDemarrageAvi) {
-        ecrire(vue_.Message, QString());
-        ecrire(vue_.MessageBas, QString());
+        vue_.message(LigneMessage::Haut, QString());
+        vue_.message(LigneMessage::Bas, QString());
         return;
     }
-    ecrire(vue_.Message, QStringLiteral("Photo non lisible : ") + cheminAffiche(visu));
-    affichage_.effacer();
+    vue_.message(LigneMessage::Haut, QStringLiteral("Photo non lisible : ") + cheminAffiche(visu));
+    vue_.effacerPhoto();
     suiteErreur();
 }
 
 void MoteurDiaporama::erreurChargement() {
     if (etat.DirectDemarrageMp3 || etat.DirectDemarrageAvi) {
-        ecrire(vue_.Message, QString());
-        ecrire(vue_.MessageBas, QString());
+        vue_.message(LigneMessage::Haut, QString());
+        vue_.message(LigneMessage::Bas, QString());
         return;
     }
-    affichage_.effacer();
-    ecrire(vue_.Message, QStringLiteral("Erreur chargement : ") + cheminAffiche(visu), true);
-    ecrire(vue_.MessageBas, QStringLiteral("Erreur sur : ") + cheminAffiche(visu), true);
+    vue_.effacerPhoto();
+    vue_.messageImmediat(LigneMessage::Haut, QStringLiteral("Erreur chargement : ") + cheminAffiche(visu));
+    vue_.messageImmediat(LigneMessage::Bas, QStringLiteral("Erreur sur : ") + cheminAffiche(visu));
     if (curseur_.VeilleAleatoire())
         RechercheFin();
     else
