@@ -197,6 +197,23 @@ void ecrireExif(BlocExif& bloc, const ChampsPhoto& c) {
         definirTexteExif(bloc, SelecteurExif, TagDateOrigine, c.dateOrigine);
 }
 
+// A second APP1 segment holding "Exif" continues the first one (some writers cut a large EXIF block
+// in pieces): the reader knows only the first piece.
+bool exifEnPlusieursSegments(const FichierJpeg& jpeg) {
+    for (const SegmentJpeg& segment : jpeg.segments())
+        if (segment.code == 0xE1 && jpeg.octetsSegment(segment).mid(4, 6) == QByteArray("Exif\0\0", 6))
+            return true;
+    return false;
+}
+
+QStringList anomaliesLecture(const PhotoMetadonnees& p) {
+    QStringList anomalies = p.exif.anomalies;
+    if (exifEnPlusieursSegments(p.jpeg))
+        anomalies << QStringLiteral("données EXIF réparties sur plusieurs segments");
+    anomalies << p.iptc.defauts();
+    return anomalies;
+}
+
 } // namespace
 
 namespace ChargementPhoto {
@@ -235,6 +252,14 @@ PhotoMetadonnees charger(const QString& chemin) {
     lireNoteFabricant(p.exif, p.jpeg.segmentExif());
     p.iptc = IptcJpeg::lire(p.jpeg);
     remplirDepuisBlocs(p);
+    // What the readers had to skip would be lost by a save: such a photo is shown, never rewritten.
+    const QStringList anomalies = anomaliesLecture(p);
+    if (!anomalies.isEmpty()) {
+        p.lue = false;
+        p.erreurLecture = QStringLiteral("La photo ") + chemin +
+                          QStringLiteral(" a été lue avec des anomalies, elle ne sera pas modifiée : ") +
+                          anomalies.join(QStringLiteral(" ; ")) + QLatin1Char('.');
+    }
     return p;
 }
 
@@ -260,6 +285,8 @@ void placerChampsIptc(const ChampsPhoto& c, BlocIptc& iptc) {
     unique(iptc, 90, c.iptcVille);
     unique(iptc, 95, c.iptcProvince);
     unique(iptc, 101, c.iptcPays);
+    // The by-line title holds the whole name of the photo when filled from it: the IIM allows 32 bytes.
+    iptc.limiterOctets(85, 32);
 }
 
 bool sauver(PhotoMetadonnees& p, const ChampsPhoto& champs, QString* erreur) {

@@ -70,6 +70,10 @@ public:
     // Short form of the callers' rule for repeated fields: remove them all, then set 1, 2, 3…
     void remplacerTextes(quint8 numero, const QStringList& valeurs);
 
+    // Cuts every value of this application dataset to at most maxi bytes, on a character boundary
+    // of the record's character set (the IIM gives most datasets a length limit).
+    void limiterOctets(quint8 numero, int maxi);
+
     // The APP13 segments to write, each whole (FF ED, length, payload), in order. A run of resources
     // longer than one segment is cut across consecutive segments, each starting with the identifier.
     // No segment at all when there is neither a dataset nor another resource.

@@ -150,6 +150,22 @@ QByteArray FichierJpeg::octetsSegment(const SegmentJpeg& segment) const {
     return entete_.mid(segment.position, segment.tailleTotale());
 }
 
+QSize FichierJpeg::dimensions() const {
+    for (const SegmentJpeg& segment : segments_) {
+        // Start of frame: C0 to CF, except C4 (Huffman tables), C8 (reserved) and CC (arithmetic).
+        const quint8 c = segment.code;
+        if (c < 0xC0 || c > 0xCF || c == 0xC4 || c == 0xC8 || c == 0xCC || segment.longueur < 7) {
+            continue;
+        }
+        const QByteArray octets = octetsSegment(segment);
+        if (octets.size() < 9) {
+            continue;
+        }
+        return QSize(lireBigEndian16(octets, 7), lireBigEndian16(octets, 5));
+    }
+    return {};
+}
+
 bool FichierJpeg::ecrire(const QString& cible, QString* erreur) const {
     const QString refus = QStringLiteral("La photo %1 n'est pas enregistrée : %2");
     if (!aDesDonneesImage()) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 // One opened photo: the EXIF APP1 segment and the APP13 segments are held as bytes for the EXIF and
@@ -46,6 +47,9 @@ public:
     // Every other segment before the image data, in file order, and its bytes (marker included).
     const QList<SegmentJpeg>& segments() const { return segments_; }
     QByteArray octetsSegment(const SegmentJpeg& segment) const;
+
+    // Width and height of the image from its start-of-frame segment; 0 × 0 when there is none.
+    QSize dimensions() const;
 
     bool aDesDonneesImage() const { return positionImage_ > 0 && positionImage_ < tailleSource_; }
     // 0-based offset of the first byte of image data (after the start-of-scan header).
