@@ -5,9 +5,12 @@
 #include <IptcJpeg.h>
 #include <LecteurNote.h>
 #include <ModificationExif.h>
+#include <PaquetXmp.h>
 #include <PhotoExif.h>
 #include <ReconstructionNote.h>
 #include <TexteExif.h>
+
+#include <optional>
 
 namespace {
 
@@ -197,6 +200,41 @@ void ecrireExif(BlocExif& bloc, const ChampsPhoto& c) {
         definirTexteExif(bloc, SelecteurExif, TagDateOrigine, c.dateOrigine);
 }
 
+// The value of an IPTC list for its XMP mirror: set when the record holds some, removed when the save
+// removed them all, left alone when there were none before either (the XMP may hold the only copy).
+std::optional<QStringList> miroir(const BlocIptc& avant, const BlocIptc& apres, quint8 numero) {
+    const QStringList valeurs = apres.textes(numero);
+    if (valeurs.isEmpty() && avant.textes(numero).isEmpty())
+        return std::nullopt;
+    return valeurs;
+}
+
+// Readers that prefer XMP must show what was just written: the Dublin Core properties of the photo's
+// XMP packet, when it has one, follow the IPTC keywords, caption and by-lines and the XP title.
+bool accorderXmp(FichierJpeg& jpeg, const BlocExif& exif, const BlocIptc& avant, const BlocIptc& apres) {
+    for (qsizetype i = 0; i < jpeg.segments().size(); ++i) {
+        const QByteArray octets = jpeg.octetsSegment(jpeg.segments()[i]);
+        if (!PaquetXmp::estSegmentXmp(octets))
+            continue;
+        PaquetXmp::ProprietesDublinCore dc;
+        dc.sujets = miroir(avant, apres, 25);
+        dc.createurs = miroir(avant, apres, 80);
+        if (const std::optional<QStringList> legende = miroir(avant, apres, 120))
+            dc.description = legende->value(0);
+        if (const EntreeIfd* titre = exif.ifd0.trouver(TagXpTitre)) {
+            const QString texte = ChargementPhoto::avantZero(texteXp(titre->donnees));
+            if (!texte.isEmpty())
+                dc.titre = texte;
+        }
+        const QByteArray nouveau = PaquetXmp::mettreAJourSegment(octets, dc);
+        if (nouveau.isEmpty())
+            return false;
+        jpeg.remplacerSegment(i, nouveau);
+        return true; // the first packet is the main one; an extended packet has no such property
+    }
+    return true;
+}
+
 // A second APP1 segment holding "Exif" continues the first one (some writers cut a large EXIF block
 // in pieces): the reader knows only the first piece.
 bool exifEnPlusieursSegments(const FichierJpeg& jpeg) {
@@ -313,6 +351,12 @@ bool sauver(PhotoMetadonnees& p, const ChampsPhoto& champs, QString* erreur) {
     }
     placerChampsIptc(c, iptc);
     IptcJpeg::placer(jpeg, iptc);
+    if (!accorderXmp(jpeg, exif, p.iptc, iptc)) {
+        if (erreur)
+            *erreur = QStringLiteral("Erreur d'écriture XMP de ") + p.chemin +
+                      QStringLiteral(" : le paquet XMP de la photo ne peut pas être mis à jour.");
+        return false;
+    }
     if (!jpeg.ecrire(p.chemin, &raison)) {
         if (erreur)
             *erreur =

@@ -51,8 +51,10 @@ void placerChampsIptc(const ChampsPhoto& champs, BlocIptc& iptc);
 
 // Writes the non-empty fields into the records and the photo over its file (through a temporary
 // file), then reads it again. Refuses a photo that was not read. The EXIF artist and copyright are
-// never written here. False with a French message in *erreur on any failure; the file then stays
-// as it was.
+// never written here. When the photo has an XMP packet, its Dublin Core title, description, subject
+// and creator follow the XP title, IPTC caption, keywords and by-lines written, and the IPTC digest
+// is recomputed, so that every reader shows the same values. False with a French message in *erreur on any
+// failure; the file then stays as it was.
 bool sauver(PhotoMetadonnees& photo, const ChampsPhoto& champs, QString* erreur);
 
 // The text of a value for a box: up to its first zero character.

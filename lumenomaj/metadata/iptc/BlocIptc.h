@@ -17,7 +17,8 @@ struct DescriptionIptc {
 
 // The IPTC datasets of a photo, read from its APP13 segment(s) and built back into them. The other
 // Photoshop resources of the segment (resolution, thumbnails, slices…) are kept and written back
-// unchanged around the IPTC block, and so are APP13 segments that hold no Photoshop resources.
+// unchanged around the IPTC block, and so are APP13 segments that hold no Photoshop resources; only
+// the IPTC digest is recomputed from the datasets written.
 //
 // Text values follow the coded character set (dataset 1:90): UTF-8 when it says so, Windows-1252
 // otherwise. Setting a text that Windows-1252 cannot hold moves the whole record to UTF-8.

@@ -3,6 +3,7 @@
 #include "SegmentJpeg.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -47,6 +48,8 @@ public:
     // Every other segment before the image data, in file order, and its bytes (marker included).
     const QList<SegmentJpeg>& segments() const { return segments_; }
     QByteArray octetsSegment(const SegmentJpeg& segment) const;
+    // Writes these bytes (marker included) in place of segment index of segments() on save.
+    void remplacerSegment(qsizetype index, const QByteArray& octets);
 
     // Width and height of the image from its start-of-frame segment; 0 × 0 when there is none.
     QSize dimensions() const;
@@ -65,6 +68,7 @@ private:
     QByteArray exif_;
     QList<QByteArray> app13_;
     QList<SegmentJpeg> segments_;
+    QHash<qsizetype, QByteArray> remplaces_; // segments given new bytes, by index in segments_
     qint64 positionImage_ = 0;
     qint64 tailleSource_ = 0;
 };
