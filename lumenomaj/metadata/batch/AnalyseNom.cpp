@@ -49,6 +49,9 @@ QString formeMot(QString mot) {
 namespace AnalyseNom {
 
 QString nomBase(const QString& nomFichier) {
+    // The four-letter form of the JPEG extension is an extension too, never part of the title.
+    if (nomFichier.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive))
+        return nomFichier.left(nomFichier.size() - 5);
     if (nomFichier.size() >= 4 && nomFichier[nomFichier.size() - 4] == QLatin1Char('.'))
         return nomFichier.left(nomFichier.size() - 4);
     return nomFichier;
@@ -125,7 +128,8 @@ NomAnalyse analyser(const QString& nomBase, const FormatNoms& format) {
     else
         a.mois.clear();
 
-    a.mots = mots(a.estDate() ? nomBase.mid(8) : nomBase);
+    // The words follow the date: "AAAA-MM-" takes 8 characters, the compact "AAAAMM" 6.
+    a.mots = mots(a.estDate() ? nomBase.mid(format.compact ? 6 : 8) : nomBase);
     for (const QString& mot : a.mots) {
         a.motsIptc += mot + QStringLiteral("\r\n");
         a.motsXp += mot + QLatin1Char(' ');

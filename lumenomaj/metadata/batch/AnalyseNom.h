@@ -28,7 +28,8 @@ struct NomAnalyse {
 
 namespace AnalyseNom {
 
-// The base name of a file name: without its last four characters when the fourth from the end is ".".
+// The base name of a file name: without its last four characters when the fourth from the end is ".",
+// and without ".jpeg" (any case).
 QString nomBase(const QString& nomFichier);
 
 // The value of the leading digits after leading spaces (0 when none).

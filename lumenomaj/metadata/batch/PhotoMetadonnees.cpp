@@ -5,9 +5,12 @@
 #include <IptcJpeg.h>
 #include <LecteurNote.h>
 #include <ModificationExif.h>
+#include <PaquetXmp.h>
 #include <PhotoExif.h>
 #include <ReconstructionNote.h>
 #include <TexteExif.h>
+
+#include <optional>
 
 namespace {
 
@@ -197,6 +200,58 @@ void ecrireExif(BlocExif& bloc, const ChampsPhoto& c) {
         definirTexteExif(bloc, SelecteurExif, TagDateOrigine, c.dateOrigine);
 }
 
+// The value of an IPTC list for its XMP mirror: set when the record holds some, removed when the save
+// removed them all, left alone when there were none before either (the XMP may hold the only copy).
+std::optional<QStringList> miroir(const BlocIptc& avant, const BlocIptc& apres, quint8 numero) {
+    const QStringList valeurs = apres.textes(numero);
+    if (valeurs.isEmpty() && avant.textes(numero).isEmpty())
+        return std::nullopt;
+    return valeurs;
+}
+
+// Readers that prefer XMP must show what was just written: the Dublin Core properties of the photo's
+// XMP packet, when it has one, follow the IPTC keywords, caption and by-lines and the XP title.
+bool accorderXmp(FichierJpeg& jpeg, const BlocExif& exif, const BlocIptc& avant, const BlocIptc& apres) {
+    for (qsizetype i = 0; i < jpeg.segments().size(); ++i) {
+        const QByteArray octets = jpeg.octetsSegment(jpeg.segments()[i]);
+        if (!PaquetXmp::estSegmentXmp(octets))
+            continue;
+        PaquetXmp::ProprietesDublinCore dc;
+        dc.sujets = miroir(avant, apres, 25);
+        dc.createurs = miroir(avant, apres, 80);
+        if (const std::optional<QStringList> legende = miroir(avant, apres, 120))
+            dc.description = legende->value(0);
+        if (const EntreeIfd* titre = exif.ifd0.trouver(TagXpTitre)) {
+            const QString texte = ChargementPhoto::avantZero(texteXp(titre->donnees));
+            if (!texte.isEmpty())
+                dc.titre = texte;
+        }
+        const QByteArray nouveau = PaquetXmp::mettreAJourSegment(octets, dc);
+        if (nouveau.isEmpty())
+            return false;
+        jpeg.remplacerSegment(i, nouveau);
+        return true; // the first packet is the main one; an extended packet has no such property
+    }
+    return true;
+}
+
+// A second APP1 segment holding "Exif" continues the first one (some writers cut a large EXIF block
+// in pieces): the reader knows only the first piece.
+bool exifEnPlusieursSegments(const FichierJpeg& jpeg) {
+    for (const SegmentJpeg& segment : jpeg.segments())
+        if (segment.code == 0xE1 && jpeg.octetsSegment(segment).mid(4, 6) == QByteArray("Exif\0\0", 6))
+            return true;
+    return false;
+}
+
+QStringList anomaliesLecture(const PhotoMetadonnees& p) {
+    QStringList anomalies = p.exif.anomalies;
+    if (exifEnPlusieursSegments(p.jpeg))
+        anomalies << QStringLiteral("données EXIF réparties sur plusieurs segments");
+    anomalies << p.iptc.defauts();
+    return anomalies;
+}
+
 } // namespace
 
 namespace ChargementPhoto {
@@ -235,6 +290,14 @@ PhotoMetadonnees charger(const QString& chemin) {
     lireNoteFabricant(p.exif, p.jpeg.segmentExif());
     p.iptc = IptcJpeg::lire(p.jpeg);
     remplirDepuisBlocs(p);
+    // What the readers had to skip would be lost by a save: such a photo is shown, never rewritten.
+    const QStringList anomalies = anomaliesLecture(p);
+    if (!anomalies.isEmpty()) {
+        p.lue = false;
+        p.erreurLecture = QStringLiteral("La photo ") + chemin +
+                          QStringLiteral(" a été lue avec des anomalies, elle ne sera pas modifiée : ") +
+                          anomalies.join(QStringLiteral(" ; ")) + QLatin1Char('.');
+    }
     return p;
 }
 
@@ -260,6 +323,8 @@ void placerChampsIptc(const ChampsPhoto& c, BlocIptc& iptc) {
     unique(iptc, 90, c.iptcVille);
     unique(iptc, 95, c.iptcProvince);
     unique(iptc, 101, c.iptcPays);
+    // The by-line title holds the whole name of the photo when filled from it: the IIM allows 32 bytes.
+    iptc.limiterOctets(85, 32);
 }
 
 bool sauver(PhotoMetadonnees& p, const ChampsPhoto& champs, QString* erreur) {
@@ -286,6 +351,12 @@ bool sauver(PhotoMetadonnees& p, const ChampsPhoto& champs, QString* erreur) {
     }
     placerChampsIptc(c, iptc);
     IptcJpeg::placer(jpeg, iptc);
+    if (!accorderXmp(jpeg, exif, p.iptc, iptc)) {
+        if (erreur)
+            *erreur = QStringLiteral("Erreur d'écriture XMP de ") + p.chemin +
+                      QStringLiteral(" : le paquet XMP de la photo ne peut pas être mis à jour.");
+        return false;
+    }
     if (!jpeg.ecrire(p.chemin, &raison)) {
         if (erreur)
             *erreur =

@@ -19,7 +19,7 @@ struct LigneIptc {
 // texts of its fields and the lines the window lists.
 struct PhotoMetadonnees {
     QString chemin;
-    bool lue = false; // false: the photo could not be read and must never be saved
+    bool lue = false; // false: the photo could not be read (or only in part) and must never be saved
     QString erreurLecture;
     bool aExif = false; // the photo had an APP1 segment
 
@@ -37,7 +37,9 @@ struct PhotoMetadonnees {
 namespace ChargementPhoto {
 
 // Reads the photo and fills every field and list; a photo that cannot be read gives empty fields
-// and lue == false. Texts end at their first zero character.
+// and lue == false. A photo read with anomalies (a directory or value skipped, an EXIF block cut
+// across several segments, damaged IPTC) shows what could be read, but lue is false as well: saving
+// it would drop what was skipped. Texts end at their first zero character.
 PhotoMetadonnees charger(const QString& chemin);
 
 // Fills the texts and lists again from the records (after an edit of the records in memory).
@@ -49,8 +51,10 @@ void placerChampsIptc(const ChampsPhoto& champs, BlocIptc& iptc);
 
 // Writes the non-empty fields into the records and the photo over its file (through a temporary
 // file), then reads it again. Refuses a photo that was not read. The EXIF artist and copyright are
-// never written here. False with a French message in *erreur on any failure; the file then stays
-// as it was.
+// never written here. When the photo has an XMP packet, its Dublin Core title, description, subject
+// and creator follow the XP title, IPTC caption, keywords and by-lines written, and the IPTC digest
+// is recomputed, so that every reader shows the same values. False with a French message in *erreur on any
+// failure; the file then stays as it was.
 bool sauver(PhotoMetadonnees& photo, const ChampsPhoto& champs, QString* erreur);
 
 // The text of a value for a box: up to its first zero character.

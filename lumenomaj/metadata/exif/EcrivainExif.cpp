@@ -1,6 +1,7 @@
 #include "EcrivainExif.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -21,6 +22,13 @@ void accorderLien(const Ifd& cible, Ifd& parent, quint32 tag) {
         parent.entrees.removeIf([tag](const EntreeIfd& e) { return e.tag == tag; });
     }
     parent.nombreEntrees = quint32(parent.entrees.size());
+}
+
+// TIFF readers expect the entries of a directory in ascending tag order: a tag set later was
+// appended to the list, so the list is put in order before it is laid out (equal tags keep theirs).
+void trierRepertoire(Ifd& ifd) {
+    std::stable_sort(ifd.entrees.begin(), ifd.entrees.end(),
+                     [](const EntreeIfd& a, const EntreeIfd& b) { return a.tag < b.tag; });
 }
 
 // Places the blocks one after the other from the TIFF header on, around a reserved range (the maker
@@ -80,6 +88,9 @@ public:
         accorderLien(bloc_.gps, bloc_.ifd0, TagGpsInfo);
         if (bloc_.estVide()) {
             return {};
+        }
+        for (Ifd* ifd : {&bloc_.ifd0, &bloc_.exif, &bloc_.interop, &bloc_.gps, &bloc_.ifd1}) {
+            trierRepertoire(*ifd);
         }
         if (bloc_.ordreOctets != 0x4949 && bloc_.ordreOctets != 0x4D4D) {
             bloc_.ordreOctets = 0x4949;

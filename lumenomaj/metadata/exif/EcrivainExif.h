@@ -19,7 +19,8 @@ struct PlacementNoteFabricant {
 
 // Builds the whole APP1 segment from its marker on, in the record's byte order (a record without
 // EXIF gets "Exif", 0, 0 and "II"). Every offset and count is recomputed and written back into the
-// record. The ExifOffset, GPSInfo and Interoperability pointer entries exist exactly when their
+// record. The entries of every directory are written, and left in the record, in ascending tag order.
+// The ExifOffset, GPSInfo and Interoperability pointer entries exist exactly when their
 // directory has entries (they are added or removed here). Returns an empty array when IFD0 and IFD1
 // hold no entry, and also, with a French message in *erreur, when the segment would exceed the
 // 65535-byte limit of a JPEG segment.

@@ -15,6 +15,9 @@ public:
     }
 
     void lire() {
+        if (taille_ == 0) {
+            return; // no EXIF segment: nothing is missing
+        }
         if (taille_ < baseTiff + 8) {
             bloc_.anomalies << QStringLiteral("segment EXIF trop court");
             return;

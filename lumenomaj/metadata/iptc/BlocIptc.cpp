@@ -1,5 +1,6 @@
 #include "BlocIptc.h"
 
+#include <QCryptographicHash>
 #include <QtEndian>
 
 #include <tuple>
@@ -236,17 +237,33 @@ void BlocIptc::remplacerTextes(quint8 numero, const QStringList& valeurs) {
 
 QList<QByteArray> BlocIptc::construireCharges() const {
     SuiteRessources suite = ressources_;
+    QByteArray donneesIptc;
     if (!donnees_.isEmpty()) {
+        donneesIptc = ecrireDonnees(donnees_);
         if (positionIptc_ >= 0) {
-            suite.ressources[positionIptc_].donnees = ecrireDonnees(donnees_) + remplissage_;
+            donneesIptc += remplissage_;
+            suite.ressources[positionIptc_].donnees = donneesIptc;
         } else {
             RessourcePhotoshop iptc;
             iptc.numero = RessourcesPhotoshop::kNumeroIptc;
-            iptc.donnees = ecrireDonnees(donnees_);
+            iptc.donnees = donneesIptc;
             suite.ressources.prepend(iptc);
         }
     } else if (positionIptc_ >= 0) {
         suite.ressources.removeAt(positionIptc_);
+    }
+    // The digest tells readers whether the XMP was written with this IPTC: when the datasets change it
+    // follows them (MD5 of the IPTC block), and goes with them when none is left. Unchanged datasets
+    // leave it as it was.
+    const QByteArray donneesLues =
+        positionIptc_ >= 0 ? ressources_.ressources[positionIptc_].donnees : QByteArray();
+    for (qsizetype i = suite.ressources.size() - 1; i >= 0 && donneesIptc != donneesLues; --i) {
+        if (suite.ressources[i].numero != RessourcesPhotoshop::kNumeroDigestIptc)
+            continue;
+        if (donneesIptc.isEmpty())
+            suite.ressources.removeAt(i);
+        else
+            suite.ressources[i].donnees = QCryptographicHash::hash(donneesIptc, QCryptographicHash::Md5);
     }
 
     QList<QByteArray> charges;

@@ -17,7 +17,8 @@ struct DescriptionIptc {
 
 // The IPTC datasets of a photo, read from its APP13 segment(s) and built back into them. The other
 // Photoshop resources of the segment (resolution, thumbnails, slices…) are kept and written back
-// unchanged around the IPTC block, and so are APP13 segments that hold no Photoshop resources.
+// unchanged around the IPTC block, and so are APP13 segments that hold no Photoshop resources; only
+// the IPTC digest is recomputed from the datasets written.
 //
 // Text values follow the coded character set (dataset 1:90): UTF-8 when it says so, Windows-1252
 // otherwise. Setting a text that Windows-1252 cannot hold moves the whole record to UTF-8.
@@ -69,6 +70,10 @@ public:
     void supprimer(quint8 marqueur, quint8 enregistrement, quint8 numero, int occurrence);
     // Short form of the callers' rule for repeated fields: remove them all, then set 1, 2, 3…
     void remplacerTextes(quint8 numero, const QStringList& valeurs);
+
+    // Cuts every value of this application dataset to at most maxi bytes, on a character boundary
+    // of the record's character set (the IIM gives most datasets a length limit).
+    void limiterOctets(quint8 numero, int maxi);
 
     // The APP13 segments to write, each whole (FF ED, length, payload), in order. A run of resources
     // longer than one segment is cut across consecutive segments, each starting with the identifier.

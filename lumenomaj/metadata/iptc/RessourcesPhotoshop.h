@@ -23,6 +23,7 @@ struct SuiteRessources {
 namespace RessourcesPhotoshop {
 
 constexpr quint16 kNumeroIptc = 0x0404;
+constexpr quint16 kNumeroDigestIptc = 0x0425; // MD5 of the IPTC block
 
 // Walks every block; never reads outside the bytes. A block cut short keeps the bytes present.
 SuiteRessources lire(const QByteArray& octets);

@@ -122,3 +122,22 @@ void BlocIptc::passerEnUtf8() {
     }
     definirOctets(kMarqueur, kEnveloppe, kJeuCaracteres, kJeuUtf8, 1, false);
 }
+
+void BlocIptc::limiterOctets(quint8 numero, int maxi) {
+    const bool utf8 = estUtf8();
+    for (DonneeIptc& d : donnees_) {
+        if (d.enregistrement != kApplication || d.numero != numero || d.donnees.size() <= maxi)
+            continue;
+        if (!utf8) {
+            d.donnees.truncate(maxi); // one byte a character
+            continue;
+        }
+        QString t = QString::fromUtf8(d.donnees);
+        QByteArray octets = t.toUtf8();
+        while (octets.size() > maxi && !t.isEmpty()) {
+            t.chop(t.size() >= 2 && t.back().isLowSurrogate() ? 2 : 1);
+            octets = t.toUtf8();
+        }
+        d.donnees = octets;
+    }
+}

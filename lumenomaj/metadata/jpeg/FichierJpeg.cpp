@@ -143,11 +143,38 @@ void FichierJpeg::remplacerApp13(const QList<QByteArray>& charges) {
     }
 }
 
+void FichierJpeg::remplacerSegment(qsizetype index, const QByteArray& octets) {
+    if (index >= 0 && index < segments_.size()) {
+        remplaces_.insert(index, octets);
+    }
+}
+
 QByteArray FichierJpeg::octetsSegment(const SegmentJpeg& segment) const {
+    for (auto it = remplaces_.cbegin(); it != remplaces_.cend(); ++it) {
+        if (segments_[it.key()].position == segment.position) {
+            return it.value();
+        }
+    }
     if (qint64(segment.position) + segment.tailleTotale() > entete_.size()) {
         return {};
     }
     return entete_.mid(segment.position, segment.tailleTotale());
+}
+
+QSize FichierJpeg::dimensions() const {
+    for (const SegmentJpeg& segment : segments_) {
+        // Start of frame: C0 to CF, except C4 (Huffman tables), C8 (reserved) and CC (arithmetic).
+        const quint8 c = segment.code;
+        if (c < 0xC0 || c > 0xCF || c == 0xC4 || c == 0xC8 || c == 0xCC || segment.longueur < 7) {
+            continue;
+        }
+        const QByteArray octets = octetsSegment(segment);
+        if (octets.size() < 9) {
+            continue;
+        }
+        return QSize(lireBigEndian16(octets, 7), lireBigEndian16(octets, 5));
+    }
+    return {};
 }
 
 bool FichierJpeg::ecrire(const QString& cible, QString* erreur) const {
@@ -174,6 +201,16 @@ bool FichierJpeg::ecrire(const QString& cible, QString* erreur) const {
             definirErreur(erreur,
                           refus.arg(cible, QStringLiteral("les données IPTC dépassent la taille permise "
                                                           "d'un segment JPEG (65535 octets).")));
+            return false;
+        }
+    }
+
+    for (const QByteArray& octets : remplaces_) {
+        if (octets.size() < 4 || octets.size() - 2 > tailleMaxiSegment ||
+            qint64(lireBigEndian16(octets, 2)) + 2 != octets.size()) {
+            definirErreur(erreur,
+                          refus.arg(cible, QStringLiteral("un segment modifié est mal formé ou dépasse "
+                                                          "la taille permise (65535 octets).")));
             return false;
         }
     }
@@ -205,8 +242,12 @@ bool FichierJpeg::ecrire(const QString& cible, QString* erreur) const {
         debut.append(enteteSegment(0xED, charge.size())).append(charge);
     }
     debut.append(exif_);
-    for (const SegmentJpeg& segment : segments_) {
-        debut.append(entete_.constData() + segment.position, segment.tailleTotale());
+    for (qsizetype i = 0; i < segments_.size(); ++i) {
+        if (remplaces_.contains(i)) {
+            debut.append(remplaces_.value(i));
+        } else {
+            debut.append(entete_.constData() + segments_[i].position, segments_[i].tailleTotale());
+        }
     }
     bool reussi = sortie.write(debut) == debut.size();
 

@@ -3,7 +3,9 @@
 #include "SegmentJpeg.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 // One opened photo: the EXIF APP1 segment and the APP13 segments are held as bytes for the EXIF and
@@ -46,6 +48,11 @@ public:
     // Every other segment before the image data, in file order, and its bytes (marker included).
     const QList<SegmentJpeg>& segments() const { return segments_; }
     QByteArray octetsSegment(const SegmentJpeg& segment) const;
+    // Writes these bytes (marker included) in place of segment index of segments() on save.
+    void remplacerSegment(qsizetype index, const QByteArray& octets);
+
+    // Width and height of the image from its start-of-frame segment; 0 × 0 when there is none.
+    QSize dimensions() const;
 
     bool aDesDonneesImage() const { return positionImage_ > 0 && positionImage_ < tailleSource_; }
     // 0-based offset of the first byte of image data (after the start-of-scan header).
@@ -61,6 +68,7 @@ private:
     QByteArray exif_;
     QList<QByteArray> app13_;
     QList<SegmentJpeg> segments_;
+    QHash<qsizetype, QByteArray> remplaces_; // segments given new bytes, by index in segments_
     qint64 positionImage_ = 0;
     qint64 tailleSource_ = 0;
 };

@@ -288,8 +288,10 @@ void frmMain::Modification_Click() {
     c_.FrameFichier->show();
     c_.Aide->show();
     c_.Quitter->hide();
-    // The folder jobs are not started from the one-photo window.
-    c_.ChoixDossier->hide();
+    // The folder frame shows the photo's folder, ready for a folder job.
+    c_.ChoixDossier->show();
+    c_.IptcFile1->setEnabled(false);
+    pointerDossier(ouverture_.dossier);
     c_.Modification->hide();
     c_.Sauver->show();
     c_.Equilibre1->show();

@@ -11,7 +11,7 @@ using namespace OutilsLot;
 
 TEST(LumenomajLotPhoto, AnIptcOnlyPhotoShowsEveryKeywordAndNoExif) {
     const PhotoMetadonnees p = ChargementPhoto::charger(photoTest("iptc-only-no-app1.jpg"));
-    ASSERT_TRUE(p.lue);
+    ASSERT_TRUE(p.lue) << p.erreurLecture.toStdString();
     EXPECT_FALSE(p.aExif);
     EXPECT_TRUE(p.lignesIfd.isEmpty());
     EXPECT_TRUE(p.lignesIfd1.isEmpty());

@@ -1,6 +1,7 @@
 #include "BlocIptc.h"
 #include "DictionnaireIptc.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -17,7 +18,8 @@ QByteArray octets(std::initializer_list<int> valeurs) {
 }
 
 QByteArray donnee(int enregistrement, int numero, const QByteArray& valeur) {
-    return octets({0x1C, enregistrement, numero, valeur.size() >> 8, valeur.size() & 0xFF}) + valeur;
+    return octets({0x1C, enregistrement, numero, int(valeur.size() >> 8), int(valeur.size() & 0xFF)}) +
+           valeur;
 }
 
 QByteArray ressource(int numero, const QByteArray& donnees) {
@@ -184,18 +186,27 @@ TEST(LumenomajIptcBloc, WalksEveryResourceAndKeepsTheOthers) {
     // Unchanged, the segments come back byte for byte.
     EXPECT_EQ(bloc.construireSegments(), QList<QByteArray>({segment(charge), segment(etranger)}));
 
+    // Changed datasets take the digest (0x0425) with them: the MD5 of the new IPTC block.
     bloc.remplacerTextes(25, {"montagne", "lac"});
     BlocIptc relu = BlocIptc::lireSegments(bloc.construireSegments());
     EXPECT_EQ(relu.textes(25), QStringList({"montagne", "lac"}));
-    EXPECT_EQ(relu.construireCharges().first().left(kPhotoshop.size() + avant.size() + nomme.size()),
-              kPhotoshop + avant + nomme);
+    const QByteArray digest =
+        QCryptographicHash::hash(donnee(2, 25, "montagne") + donnee(2, 25, "lac"), QCryptographicHash::Md5);
+    const QByteArray avantRecalcule =
+        ressource(0x03ED, octets({0, 0x48, 0, 0, 0, 1, 0, 1, 0, 0x48, 0, 0, 0, 1, 0, 1})) +
+        ressource(0x0425, digest);
+    EXPECT_EQ(relu.construireCharges().first().left(kPhotoshop.size() + avantRecalcule.size() + nomme.size()),
+              kPhotoshop + avantRecalcule + nomme);
     EXPECT_EQ(relu.construireCharges().last(), etranger);
 
-    // Without datasets the other resources are still written.
+    // Without datasets the other resources are still written; the digest of no IPTC goes.
     relu.remplacerTextes(25, {});
     const QList<QByteArray> sansIptc = relu.construireCharges();
     ASSERT_EQ(sansIptc.size(), 2);
-    EXPECT_EQ(BlocIptc::lireCharges(sansIptc).autresRessources().size(), 3);
+    const QList<RessourcePhotoshop> restes = BlocIptc::lireCharges(sansIptc).autresRessources();
+    ASSERT_EQ(restes.size(), 2);
+    EXPECT_EQ(restes[0].numero, 0x03ED);
+    EXPECT_EQ(restes[1].nom, "url");
 }
 
 TEST(LumenomajIptcBloc, JoinsConsecutiveSegmentsAndSplitsLongOnes) {

@@ -159,10 +159,14 @@ TEST(LumenomajIptcFichiers, ExiftoolReadsWhatWeWriteWithAccentsAndKeepsTheOtherR
     EXPECT_EQ(apres["IPTC:DateCreated"].toString(), "2004:06:15");
     EXPECT_FALSE(apres.contains("IPTC:CodedCharacterSet")); // all of it fits Windows-1252
     EXPECT_EQ(apres["IPTC:Headline"], avant["IPTC:Headline"]);
-    // Every other Photoshop resource reads as before (the IPTC digest included, left as it was).
+    // The IPTC digest is the digest of the new datasets (it was stale in the source: the XMP it
+    // vouches for is written with these values by the photo's save).
+    EXPECT_NE(avant["Photoshop:IPTCDigest"], avant["File:CurrentIPTCDigest"]);
+    EXPECT_EQ(apres["Photoshop:IPTCDigest"], apres["File:CurrentIPTCDigest"]);
+    // Every other Photoshop resource reads as before.
     int autres = 0;
     for (auto it = avant.begin(); it != avant.end(); ++it) {
-        if (it.key().startsWith("Photoshop:")) {
+        if (it.key().startsWith("Photoshop:") && it.key() != "Photoshop:IPTCDigest") {
             ++autres;
             EXPECT_EQ(apres[it.key()], it.value()) << it.key().toStdString();
         }

@@ -1,6 +1,7 @@
 // Maker notes of real camera files against the independent reader exiftool: the entries we decode,
 // and the notes of the files we write back, unchanged or with a grown EXIF segment.
 #include "OutilsCorpus.h"
+#include "VerificationExifTool.h"
 
 #include <CodeFabricant.h>
 #include <LecteurNote.h>
@@ -400,13 +401,6 @@ bool exifToolLitHorsNote(const QString& nom) {
     return nom == QLatin1String("canon-powershot-s330-mm.jpg");
 }
 
-// The last value of this Nikon note reaches past the note's declared length: exiftool reads the
-// bytes that follow the note, which belong to the rest of the segment.
-bool valeurApresNote(const QString& nom, const QString& cle) {
-    return nom == QLatin1String("nikon-d1x-type2hdr-ii-gps-iptc.jpg") &&
-           cle == QLatin1String("Nikon:SensorPixelSize");
-}
-
 TEST(MakernoteCorpus, DecodedEntriesMatchExifTool) {
     for (const NoteAttendue& attendue : notesLues) {
         const QString nom = QString::fromLatin1(attendue.fichier);
@@ -475,9 +469,24 @@ bool cleDeNote(const QString& cle) {
                                      "Sanyo",   "Sigma",   "Sony",       "Panasonic",   "Pentax",  "Ricoh",
                                      "Kyocera", "PrintIM", "PreviewIFD", "CanonCustom", "Apple"};
     const QString groupe = cle.section(QLatin1Char(':'), 0, 0);
+    // The embedded images (bytes, with exiftool's -b), wherever they are described.
+    if (cle.endsWith(QLatin1String(":PreviewImage")) || cle.endsWith(QLatin1String(":ThumbnailImage")) ||
+        cle.endsWith(QLatin1String(":JpgFromRaw"))) {
+        return true;
+    }
     // Positions in the file move with the segments.
     return groupes.contains(groupe) && !cle.endsWith(QLatin1String("Start")) &&
            !cle.endsWith(QLatin1String("Offset"));
+}
+
+// Two sources point outside what they hold: the Canon note's offsets lead past its end, and the D1X
+// note's scan directory lies past the end of the EXIF segment. Wherever the segment grows, those
+// pointers meet other bytes than in the source, and exiftool names what it finds there.
+bool pointeurDejaFaux(const QString& ligne) {
+    return (ligne.contains(QLatin1String("/canon-powershot-s330-mm.jpg: ")) &&
+            ligne.endsWith(QLatin1String("pointer references previous ExifIFD directory"))) ||
+           (ligne.contains(QLatin1String("/nikon-d1x-type2hdr-ii-gps-iptc.jpg: ")) &&
+            ligne.endsWith(QLatin1String("Bad NikonScanIFD directory")));
 }
 
 QString avertissement(const QJsonObject& dump) {
@@ -581,6 +590,14 @@ void verifierScenario(size_t index) {
     const Ecrits& ecrits = r.ecrits[index];
     EXPECT_TRUE(ecrits.erreurs.isEmpty()) << ecrits.erreurs.join(QLatin1Char('\n')).toStdString();
     ASSERT_FALSE(ecrits.sources.isEmpty());
+    // exiftool's validation finds nothing in a written file that it did not find in its source.
+    QMap<QString, QString> sourceDe;
+    for (auto it = ecrits.sources.begin(); it != ecrits.sources.end(); ++it) {
+        sourceDe.insert(it.key(), chemin(it.value()));
+    }
+    QStringList nouveaux = VerificationExifTool::avertissementsNouveaux(sourceDe);
+    nouveaux.removeIf(pointeurDejaFaux);
+    EXPECT_TRUE(nouveaux.isEmpty()) << nouveaux.join(QLatin1Char('\n')).toStdString();
     for (auto it = ecrits.sources.begin(); it != ecrits.sources.end(); ++it) {
         const QJsonObject avant = r.dumps.value(chemin(it.value()));
         const QJsonObject apres = r.dumps.value(it.key());
@@ -592,7 +609,7 @@ void verifierScenario(size_t index) {
             EXPECT_EQ(avertissement(apres).toStdString(), "");
         }
         for (auto v = avant.begin(); v != avant.end(); ++v) {
-            if (cleDeNote(v.key()) && !exifToolLitHorsNote(nom) && !valeurApresNote(nom, v.key())) {
+            if (cleDeNote(v.key()) && !exifToolLitHorsNote(nom)) {
                 EXPECT_EQ(apres.value(v.key()), v.value())
                     << v.key().toStdString() << ": " << texteJson(apres.value(v.key())).toStdString()
                     << " instead of " << texteJson(v.value()).toStdString();

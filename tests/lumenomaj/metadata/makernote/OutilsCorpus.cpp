@@ -39,9 +39,10 @@ QMap<QString, QJsonObject> exifToolParChemin(const QStringList& chemins) {
         return resultat;
     }
     QProcess processus;
-    processus.start(QStringLiteral("exiftool"), QStringList{QStringLiteral("-j"), QStringLiteral("-n"),
-                                                            QStringLiteral("-G1"), QStringLiteral("-a")} +
-                                                    chemins);
+    processus.start(QStringLiteral("exiftool"),
+                    QStringList{QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-G1"),
+                                QStringLiteral("-a"), QStringLiteral("-b")} +
+                        chemins);
     processus.waitForFinished(60000);
     const QJsonArray tableau = QJsonDocument::fromJson(processus.readAllStandardOutput()).array();
     for (const QJsonValue& valeur : tableau) {

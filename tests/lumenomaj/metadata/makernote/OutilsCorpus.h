@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The camera files of the shared test data, their exiftool dumps, and exiftool itself run over many
-// files in one call ("-j -n -G1 -a": numeric values, group names, every duplicate).
+// files in one call ("-j -n -G1 -a -b": numeric values, group names, every duplicate, the bytes of
+// embedded images in base64).
 namespace OutilsCorpus {
 
 QString dossier();
