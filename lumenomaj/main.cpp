@@ -1,5 +1,6 @@
 #include "Aiguillage.h"
 #include "BoiteMajDialogue.h"
+#include "DeclarationsBureau.h"
 #include "ExecutionTravail.h"
 #include "JournalMaj.h"
 #include "LanceurMaj.h"
@@ -94,6 +95,10 @@ LumenoMajForm* fenetreMiseAJour(ContexteMaj& contexte) {
     LumenoMajForm::Services services;
     services.lancerLumeno = [&contexte] { return ExecutionTravail::lancerLumenoBase(contexte); };
     services.sortie = finirProgramme;
+    services.raccourci = [&contexte] {
+        return DeclarationsBureau::creerRaccourci(contexte.dossierProgramme,
+                                                  DeclarationsBureau::dossierBureau());
+    };
     auto* fenetre = new LumenoMajForm(contexte.dossierProgramme, contexte.journal, services, dossierVeille());
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     bool ok = false;
@@ -103,7 +108,7 @@ LumenoMajForm* fenetreMiseAJour(ContexteMaj& contexte) {
     // Tests only: the program stops dead after the step of this count, as a crash would.
     const int arret = qEnvironmentVariableIntValue("LUMENOMAJ_ARRET_ETAPE", &ok);
     if (ok)
-        fenetre->arretApresEtape(arret);
+        fenetre->arretApresEtape(arret, qEnvironmentVariable("LUMENOMAJ_ARRET_TEMOIN"));
     if (qEnvironmentVariableIsSet("LUMENOMAJ_ADRESSE_TELECHARGEMENT"))
         fenetre->pilotage().etat().AdresseTelechargement =
             qEnvironmentVariable("LUMENOMAJ_ADRESSE_TELECHARGEMENT");

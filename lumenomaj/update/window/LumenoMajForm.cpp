@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -175,8 +176,14 @@ void LumenoMajForm::Timer1_Timer() {
     Label1->setText(QString::number(pilotage_->etat().CompteurEtape));
     if (compteur == 0)
         QApplication::restoreOverrideCursor();
-    if (compteur == arretApres_)
+    if (compteur == arretApres_) {
+        if (!temoinArret_.isEmpty()) {
+            QFile temoin(temoinArret_);
+            if (temoin.open(QIODevice::WriteOnly))
+                temoin.write(QByteArray::number(compteur));
+        }
         std::_Exit(3);
+    }
 }
 
 void LumenoMajForm::RetourRegistre(const QString& dossierDezippe, const QString& dossierArchive) {

@@ -42,7 +42,11 @@ public:
     // The step timer's period; tests shorten it.
     void definirPas(int millisecondes);
     // Makes the program end at once after the step of this count: the crash tests use it.
-    void arretApresEtape(int compteur) { arretApres_ = compteur; }
+    // temoin, when given, is a file written just before, so that the test knows the stop happened.
+    void arretApresEtape(int compteur, const QString& temoin = {}) {
+        arretApres_ = compteur;
+        temoinArret_ = temoin;
+    }
 
     // Phase 1, phase 2, or the idle window of the "Regedit" command.
     void phase1();
@@ -74,6 +78,7 @@ private:
     Services services_;
     std::unique_ptr<PilotageMiseAJour> pilotage_;
     int arretApres_ = -1;
+    QString temoinArret_;
 
     QLabel* Message1;
     QLabel* Message2;
