@@ -1,8 +1,10 @@
 #include "Aiguillage.h"
 #include "BoiteMajDialogue.h"
+#include "DeclarationsBureau.h"
 #include "ExecutionTravail.h"
 #include "JournalMaj.h"
 #include "LanceurMaj.h"
+#include "LumenoMajForm.h"
 #include "MajPHP.h"
 #include "frmMain.h"
 
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 
@@ -81,6 +84,37 @@ void ouvrirListePhp(const QString& dossier, ContexteMaj& contexte) {
     fenetre->Depart(dossier);
 }
 
+// The folder of the screen saver and its copy of the settings: the program's configuration folder.
+QString dossierVeille() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/lumeno");
+}
+
+// The update window, with the services of the registry, shortcut and download windows.
+LumenoMajForm* fenetreMiseAJour(ContexteMaj& contexte) {
+    LumenoMajForm::Services services;
+    services.lancerLumeno = [&contexte] { return ExecutionTravail::lancerLumenoBase(contexte); };
+    services.sortie = finirProgramme;
+    services.raccourci = [&contexte] {
+        return DeclarationsBureau::creerRaccourci(contexte.dossierProgramme,
+                                                  DeclarationsBureau::dossierBureau());
+    };
+    auto* fenetre = new LumenoMajForm(contexte.dossierProgramme, contexte.journal, services, dossierVeille());
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    bool ok = false;
+    const int pas = qEnvironmentVariableIntValue("LUMENOMAJ_PAS_MAJ_MS", &ok);
+    if (ok && pas >= 0)
+        fenetre->definirPas(pas);
+    // Tests only: the program stops dead after the step of this count, as a crash would.
+    const int arret = qEnvironmentVariableIntValue("LUMENOMAJ_ARRET_ETAPE", &ok);
+    if (ok)
+        fenetre->arretApresEtape(arret, qEnvironmentVariable("LUMENOMAJ_ARRET_TEMOIN"));
+    if (qEnvironmentVariableIsSet("LUMENOMAJ_ADRESSE_TELECHARGEMENT"))
+        fenetre->pilotage().etat().AdresseTelechargement =
+            qEnvironmentVariable("LUMENOMAJ_ADRESSE_TELECHARGEMENT");
+    return fenetre;
+}
+
 // The entry points of the jobs whose windows are part of this program. A job left empty here is
 // reported in the update log and hands back to Lumeno.
 TravauxMaj travauxDisponibles(ContexteMaj& contexte) {
@@ -89,6 +123,9 @@ TravauxMaj travauxDisponibles(ContexteMaj& contexte) {
         ouvrirMetadonnees(commande, contexte);
     };
     travaux.listePhp = [&contexte](const QString& dossier) { ouvrirListePhp(dossier, contexte); };
+    travaux.phase1 = [&contexte] { fenetreMiseAJour(contexte)->phase1(); };
+    travaux.phase2 = [&contexte] { fenetreMiseAJour(contexte)->phase2(); };
+    travaux.fenetreMiseAJour = [&contexte] { fenetreMiseAJour(contexte)->fenetreSeule(); };
     return travaux;
 }
 

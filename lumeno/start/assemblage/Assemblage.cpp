@@ -1,5 +1,7 @@
 #include "Assemblage.h"
 
+#include "AssemblageAide.h"
+#include "AssemblageAutomatique.h"
 #include "AssemblageDiaporama.h"
 #include "DemarrageVeille.h"
 #include "EcranConfig.h"
@@ -118,4 +120,6 @@ void assemblerEcrans(FenetrePrincipale& fenetre) {
     assemblerVeille(fenetre);
     assemblerConfiguration(fenetre);
     assemblerDiaporama(fenetre);
+    assemblerAide(fenetre);
+    assemblerAutomatique(fenetre);
 }

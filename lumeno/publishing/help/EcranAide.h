@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ListeDossiers;
+class ListeFichiers;
+class ListeLecteurs;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class EcranAide;
+
+// The photo on display, for "Enregistrer sous".
+struct PhotoAffichee {
+    QString chemin; // the real file
+    QString nom;    // VisuPhotoNom, as the text names it
+};
+
+// What the screen needs from the main window.
+struct LiensAide {
+    QString version;
+    std::function<QString()> dossierProgramme;
+    std::function<bool()> dfiTrouve;      // Lumeno2.dfi was there at start-up
+    std::function<void()> avantOuverture; // leave the screen saver, pause the slideshow, window size
+    std::function<std::optional<PhotoAffichee>()> photoAffichee;
+    std::function<void()> fermerCatalogue;
+    std::function<void()> rouvrirCatalogue;
+    std::function<void()> lancerMiseAJour; // a second later: start LumenoMaj and quit
+    std::function<void()> ouvrirRecherche;
+    std::function<void()> effacerMessages;      // Message and MessageBas
+    std::function<void()> finPreparationExport; // the explorer's file list comes back
+};
+
+// A mode of the screen that another part of the program brings (the export, the renaming after the
+// file dates): it fills the screen when it opens and acts on OK.
+class ModeDelegue {
+public:
+    virtual ~ModeDelegue() = default;
+    virtual void ouvrir(EcranAide& ecran) = 0;
+    virtual void valider(EcranAide& ecran) = 0;
+};
+
+// Frame6, the help and installation screen: help, version, "Enregistrer sous", the installation
+// and update requests, and the frames of the export and of the renaming after the file dates.
+class EcranAide : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit EcranAide(LiensAide liens, QWidget* parent = nullptr);
+
+    int mode() const { return ModeAide_; }
+    void setMode(int mode) { ModeAide_ = mode; }
+    void deleguer(int mode, ModeDelegue* delegue);
+
+    void OuvreAide();
+    void AideValider_Click();
+    void AideAnnuler_Click();
+
+    // The menu entries.
+    void OuvreAide2();
+    void OuvreVersion2();
+    void EnregistrementSous2();
+    void Installation2();
+    void Installation3();
+    void Installation4();
+    void Installation5();
+    // Start-up found a new version in this folder: the update is requested from it at once.
+    void installationDepuis(const QString& dossier);
+
+    // The folder chosen in the folder list.
+    QString dossierChoisi() const;
+    void choisirDossier(const QString& dossier);
+
+    QPlainTextEdit* Aide;
+    ListeLecteurs* Drive5;
+    ListeDossiers* Dir5;
+    ListeFichiers* File5;
+    QPushButton* AideValider;
+    QPushButton* AideAnnuler;
+    QLineEdit* AideAjoutTexte;
+    QLabel* AideLabel2;
+    QCheckBox* AideCompteurCheck;
+    QCheckBox* AideFormatDVDCheck;
+    QFrame* Line12;
+
+    // Adds text at the end of Aide ("\r\n" line ends, shown as new lines).
+    void ajouterTexte(const QString& texte);
+    void setTexte(const QString& texte);
+
+private:
+    void demanderMiseAJour(const QString& source);
+    void enregistrerSous();
+    void fermer();
+
+    LiensAide l_;
+    int ModeAide_ = 0;
+    ModeDelegue* export_ = nullptr;
+    ModeDelegue* renommage_ = nullptr;
+};

@@ -1,0 +1,282 @@
+// The update as a user meets it, run by the real programs: an installed program folder holding an
+// older version, a folder holding a newer one (the same build with other version texts), Lumeno
+// asked for the update from that folder, and the programs left to restart each other headless.
+#include "DossierTest.h"
+#include "InstanceUnique.h"
+#include "TexteFichier.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+const QString kVersionLumeno = QStringLiteral(" Lumeno V5.2  - 27 juin 2005 ");
+const QString kNouvelleVersionLumeno = QStringLiteral(" Lumeno V6.0  - 27 juin 2005 ");
+const QString kVersionMaj = QStringLiteral("Version V5.5 - 30 mai 2010 pour Vista et Seven");
+const QString kNouvelleVersionMaj = QStringLiteral("Version V6.0 - 30 mai 2010 pour Vista et Seven");
+
+QByteArray lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray utf16(const QString& texte) {
+    return QByteArray(reinterpret_cast<const char*>(texte.utf16()), texte.size() * 2);
+}
+
+// A copy of a program whose version text is replaced by another of the same length.
+void copierAvecVersion(const QString& source, const QString& cible, const QString& ancienne,
+                       const QString& nouvelle) {
+    QByteArray octets = lire(source);
+    ASSERT_FALSE(octets.isEmpty()) << source.toStdString();
+    const QByteArray a = utf16(ancienne);
+    ASSERT_TRUE(octets.contains(a)) << "version text not found in " << source.toStdString();
+    octets.replace(a, utf16(nouvelle));
+    QFile f(cible);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+    f.close();
+    QFile::setPermissions(cible, QFile::permissions(source));
+}
+
+void copier(const QString& source, const QString& cible) {
+    ASSERT_TRUE(QFile::copy(source, cible)) << source.toStdString();
+    QFile::setPermissions(cible, QFile::permissions(source) | QFileDevice::WriteOwner);
+}
+
+int lignesCatalogue(const QString& chemin) {
+    sqlite3* base = nullptr;
+    int lignes = -1;
+    if (sqlite3_open_v2(chemin.toUtf8().constData(), &base, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* requete = nullptr;
+        if (sqlite3_prepare_v2(base, "SELECT COUNT(*) FROM Table1", -1, &requete, nullptr) == SQLITE_OK &&
+            sqlite3_step(requete) == SQLITE_ROW)
+            lignes = sqlite3_column_int(requete, 0);
+        sqlite3_finalize(requete);
+    }
+    sqlite3_close(base);
+    return lignes;
+}
+
+// The installed program folder, the newer version beside it, a photo folder and a home of its own.
+struct Installation {
+    DossierTest d;
+    QString prog = d.dossier("programme");
+    QString source = d.dossier("nouvelle");
+    QString photos = d.dossier("Photos");
+    QString config = d.dossier("config");
+    QString temoin = d.chemin("arret.txt");
+    QString bureau = d.dossier("home/Desktop");
+
+    Installation() {
+        copier(LUMENO_PROGRAMME, P("Lumeno"));
+        copier(LUMENOMAJ_PROGRAMME, P("LumenoMaj"));
+        copier(LUMENO_MODELE_CATALOGUE, P("Lumeno2.mdb"));
+        copierAvecVersion(LUMENO_PROGRAMME, S("Lumeno"), kVersionLumeno, kNouvelleVersionLumeno);
+        copierAvecVersion(LUMENOMAJ_PROGRAMME, S("LumenoMaj"), kVersionMaj, kNouvelleVersionMaj);
+        copier(LUMENO_MODELE_CATALOGUE, S("Lumeno2.mdb"));
+        for (const char* nom : {"2004-06-00001-Plage.jpg", "2005-07-00002-Montagne.jpg"}) {
+            QImage image(64, 48, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            EXPECT_TRUE(image.save(photos + "/" + nom, "JPEG"));
+        }
+        QProcess prep;
+        prep.start("bash", {QStringLiteral(LUMENO_SOURCES) + "/scripts/demo-prepare", prog, photos});
+        EXPECT_TRUE(prep.waitForFinished(20000));
+        EXPECT_EQ(prep.exitCode(), 0) << prep.readAllStandardError().toStdString();
+        // This installation has no catalogue to rebuild yet.
+        QFile::remove(P("LumenoLog4.tmp"));
+    }
+
+    ~Installation() { fermerLumeno(); }
+
+    QString P(const QString& nom) const { return prog + "/" + nom; }
+    QString S(const QString& nom) const { return source + "/" + nom; }
+
+    QProcessEnvironment environnement(int arret = -1) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", d.chemin("home"));
+        env.insert("XDG_CONFIG_HOME", config);
+        env.insert("XDG_DATA_HOME", d.chemin("data"));
+        env.insert("LUMENO_AUTOMATIQUE", "1");
+        env.insert("LUMENOMAJ_AUTOMATIQUE", "1");
+        env.insert("LUMENOMAJ_PAS_MAJ_MS", "20");
+        if (arret >= 0) {
+            env.insert("LUMENOMAJ_ARRET_ETAPE", QString::number(arret));
+            env.insert("LUMENOMAJ_ARRET_TEMOIN", temoin);
+        }
+        return env;
+    }
+
+    // Starts a program of the program folder there, as the other program would, and waits for it.
+    int lancer(const QString& programme, const QProcessEnvironment& env) {
+        QProcess p;
+        p.setWorkingDirectory(prog);
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(P(programme), {});
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished(5000);
+            return -1;
+        }
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    }
+
+    QStringList journal() const { return TexteFichier::lire(P("Lumeno.Log")).lignes; }
+
+    bool termine() const {
+        return !QFile::exists(P("LumenoLog1.tmp")) && !QFile::exists(P("LumenoLog4.tmp")) &&
+               journal().contains("Fin de la mise à jour grâce au logiciel de Mise à jour : " +
+                                  kNouvelleVersionMaj) &&
+               lignesCatalogue(P("Lumeno1.mdb")) > 0 &&
+               InstanceUnique::instanceEnCours(InstanceUnique::nomPour(prog), 200);
+    }
+
+    // What is still missing, for a failure message.
+    std::string etat() const {
+        QStringList e;
+        for (const char* m : {"LumenoLog1.tmp", "LumenoLog2.tmp", "LumenoLog3.tmp", "LumenoLog4.tmp"})
+            if (QFile::exists(P(m)))
+                e << QString(m) + " présent";
+        e << "catalogue : " + QString::number(lignesCatalogue(P("Lumeno1.mdb"))) + " lignes";
+        e << (InstanceUnique::instanceEnCours(InstanceUnique::nomPour(prog), 200) ? "Lumeno en marche"
+                                                                                  : "Lumeno arrêté");
+        return (e.join(", ") + "\n" + journal().join("\n")).toStdString();
+    }
+
+    // Waits for the last start of Lumeno to have shown the log and rebuilt the catalogue.
+    bool attendreFin(int ms = 120000) const {
+        QDeadlineTimer limite(ms);
+        while (!limite.hasExpired()) {
+            if (termine())
+                return true;
+            QThread::msleep(200);
+        }
+        return false;
+    }
+
+    bool attendreTemoin(int ms = 60000) const {
+        QDeadlineTimer limite(ms);
+        while (!limite.hasExpired()) {
+            if (QFile::exists(temoin))
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    void fermerLumeno() {
+        const QString nom = InstanceUnique::nomPour(prog);
+        if (!InstanceUnique::instanceEnCours(nom, 200))
+            return;
+        InstanceUnique fermeture(nom);
+        fermeture.prendreLaPlace(5000);
+    }
+
+    // The new programs in place with their modes, no marker left, no phase-1 log.
+    void verifierInstallation() const {
+        EXPECT_EQ(lire(P("Lumeno")), lire(S("Lumeno")));
+        EXPECT_EQ(lire(P("LumenoMaj")), lire(S("LumenoMaj")));
+        for (const char* programme : {"Lumeno", "LumenoMaj"})
+            EXPECT_TRUE(QFile::permissions(P(programme)) & QFileDevice::ExeOwner) << programme;
+        for (const char* reste : {"LumenoLog1.tmp", "LumenoLog2.tmp", "LumenoLog3.tmp", "LumenoLog4.tmp",
+                                  "LumenoMajExe.tmp", "Lumeno1.Log"})
+            EXPECT_FALSE(QFile::exists(P(reste))) << reste;
+        EXPECT_EQ(lignesCatalogue(P("Lumeno1.mdb")), 2);
+        const QStringList fichiers = QDir(prog).entryList(QDir::Files);
+        for (const QString& f : fichiers)
+            EXPECT_FALSE(f.endsWith(".maj-copie") || f.endsWith(".nouveau")) << f.toStdString();
+    }
+};
+
+} // namespace
+
+TEST(LumenomajCycle, LumenoAsksLumenoMajRunsBothPhasesAndLumenoShowsTheLog) {
+    Installation inst;
+    QProcessEnvironment env = inst.environnement();
+    env.insert("LUMENO_ESSAI_MISE_A_JOUR", inst.source);
+    // The first Lumeno quits by itself once it has started LumenoMaj.
+    ASSERT_EQ(inst.lancer("Lumeno", env), 0);
+    ASSERT_TRUE(inst.attendreFin()) << inst.etat();
+    inst.fermerLumeno();
+    inst.verifierInstallation();
+    const QStringList log = inst.journal();
+    const qsizetype debut =
+        log.indexOf("Début de la mise à jour grâce au logiciel de Mise à jour : " + kVersionMaj);
+    const qsizetype source = log.indexOf("La source est : " + inst.source);
+    const qsizetype application = log.indexOf("Copie de " + inst.S("Lumeno") + " vers " + inst.P("Lumeno"));
+    const qsizetype intermediaire =
+        log.indexOf("Copie de " + inst.P("Lumeno.Log") + " vers " + inst.P("Lumeno1.Log") +
+                    " et lancement de Lumeno en phase intermédiaire.");
+    const qsizetype fin =
+        log.indexOf("Fin de la mise à jour grâce au logiciel de Mise à jour : " + kNouvelleVersionMaj);
+    EXPECT_GE(debut, 0);
+    EXPECT_GT(source, debut);
+    EXPECT_GT(application, source);
+    EXPECT_GT(intermediaire, application);
+    EXPECT_GT(fin, intermediaire);
+    for (const QString& ligne : log)
+        EXPECT_FALSE(ligne.startsWith("ERREUR")) << ligne.toStdString();
+    EXPECT_TRUE(log.contains("Création d'un raccourci dans " + inst.bureau));
+    EXPECT_TRUE(QFile::exists(inst.bureau + "/Lumeno.desktop"));
+    // The screen saver was installed into the configuration folder.
+    EXPECT_EQ(lire(inst.config + "/lumeno/Lumeno.scr"), lire(inst.S("Lumeno")));
+}
+
+namespace {
+
+struct Arret {
+    int compte; // the step count of LumenoMaj after which it stops dead
+    const char* nom;
+    bool suiteLancee; // the step had already started the next program: nothing to start again
+};
+
+class ArretApresEtape : public ::testing::TestWithParam<Arret> {};
+
+} // namespace
+
+// A crash after any step leaves an installation that starts and finishes the update when the
+// program that stopped is started again: no program file is ever half written.
+TEST_P(ArretApresEtape, LeavesAnInstallationThatFinishesTheUpdate) {
+    const Arret arret = GetParam();
+    Installation inst;
+    const QByteArray ancienLumeno = lire(inst.P("Lumeno"));
+    const QByteArray ancienMaj = lire(inst.P("LumenoMaj"));
+    QProcessEnvironment env = inst.environnement(arret.compte);
+    env.insert("LUMENO_ESSAI_MISE_A_JOUR", inst.source);
+    ASSERT_EQ(inst.lancer("Lumeno", env), 0);
+    ASSERT_TRUE(inst.attendreTemoin()) << "LumenoMaj never reached step " << arret.compte << "\n"
+                                       << inst.etat();
+    for (const char* programme : {"Lumeno", "LumenoMaj"}) {
+        const QByteArray present = lire(inst.P(programme));
+        EXPECT_TRUE(present == lire(inst.S(programme)) ||
+                    present == (QString(programme) == "Lumeno" ? ancienLumeno : ancienMaj))
+            << programme << " is neither the old nor the new version after step " << arret.compte;
+    }
+    if (!arret.suiteLancee)
+        EXPECT_EQ(inst.lancer("LumenoMaj", inst.environnement()), 0);
+    ASSERT_TRUE(inst.attendreFin()) << inst.etat();
+    inst.fermerLumeno();
+    inst.verifierInstallation();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cycle, ArretApresEtape,
+    ::testing::Values(Arret{0, "00_fenetre", false}, Arret{1, "01_application", false},
+                      Arret{2, "02_veille", false}, Arret{3, "03_saut", false},
+                      Arret{6, "06_declaration", false}, Arret{8, "08_association", false},
+                      Arret{9, "09_saut", false}, Arret{11, "11_raccourci", false},
+                      Arret{12, "12_fin_phase1", true}, Arret{14, "14_source_phase2", false},
+                      Arret{15, "15_complements1", false}, Arret{17, "17_complements2", false},
+                      Arret{19, "19_nettoyage", false}, Arret{20, "20_fin_phase2", true}),
+    [](const ::testing::TestParamInfo<Arret>& info) { return std::string(info.param.nom); });
