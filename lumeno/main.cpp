@@ -5,6 +5,7 @@
 #include "InstanceUnique.h"
 #include "LanceurBureau.h"
 #include "LigneCommande.h"
+#include "SaisieFenetre.h"
 #include "frmConfig.h"
 #include "frmScreenSaver.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
 
     FenetrePrincipale fenetre(etat);
     Boite::installer(std::make_shared<BoiteFenetre>(&fenetre));
+    Saisie::installer(std::make_shared<SaisieFenetre>(&fenetre));
     QObject::connect(&instance, &InstanceUnique::fermetureDemandee, &fenetre,
                      &FenetrePrincipale::Quitter_Click);
     assemblerEcrans(fenetre);
