@@ -198,8 +198,9 @@ void OutilsRenommage::RenommerModifierCompteurNumerique_Click() {
                       QStringLiteral("4"));
     if (!largeur || largeur->isEmpty())
         return;
-    ReglesRenommage::CompteurNumerique compteur(Nombres::valeur(*depart), Nombres::valeur(*pas),
-                                                int(qBound<qint64>(0, Nombres::valeur(*largeur), 100)));
+    ReglesRenommage::CompteurNumerique compteur(
+        Nombres::valeur(*depart), Nombres::valeur(*pas),
+        int(qBound(qint64(0), Nombres::valeur(*largeur), qint64(100))));
     marcher([&](int valide, const QString& nom, const QString&) {
         return valide == 1 ? compteur.renommer(nom) : std::nullopt;
     });

@@ -30,8 +30,12 @@ void PlanRenommage::ajouter(const QString& ancien, const QString& nouveau) {
 }
 
 bool PlanRenommage::existe(const QString& chemin) const {
-    if (avecPresents_)
-        return presents_.contains(chemin);
+    if (avecPresents_) {
+        const qsizetype i = chemin.lastIndexOf(QLatin1Char('/'));
+        const auto d = presents_.constFind(i <= 0 ? QStringLiteral("/") : chemin.left(i));
+        if (d != presents_.constEnd())
+            return d->contains(chemin.mid(i + 1));
+    }
     return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink();
 }
 
@@ -77,27 +81,25 @@ BilanRenommage PlanRenommage::executer(SiEchec siEchec) const {
 
     // The sources whose name another rename of the walk wants move aside first.
     QHash<QString, QString> ecartes; // source -> temporary path
-    {
-        QSet<QString> cibles;
+    int numero = 0;
+    for (const Renommage& cible : renommages_) {
+        if (!sources_.contains(cible.nouveau) || ecartes.contains(cible.nouveau))
+            continue;
+        const QString& source = cible.nouveau;
+        const QString tmp = nomTemporaire(source, ++numero);
+        QString detail;
+        const RenommageSur::Issue issue = RenommageSur::renommerVerifie(source, tmp, &detail);
+        if (issue == RenommageSur::Issue::Fait) {
+            journal.append({source, tmp});
+            ecartes.insert(source, tmp);
+            continue;
+        }
         for (const Renommage& r : renommages_)
-            cibles.insert(r.nouveau);
-        int numero = 0;
-        for (const Renommage& r : renommages_) {
-            if (!cibles.contains(r.ancien))
-                continue;
-            const QString tmp = nomTemporaire(r.ancien, ++numero);
-            QString detail;
-            const RenommageSur::Issue issue = RenommageSur::renommer(r.ancien, tmp, &detail);
-            if (issue == RenommageSur::Issue::Fait) {
-                journal.append({r.ancien, tmp});
-                ecartes.insert(r.ancien, tmp);
-                continue;
-            }
-            bilan.refuses.append({r, issue, detail});
-            if (siEchec == SiEchec::Annuler) {
-                arret = true;
-                break;
-            }
+            if (r.ancien == source)
+                bilan.refuses.append({r, issue, detail});
+        if (siEchec == SiEchec::Annuler) {
+            arret = true;
+            break;
         }
     }
 
@@ -111,7 +113,7 @@ BilanRenommage PlanRenommage::executer(SiEchec siEchec) const {
                 continue;
             const QString depuis = ecartes.value(r.ancien, r.ancien);
             QString detail;
-            const RenommageSur::Issue issue = RenommageSur::renommer(depuis, r.nouveau, &detail);
+            const RenommageSur::Issue issue = RenommageSur::renommerVerifie(depuis, r.nouveau, &detail);
             if (issue == RenommageSur::Issue::Fait) {
                 journal.append({depuis, r.nouveau});
                 bilan.faits.append(r);

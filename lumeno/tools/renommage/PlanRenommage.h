@@ -47,9 +47,9 @@ public:
     const QList<Renommage>& renommages() const { return renommages_; }
     bool contientSource(const QString& ancien) const { return sources_.contains(ancien); }
 
-    // Names present on disk, when the caller listed the folders already (else each target is
-    // looked up on disk). Full paths.
-    void fichiersPresents(QSet<QString> presents) {
+    // The files on disk, folder by folder (file names), when the caller listed the folders
+    // already; else each target is looked up on disk.
+    void fichiersPresents(QHash<QString, QSet<QString>> presents) {
         presents_ = std::move(presents);
         avecPresents_ = true;
     }
@@ -64,7 +64,7 @@ private:
 
     QList<Renommage> renommages_;
     QSet<QString> sources_;
-    QSet<QString> presents_;
+    QHash<QString, QSet<QString>> presents_;
     bool avecPresents_ = false;
 };
 

@@ -85,6 +85,10 @@ Issue renommer(const QString& ancien, const QString& nouveau, QString* erreur) {
             *erreur = texte(Issue::NomInvalide);
         return Issue::NomInvalide;
     }
+    return renommerVerifie(ancien, nouveau, erreur);
+}
+
+Issue renommerVerifie(const QString& ancien, const QString& nouveau, QString* erreur) {
     const QByteArray a = QFile::encodeName(ancien);
     const QByteArray b = QFile::encodeName(nouveau);
     int e = renommerSansRemplacer(a, b);

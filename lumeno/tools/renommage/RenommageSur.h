@@ -18,6 +18,9 @@ enum class Issue {
 // (same file) is allowed on file systems that ignore case.
 Issue renommer(const QString& ancien, const QString& nouveau, QString* erreur = nullptr);
 
+// The same for a name already checked (a walk checks every name before its first rename).
+Issue renommerVerifie(const QString& ancien, const QString& nouveau, QString* erreur = nullptr);
+
 // Copies a file to a target that must be free, keeping the modification time. A failed copy leaves
 // no partial target behind.
 Issue copier(const QString& source, const QString& cible, QString* erreur = nullptr);
