@@ -335,7 +335,13 @@ void assemblerDiaporama(FenetrePrincipale& f) {
     w.rechercheEtDiaporama = [ecran] { ecran->CommenceRechercheDiaporama_Click(); };
     QObject::connect(f.controles().OuvreRecherche, &QPushButton::clicked, ecran,
                      &EcranRecherche::OuvreRecherche_Click);
+    f.ajouterEntreeMenu(
+        QStringLiteral("MenuRecherche"), QStringLiteral("Recherche"),
+        [ecran] { ecran->OuvreRecherche_Click(); }, true);
     crochetsDemarrage(*d, f);
+    // The album window is not part of the program yet: its button stays greyed until the album's
+    // assembly connects and enables it.
+    f.controles().Miniature->setEnabled(false);
     f.installEventFilter(d);
     ecran->disposer(f.largeurTwips());
 }

@@ -1,0 +1,31 @@
+#include "Programme.h"
+
+#include "Assemblage.h"
+#include "FenetrePrincipale.h"
+
+#include <QDir>
+
+namespace Programme {
+
+EtatDemarrage etatDepart(const LigneCommande& ligne, const QString& dossierCourant,
+                         const QString& dossierExecutable) {
+    EtatDemarrage etat;
+    etat.dossierProgramme = dossierCourant;
+    etat.dossierExecutable = dossierExecutable;
+    etat.fichierLigneCommande = ligne.fichier;
+    etat.modeVeille = ligne.mode == LigneCommande::Mode::Veille;
+    return etat;
+}
+
+std::unique_ptr<FenetrePrincipale> creerFenetre(const EtatDemarrage& etat) {
+    auto fenetre = std::make_unique<FenetrePrincipale>(etat);
+    assemblerEcrans(*fenetre);
+    return fenetre;
+}
+
+void demarrer(FenetrePrincipale& fenetre) {
+    fenetre.show();
+    fenetre.demarrer();
+}
+
+} // namespace Programme
