@@ -12,7 +12,10 @@ EtatDemarrage etatDepart(const LigneCommande& ligne, const QString& dossierCoura
     EtatDemarrage etat;
     etat.dossierProgramme = dossierCourant;
     etat.dossierExecutable = dossierExecutable;
-    etat.fichierLigneCommande = ligne.fichier;
+    // The folder of the file decides where the explorer points and what "Start" offers as a root:
+    // "plage.jpg" given from a terminal is the file of the current folder.
+    if (!ligne.fichier.isEmpty())
+        etat.fichierLigneCommande = QDir::cleanPath(QDir(dossierCourant).absoluteFilePath(ligne.fichier));
     etat.modeVeille = ligne.mode == LigneCommande::Mode::Veille;
     return etat;
 }
