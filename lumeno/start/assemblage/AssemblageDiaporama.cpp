@@ -327,7 +327,7 @@ void assemblerDiaporama(FenetrePrincipale& f) {
     crochetsCurseur(*d, f);
 
     d->raccord = new RaccordFenetre(f, d->curseur);
-    d->raccord->moteur().crochets.annulerRecherche = [ecran] { ecran->AnnulRecherche_Click(); };
+    d->raccord->moteur().crochets.ecrans.annulerRecherche = [ecran] { ecran->AnnulRecherche_Click(); };
 
     CrochetsFenetre& w = f.crochetsFenetre();
     w.listesPretes = [d, &f](const ListesRecherche& l) { listesPretes(*d, f, l); };
