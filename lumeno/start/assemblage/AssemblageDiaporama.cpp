@@ -1,6 +1,7 @@
 #include "AssemblageDiaporama.h"
 
 #include "ActPhoto.h"
+#include "Boite.h"
 #include "CriteresSelection.h"
 #include "CurseurCatalogue.h"
 #include "CurseurSelection.h"
@@ -286,13 +287,35 @@ void crochetsEcran(CompositionDiaporama& d, FenetrePrincipale& f) {
     d.ecran->installerCrochets(std::move(k));
 }
 
+// A selection that could not read the catalogue says so, with the item still on screen below; the
+// screen saver cannot go on and ends; a missing catalogue file gets its own box.
+void echecSelection(CompositionDiaporama& d, FenetrePrincipale& f, int erreur) {
+    const EtatDemarrage& etat = f.etat();
+    if (etat.musiqueLigneCommande || etat.videoLigneCommande || d.modes.ModeExplorateur)
+        return;
+    ControlesPrincipaux& c = f.controles();
+    const ElementVisu& v = d.raccord->moteur().visu;
+    c.Message->setText(MessagesSelection::message());
+    c.MessageBas->setText(v.VisuPhotoNom + QLatin1Char('.') + v.VisuPhotoType);
+    c.Message->repaint();
+    c.MessageBas->repaint();
+    if (etat.veilleActive) {
+        f.Fenetre();
+        Boite::information(MessagesSelection::titreVeille(), MessagesSelection::veille());
+        f.Quitter_Click();
+        return;
+    }
+    if (erreur == Selection::kErreurBaseAbsente)
+        Boite::information(MessagesSelection::titreBaseAbsente(), MessagesSelection::baseAbsente());
+}
+
 void crochetsCurseur(CompositionDiaporama& d, FenetrePrincipale& f) {
     d.curseur.nombreEnregistrements = [&d] { return d.nombreEnregistrements; };
     d.curseur.ecranRelance = [&d](const QString& annee, const QString& mois) {
         ecranRelance(*d.ecran, annee, mois);
     };
     d.curseur.motVeille = [&f] { return f.demarrage().veille().mot; };
-    d.curseur.erreurSelection = [&f](int) { f.controles().Message->setText(MessagesSelection::message()); };
+    d.curseur.erreurSelection = [&d, &f](int erreur) { echecSelection(d, f, erreur); };
 }
 
 void crochetsDemarrage(CompositionDiaporama& d, FenetrePrincipale& f) {
