@@ -1,6 +1,7 @@
 #include "AssemblageDiaporama.h"
 
 #include "ActPhoto.h"
+#include "AssemblageContextes.h"
 #include "Boite.h"
 #include "CriteresSelection.h"
 #include "CurseurCatalogue.h"
@@ -284,6 +285,9 @@ void crochetsEcran(CompositionDiaporama& d, FenetrePrincipale& f) {
             d.raccord->affichage().ZoomFin();
     };
     k.lireFiche = [&d](int tri, ActPhoto& fiche) { return lireFiche(d, tri, fiche); };
+    k.ouvrirEditeurContextes = assemblerEditeurContextes(f, [&d](const QStringList& noms) {
+        d.ecran->remplirContextes(noms.value(0) == kAucunContexte ? noms.mid(1) : noms);
+    });
     d.ecran->installerCrochets(std::move(k));
 }
 

@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -121,6 +124,47 @@ TEST(ProgrammeParcours, FirstStartScanThenSlideshow) {
     EXPECT_TRUE(QFileInfo::exists(p.dossierProgramme() + "/Lumeno1.mdb"));
     EXPECT_TRUE(QFileInfo::exists(p.dossierProgramme() + "/Lumeno1.txt"));
     EXPECT_EQ(p.fins(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// "Détails des Contextes": the editor replaces the main window; a context renamed and saved is in the
+// search screen's list when the main window comes back.
+TEST(ProgrammeParcours, ContextsEditedAndSavedReloadTheList) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    FenetrePrincipale& f = p.demarrer();
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    ASSERT_TRUE(p.cliquer("ContexteDetails"));
+    QWidget* editeur = p.trouver("Form2");
+    ASSERT_TRUE(editeur && editeur->isVisible()) << "the editor does not open";
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(p.fenetreDessus(), editeur);
+
+    auto* grille = p.trouver<QTableWidget>("MSFlexGrid1");
+    ASSERT_NE(grille, nullptr);
+    const auto trouves = grille->findItems("Autre", Qt::MatchExactly);
+    ASSERT_FALSE(trouves.isEmpty());
+    grille->setCurrentCell(trouves.first()->row(), trouves.first()->column());
+    QTest::keyClick(grille, Qt::Key_X);
+    ASSERT_TRUE(p.cliquer("ContexteQuitter"));
+
+    EXPECT_FALSE(editeur->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    auto* liste = p.trouver<QListWidget>("ContexteListe");
+    ASSERT_NE(liste, nullptr);
+    EXPECT_FALSE(liste->findItems("Autrex", Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(liste->findItems("Autre", Qt::MatchExactly).isEmpty());
+    EXPECT_TRUE(p.boites().messages.isEmpty());
+
+    // Leaving without saving brings the main window back as well.
+    ASSERT_TRUE(p.cliquer("ContexteDetails"));
+    ASSERT_TRUE(editeur->isVisible());
+    ASSERT_TRUE(p.cliquer("ContexteQuitter2"));
+    EXPECT_FALSE(editeur->isVisible());
+    EXPECT_TRUE(f.isVisible());
 }
 
 } // namespace

@@ -26,6 +26,9 @@ const std::vector<EcranParcouru>& ecrans() {
         {"Lumeno", [](ProgrammeLumeno&) { return true; }, {"Quitter", "MenuQuitter"}},
         {"Frame2", [](ProgrammeLumeno& p) { return p.cliquer("OuvreRecherche"); }, {}},
         {"Frame1", [](ProgrammeLumeno& p) { return p.choisirMenu("MenuConfiguration"); }, {}},
+        {"Form2",
+         [](ProgrammeLumeno& p) { return p.cliquer("OuvreRecherche") && p.cliquer("ContexteDetails"); },
+         {}},
     };
     return liste;
 }
