@@ -49,4 +49,33 @@ TEST(ProgrammeConstats, NoCatalogueTakesTheMissingCatalogueBox) {
     EXPECT_FALSE(p.fenetresVisibles().isEmpty());
 }
 
+// The search screen needs room: a small window grows to 8000 × 14060 twips while it shows and
+// gets its size back when it closes, by cancel or by a start.
+TEST(ProgrammeConstats, TheSearchScreenEnlargesTheWindowAndGivesItsSizeBack) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    FenetrePrincipale& f = p.demarrer();
+    for (const char* sortie : {"AnnulRecherche", "CommenceRechercheDiaporama"}) {
+        SCOPED_TRACE(sortie);
+        f.resize(f.enPixels(6000), f.enPixels(6000));
+        const QSize avant = f.size();
+        ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+        EXPECT_GE(f.largeurTwips(), 14060 - 15);
+        EXPECT_GE(f.hauteurTwips(), 8000 - 15);
+        ASSERT_TRUE(p.cliquer(sortie));
+        EXPECT_EQ(f.size(), avant);
+    }
+}
+
+// Play chosen from the menu while the configuration is open closes the configuration first.
+TEST(ProgrammeConstats, ThePlayEntryClosesTheConfigurationBeforeRunning) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    FenetrePrincipale& f = p.demarrer();
+    ASSERT_TRUE(p.choisirMenu("MenuConfiguration"));
+    ASSERT_TRUE(p.choisirMenu("Marche2"));
+    EXPECT_FALSE(p.trouver("Frame1")->isVisible());
+    EXPECT_TRUE(f.controles().Timer1->isActive());
+}
+
 } // namespace
