@@ -278,7 +278,7 @@ void assemblerOutils(FenetrePrincipale& f) {
     if (!c)
         return;
     if (RaccordFenetre* r = raccord(f)) {
-        r->moteur().crochets.creerMiniature = [a = c->actions](const ElementVisu& v) {
+        r->moteur().crochets.miniatures.creerMiniature = [a = c->actions](const ElementVisu& v) {
             a->creerMiniature({v.VisuPhotoRep, v.VisuPhotoNom, v.VisuPhotoType});
         };
         r->affichage().actions.debutAjoutTexte = [e = c->commentaire] { e->DebutAjoutTexte_Click(); };
