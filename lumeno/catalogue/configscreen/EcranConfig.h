@@ -75,6 +75,10 @@ public:
     bool scanEnCours() const;
 
     ChoixRacine* choix(int numero) const { return choix_.at(numero - 1); }
+    // The renaming tools hand their signal and count to the scans they start.
+    void definirRenommage(std::function<std::pair<int, int>()> renommage) {
+        liens_.renommage = std::move(renommage);
+    }
 
 signals:
     void scanTermine(const ResultatScan& resultat);

@@ -3,6 +3,7 @@
 #include "AssemblageAide.h"
 #include "AssemblageAutomatique.h"
 #include "AssemblageDiaporama.h"
+#include "AssemblageOutils.h"
 #include "DemarrageVeille.h"
 #include "EcranConfig.h"
 #include "FenetrePrincipale.h"
@@ -104,6 +105,9 @@ void assemblerConfiguration(FenetrePrincipale& f) {
     f.crochetsFenetre().ouvrirConfiguration = [ecran] { ecran->OuvreConfig_Click(); };
     QObject::connect(f.controles().OuvreConfig, &QPushButton::clicked, ecran,
                      &EcranConfig::OuvreConfig_Click);
+    f.ajouterEntreeMenu(
+        QStringLiteral("MenuConfiguration"), QStringLiteral("Configuration (Config et Scan disque)"),
+        [ecran] { ecran->OuvreConfig_Click(); }, true);
     // A scan still running when the user quits is cancelled.
     const auto arreterHtml = f.crochetsFenetre().arreterHtml;
     f.crochetsFenetre().arreterHtml = [ecran, arreterHtml] {
@@ -119,7 +123,9 @@ void assemblerConfiguration(FenetrePrincipale& f) {
 void assemblerEcrans(FenetrePrincipale& fenetre) {
     assemblerVeille(fenetre);
     assemblerConfiguration(fenetre);
+    installerEcransOutils(fenetre);
     assemblerDiaporama(fenetre);
     assemblerAide(fenetre);
     assemblerAutomatique(fenetre);
+    assemblerOutils(fenetre);
 }

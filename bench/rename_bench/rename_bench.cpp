@@ -1,0 +1,149 @@
+// Renames a tree of photos into the dated scheme and back with the catalogue-wide tools, and
+// compares their rate with the bare rename() calls of the same files into the same names (what mv
+// does for each file), measured in the same run.
+//
+//   rename_bench [--files N]   N photos (default 20000), 100 a folder
+#include "Catalogue.h"
+#include "MarcheCatalogue.h"
+#include "OutilsRenommage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Fichier {
+    QString rep;
+    QString nom; // base name
+};
+
+// Writes the catalogue of the files as a scan would find them; dated is the date code of every name.
+void ecrireCatalogue(const QString& chemin, const std::vector<Fichier>& fichiers, int code) {
+    QFile::remove(chemin);
+    Catalogue::creer(chemin);
+    Catalogue c(chemin);
+    c.base().execute("BEGIN");
+    int i = 0;
+    for (const Fichier& f : fichiers) {
+        ActPhoto a;
+        a.Clef = QString::number(100000 + i++);
+        a.Nom = f.nom;
+        a.Rep = f.rep;
+        a.Type = QStringLiteral("jpg");
+        a.Valide = code;
+        c.BddEcrit(a, i);
+    }
+    c.base().execute("COMMIT");
+}
+
+QStringList tousLesNoms(const QString& racine) {
+    QStringList noms;
+    for (const QString& d : QDir(racine).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        for (const QString& n : QDir(racine + "/" + d).entryList(QDir::Files, QDir::Name))
+            noms << d + "/" + n;
+    return noms;
+}
+
+double outil(OutilsRenommage& o, bool versDate) {
+    QElapsedTimer t;
+    t.start();
+    if (versDate)
+        o.RenommerNomSpecialVersLumeno_Click();
+    else
+        o.RenommerNomLumenoVersSpecial_Click();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double renameBrut(const std::vector<std::pair<QByteArray, QByteArray>>& paires, bool retour) {
+    QElapsedTimer t;
+    t.start();
+    for (const auto& [a, b] : paires) {
+        const int r =
+            retour ? std::rename(b.constData(), a.constData()) : std::rename(a.constData(), b.constData());
+        if (r != 0)
+            std::printf("rename failed: %s\n", a.constData());
+    }
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    int n = 20000;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--files")
+            n = std::max(100, QByteArray(argv[i + 1]).toInt());
+
+    QTemporaryDir dossier;
+    const QString racine = dossier.path() + "/Photos";
+    const QString catalogue = dossier.path() + "/Lumeno1.mdb";
+    std::vector<Fichier> origine;
+    std::vector<Fichier> datees;
+    std::vector<std::pair<QByteArray, QByteArray>> paires;
+    for (int i = 0; i < n; ++i) {
+        const QString rep = racine + QStringLiteral("/Dossier%1").arg(i / 100, 3, 10, QLatin1Char('0'));
+        if (i % 100 == 0)
+            QDir().mkpath(rep);
+        const int annee = 1990 + i % 30, mois = 1 + i % 12;
+        const QString date = QStringLiteral("%1%2").arg(annee).arg(mois, 2, 10, QLatin1Char('0'));
+        const QString sujet = QStringLiteral("-Sujet-%1").arg(i, 5, 10, QLatin1Char('0'));
+        const QString nom = date + sujet;
+        const QString dateNom = date.left(4) + "-" + date.mid(4) + sujet;
+        QFile f(rep + "/" + nom + ".jpg");
+        f.open(QIODevice::WriteOnly);
+        f.write("\xFF\xD8\xFF\xD9");
+        origine.push_back({rep, nom});
+        datees.push_back({rep, dateNom});
+        paires.emplace_back(QFile::encodeName(rep + "/" + nom + ".jpg"),
+                            QFile::encodeName(rep + "/" + dateNom + ".jpg"));
+    }
+    const QStringList avant = tousLesNoms(racine);
+
+    LiensOutilsRenommage liens;
+    liens.cheminCatalogue = [&] { return catalogue; };
+    liens.motifDeclare = [] { return QStringLiteral("AAAAMMxxxx"); };
+    int renommes = 0;
+    liens.scanApresRenommage = [&](int k) { renommes = k; };
+    OutilsRenommage o(liens);
+
+    double meilleurAller = 1e300, meilleurRetour = 1e300, meilleurBrut = 1e300;
+    bool allerRetourExact = true;
+    int renommesAller = 0, renommesRetour = 0;
+    for (int essai = 0; essai < 3; ++essai) {
+        ecrireCatalogue(catalogue, origine, 2);
+        renommes = 0;
+        meilleurAller = std::min(meilleurAller, outil(o, true));
+        renommesAller = renommes;
+        ecrireCatalogue(catalogue, datees, 1);
+        renommes = 0;
+        meilleurRetour = std::min(meilleurRetour, outil(o, false));
+        renommesRetour = renommes;
+        allerRetourExact = allerRetourExact && tousLesNoms(racine) == avant;
+
+        // Drop the page cache's advantage: the baseline runs after the tools, on the same names.
+        const double brut = renameBrut(paires, false) + renameBrut(paires, true);
+        meilleurBrut = std::min(meilleurBrut, brut);
+    }
+    const bool finExact = tousLesNoms(racine) == avant;
+
+    const double outils = meilleurAller + meilleurRetour;
+    std::printf("photos                              %d in %d folders\n", n, (n + 99) / 100);
+    std::printf("renamed into AAAA-MM / back          %d / %d\n", renommesAller, renommesRetour);
+    std::printf("tool into the dated scheme           %8.1f ms  %9.0f renames/s\n", meilleurAller,
+                n / meilleurAller * 1000);
+    std::printf("tool back to the declared pattern    %8.1f ms  %9.0f renames/s\n", meilleurRetour,
+                n / meilleurRetour * 1000);
+    std::printf("baseline rename() there and back     %8.1f ms  %9.0f renames/s\n", meilleurBrut,
+                2 * n / meilleurBrut * 1000);
+    std::printf("ratio tools / rename()               %8.2f  (goal <= 1.5)\n", outils / meilleurBrut);
+    std::printf("round trip gave every original name  %s\n", allerRetourExact && finExact ? "yes" : "NO");
+    return allerRetourExact && finExact && renommesAller == n && renommesRetour == n ? 0 : 1;
+}

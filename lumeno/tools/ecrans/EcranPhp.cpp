@@ -1,0 +1,112 @@
+#include "EcranPhp.h"
+
+#include "Boite.h"
+#include "OutilsRenommage.h"
+#include "RenommageDossiers.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAvertissement = QStringLiteral("ATTENTION : Cette partie du programme va Renommer les photos "
+                                              "possédant un nom avec un accent (é è à ç ...)  "
+                                              "afin de pouvoir placer les photos sur un serveur Web Php "
+                                              "Apache qui ne supporte hélas pas les accents de la "
+                                              "langue Française. NB : Ne pas toucher le logiciel pendant "
+                                              "cette phase de travail. Les fichiers photos concernés "
+                                              "sont renommés. Il est utile de lire la documentation avant de "
+                                              "valider cette fonction. Il est vivement conseillé "
+                                              "de travailler sur une copie des photos pour cette fonction.");
+
+const QString kNote = QStringLiteral(
+    "Note : Cette fonction sait renommer uniquement le premier niveau de sous-dossiers d'un dossier "
+    "principal. Elle ne "
+    "sait pas aller dans les sous-sous dossiers. Pour l'utiliser dans ce cas il faut initialement aller dans "
+    "l'exportation de photos de façon à réaliser une arborescence à 2 niveaux.");
+
+} // namespace
+
+EcranPhp::EcranPhp(LiensOutils liens, QWidget* parent)
+    : QGroupBox(QStringLiteral("Demande de Confirmation d'enlever les accents pour Php."), parent),
+      liens_(std::move(liens)) {
+    auto* l = new QVBoxLayout(this);
+    message_ = new QLabel(kAvertissement, this);
+    message_->setObjectName(QStringLiteral("Php_Message"));
+    message_->setWordWrap(true);
+    message2_ = new QLabel(kNote, this);
+    message2_->setObjectName(QStringLiteral("Php_Message2"));
+    message2_->setWordWrap(true);
+    l->addWidget(message_, 1);
+    l->addWidget(message2_);
+    auto* b = new QHBoxLayout;
+    valider_ = new QPushButton(QStringLiteral("Valider"), this);
+    valider_->setObjectName(QStringLiteral("Php_Valider"));
+    annuler_ = new QPushButton(QStringLiteral("Annuler"), this);
+    annuler_->setObjectName(QStringLiteral("Php_Annuler"));
+    b->addWidget(valider_);
+    b->addWidget(annuler_);
+    l->addLayout(b);
+    connect(valider_, &QPushButton::clicked, this, &EcranPhp::Php_Valider_Click);
+    connect(annuler_, &QPushButton::clicked, this, &EcranPhp::Php_Annuler_Click);
+}
+
+void EcranPhp::Php_AccentConfig_Click() {
+    message_->setText(kAvertissement);
+    message2_->setText(kNote);
+    valider_->show();
+    annuler_->show();
+    show();
+    raise();
+    liens_.appeler(liens_.pause);
+}
+
+void EcranPhp::Php_Annuler_Click() {
+    hide();
+}
+
+void EcranPhp::Php_Valider_Click() {
+    valider_->hide();
+    annuler_->hide();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString racine = liens_.premiereRacine ? liens_.premiereRacine() : QString();
+    RenommageDossiers::PlanWeb p = RenommageDossiers::planWeb(racine);
+    for (const QString& base : p.tropLongs)
+        Boite::information(
+            QStringLiteral("Information"),
+            QStringLiteral("Ce nom:   ") + base +
+                QStringLiteral("    est trop long pour le web. Il faut le couper comme cela:   ") +
+                base.left(70) +
+                QStringLiteral("    Puis il faut recommencer le tout dont config puis renommer pour "
+                               "web."));
+    BilanRenommage bilan;
+    const int n = OutilsRenommage::executerPlan(p.plan, PlanRenommage::SiEchec::Annuler, &bilan,
+                                                QStringLiteral("Renommage pour UNIX"));
+    QApplication::restoreOverrideCursor();
+    if (!bilan.refuses.isEmpty()) {
+        // Nothing was renamed (the walk was refused, or undone): the user can cancel and mend the names.
+        const Renommage& r = bilan.refuses.first().renommage;
+        liens_.ecrireMessageBas(QStringLiteral("Plantage pendant le renommage pour UNIX "));
+        message_->setText(
+            QStringLiteral("Plantage pendant le renommage pour UNIX sur : ") +
+            QFileInfo(r.ancien).fileName() +
+            QStringLiteral("  - Il doit y avoir une autre photo qui porte presque le même nom et qui va "
+                           "au final écraser cette photo  Exemple : Véro et Vero  donnent Vero donc "
+                           "couac, il faut en nommer une Vero2.  - Aucun fichier n'a été renommé : "
+                           "renommer l'une des deux photos puis recommencer."));
+        annuler_->show();
+        return;
+    }
+    hide();
+    valider_->show();
+    annuler_->show();
+    if (n > 0 && liens_.scanApresRenommage)
+        liens_.scanApresRenommage(n);
+    else if (n == 0)
+        Boite::information(QStringLiteral("Information"),
+                           QStringLiteral("Aucun nom n'est à changer : les noms conviennent déjà au web."));
+}

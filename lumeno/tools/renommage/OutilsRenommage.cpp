@@ -1,0 +1,301 @@
+#include "OutilsRenommage.h"
+
+#include "Boite.h"
+#include "FormatDeclare.h"
+#include "MarcheCatalogue.h"
+#include "Nombres.h"
+#include "ReglesRenommage.h"
+#include "RenommageDossiers.h"
+#include "Saisie.h"
+
+namespace {
+
+const QString kAttention = QStringLiteral(
+    " Attention cette action va renommer toutes les photos de l'arborescence de la configuration.");
+
+QString pasDeFormat() {
+    return QStringLiteral(
+        "Le but de ce module est de renommer des photos au Format AAAA-MM vers un autre format. "
+        "Ce format doit être déclaré dans la case appropriée dans Config.");
+}
+
+} // namespace
+
+void OutilsRenommage::message(const QString& t) const {
+    if (liens_.message)
+        liens_.message(t);
+}
+
+void OutilsRenommage::messageBas(const QString& t) const {
+    if (liens_.messageBas)
+        liens_.messageBas(t);
+}
+
+void OutilsRenommage::effacerPhoto() const {
+    if (liens_.effacerPhoto)
+        liens_.effacerPhoto();
+}
+
+int OutilsRenommage::executerPlan(const PlanRenommage& plan, PlanRenommage::SiEchec siEchec,
+                                  BilanRenommage* bilan, const QString& titre) {
+    BilanRenommage b;
+    const QList<RenommageRefuse> refus = plan.verifier();
+    if (!refus.isEmpty()) {
+        b.refuses = refus;
+        Boite::exclamation(
+            titre, QStringLiteral("Aucun fichier n'a été renommé : ") + QString::number(refus.size()) +
+                       QStringLiteral(" nouveau(x) nom(s) impossible(s) ou déjà pris. Aucun "
+                                      "fichier n'est remplacé ; changez ces noms puis recommencez.") +
+                       resumeRefus(refus));
+    } else if (!plan.vide()) {
+        b = plan.executer(siEchec);
+        if (b.annule) {
+            QString t =
+                QStringLiteral("Le renommage s'est arrêté sur une erreur et a été annulé : aucun fichier "
+                               "ne change de nom.") +
+                resumeRefus(b.refuses);
+            if (!b.nonAnnules.isEmpty())
+                t += QStringLiteral("\r\nCes fichiers n'ont pas pu reprendre leur nom :") +
+                     resumeRefus(
+                         [&] {
+                             QList<RenommageRefuse> l;
+                             for (const Renommage& r : b.nonAnnules)
+                                 l.append({{r.nouveau, r.ancien},
+                                           RenommageSur::Issue::Echec,
+                                           QStringLiteral("à reprendre à la main")});
+                             return l;
+                         }(),
+                         int(b.nonAnnules.size()));
+            Boite::exclamation(titre, t);
+        } else if (!b.refuses.isEmpty()) {
+            Boite::exclamation(
+                titre, QString::number(b.nombreFaits()) + QStringLiteral(" fichier(s) renommé(s), ") +
+                           QString::number(b.refuses.size()) +
+                           QStringLiteral(" fichier(s) n'ont pas pu l'être :") + resumeRefus(b.refuses));
+        }
+    }
+    const int n = b.nombreFaits();
+    if (bilan)
+        *bilan = std::move(b);
+    return n;
+}
+
+void OutilsRenommage::marcher(const Regle& regle, bool secoursEnleverDate) {
+    std::vector<FicheCatalogue> fiches;
+    QString erreur;
+    const QString catalogue = liens_.cheminCatalogue ? liens_.cheminCatalogue() : QString();
+    if (!MarcheCatalogue::lireFiches(catalogue, fiches, &erreur)) {
+        Boite::information(QStringLiteral("Information"),
+                           QStringLiteral("La base de données ne peut pas être lue : ") + erreur);
+        return;
+    }
+    if (liens_.attente)
+        liens_.attente(true);
+    MarcheCatalogue::Secours secours;
+    if (secoursEnleverDate)
+        secours = [](const FicheCatalogue&, const QString& nom, int compte) {
+            return std::optional(ReglesRenommage::enleverDateSecours(nom, compte));
+        };
+    const MarcheCatalogue::Planification p = MarcheCatalogue::planifier(
+        fiches, [&](const FicheCatalogue& f, const QString& nom) { return regle(f.valide, nom, f.rep); },
+        secours);
+    const int n =
+        executerPlan(p.plan, PlanRenommage::SiEchec::Continuer, &bilan_, QStringLiteral("Information"));
+    if (liens_.attente)
+        liens_.attente(false);
+    if (n > 0) {
+        if (liens_.scanApresRenommage)
+            liens_.scanApresRenommage(n);
+    } else if (bilan_.refuses.isEmpty()) {
+        Boite::information(
+            QStringLiteral("Information"),
+            QStringLiteral("Aucune photo n'est à renommer : la base de données reste à jour."));
+    }
+}
+
+void OutilsRenommage::RenommerEnleverMot_Click() {
+    effacerPhoto();
+    messageBas(QStringLiteral("Renommer les photos en enlevant un Nom."));
+    message(QStringLiteral(
+        "Enlever le Mot choisi en le cherchant dans chaque nom de photos. NB : Une fenêtre permet "
+        "de définir le mot à mettre à la place si utile. Attention cette action va renommer toutes "
+        "les photos de l'arborescence de la configuration. "));
+    const auto mot = Saisie::texte(
+        QStringLiteral("Choix du Mot à Enlever"),
+        QStringLiteral(
+            "Saisissez le mot ou la séquence de caractères à enlever. Note : si le mot apparaît plusieurs "
+            "fois dans un nom, seul le premier mot sera enlevé. Note : Majuscules et Minuscules sont "
+            "différenciées."));
+    if (!mot || mot->isEmpty())
+        return;
+    const auto remplacement =
+        Saisie::texte(QStringLiteral("Choix du Mot à Ajouter"),
+                      QStringLiteral("Saisissez le mot à mettre à la place si utile. Valider "
+                                     "sans rien écrire pour enlever le mot uniquement."));
+    const QString x = remplacement.value_or(QString());
+    marcher(
+        [&](int, const QString& nom, const QString&) { return ReglesRenommage::enleverMot(nom, *mot, x); });
+}
+
+void OutilsRenommage::RenommerEnleverCara_Click() {
+    effacerPhoto();
+    const QString t =
+        QStringLiteral("Renommer les photos en gardant N caractères au début du Nom (et enlever le "
+                       "reste).") +
+        kAttention;
+    messageBas(t);
+    message(t);
+    const auto n = Saisie::texte(
+        QStringLiteral("Nombre de Caractères à garder"),
+        QStringLiteral(
+            "Saisissez le Nombre de caractères à garder au début du Nom de chacune des photos. La suite "
+            "sera tronquée.") +
+            kAttention + QStringLiteral(" Choisir 18 pour garder le format AAAA-MM-JJ-HHMMSS- "));
+    if (!n || n->isEmpty())
+        return;
+    const auto suffixe =
+        Saisie::texte(QStringLiteral("Ajouter ces mots à la fin :"),
+                      QStringLiteral("Vous pouvez ajouter un plusieurs nouveaux mots à la fin de ce "
+                                     "qui est tronqué."));
+    const qint64 garder = Nombres::valeur(*n);
+    if (garder < 4)
+        return;
+    const QString s = suffixe.value_or(QString());
+    marcher([&](int, const QString& nom, const QString&) {
+        return ReglesRenommage::garderDebut(nom, int(qMin<qint64>(garder, 100000)), s);
+    });
+}
+
+void OutilsRenommage::RenommerModifierCompteurNumerique_Click() {
+    effacerPhoto();
+    messageBas(QString());
+    message(
+        QStringLiteral("Renommer toutes les photos en modifiant uniquement le compteur utile pour l'indexage "
+                       "dans un mois."));
+    const auto depart = Saisie::texte(
+        QStringLiteral("Choix du premier chiffre du compteur"),
+        QStringLiteral(
+            "Le but de ce module est de Renommer toutes les photos en réalisant un nouveau compteur (après "
+            "Année-Mois-). 2004-05-154-Coucou pourra donner 2004-05-00001-Coucou si cette photo est la "
+            "première à renommer. Ceci est très utile lorsque le nombre de photos est supérieur à ce qu'on "
+            "avait initialement prévu. Saisissez le premier numéro pour le comptage : 1 est une bonne "
+            "valeur.") +
+            kAttention,
+        QStringLiteral("2"));
+    if (!depart || depart->isEmpty())
+        return;
+    const auto pas =
+        Saisie::texte(QStringLiteral("Choix du pas"),
+                      QStringLiteral("Saisissez le pas entre 2 valeurs du comptage : 1 à 10 sont des "
+                                     "bonnes valeurs."),
+                      QStringLiteral("2"));
+    if (!pas || pas->isEmpty())
+        return;
+    const auto largeur =
+        Saisie::texte(QStringLiteral("Choix du nombre de caractères du compteur."),
+                      QStringLiteral("Saisissez le nombre de caractères du compteur : 3 à 6 sont des "
+                                     "bonnes valeurs."),
+                      QStringLiteral("4"));
+    if (!largeur || largeur->isEmpty())
+        return;
+    ReglesRenommage::CompteurNumerique compteur(
+        Nombres::valeur(*depart), Nombres::valeur(*pas),
+        int(qBound(qint64(0), Nombres::valeur(*largeur), qint64(100))));
+    marcher([&](int valide, const QString& nom, const QString&) {
+        return valide == 1 ? compteur.renommer(nom) : std::nullopt;
+    });
+    avertissementCompteur_ = compteur.avertissement() && bilan_.nombreFaits() > 0;
+}
+
+void OutilsRenommage::apresScan() {
+    if (!avertissementCompteur_)
+        return;
+    avertissementCompteur_ = false;
+    Boite::information(
+        QStringLiteral("Message d'erreur"),
+        QStringLiteral("Le paramétrage initial n'était pas bon. La 3eme valeur saisie était trop "
+                       "faible. Il serait souhaitable de recommencer cette opération."));
+}
+
+void OutilsRenommage::RenommerNomLumenoVersSpecial_Click() {
+    effacerPhoto();
+    const QString motif = liens_.motifDeclare ? liens_.motifDeclare().trimmed() : QString();
+    message(QStringLiteral(
+        "Renommer les Photos au format AAAA-MMxxxx dans le format déclaré dans la configuration."));
+    messageBas(QStringLiteral("Renommer AAAA-MM en ") + motif);
+    message(QStringLiteral("Renommer AAAA-MM en ") + motif);
+    const FormatDeclare f = analyserFormat(motif);
+    if (!f.declare) {
+        Boite::information(QStringLiteral("Information"), pasDeFormat());
+        return;
+    }
+    if (Boite::information(QStringLiteral("Information"),
+                           QStringLiteral("Ce module va renommer des photos au Format AAAA-MM dans le format "
+                                          "déclaré : ") +
+                               motif + QStringLiteral("  On continue ?"),
+                           Boite::Boutons::OkAnnuler) != Boite::Reponse::Ok)
+        return;
+    marcher([&](int valide, const QString& nom, const QString& rep) {
+        return valide == 1 ? ReglesRenommage::versFormatDeclare(nom, f, rep) : std::nullopt;
+    });
+}
+
+void OutilsRenommage::RenommerNomSpecialVersLumeno_Click() {
+    effacerPhoto();
+    const QString motif = liens_.motifDeclare ? liens_.motifDeclare().trimmed() : QString();
+    message(
+        QStringLiteral("Renommer les Photos du format spécial déclaré dans la configuration vers le format "
+                       "AAAA-MMxxxx ."));
+    messageBas(QStringLiteral("Renommer du format de ") + motif + QStringLiteral(" en AAAA-MM"));
+    message(QStringLiteral("Renommer du format de ") + motif + QStringLiteral(" en AAAA-MM"));
+    const FormatDeclare f = analyserFormat(motif);
+    if (!f.declare) {
+        Boite::information(QStringLiteral("Information"), pasDeFormat());
+        return;
+    }
+    if (Boite::information(QStringLiteral("Information"),
+                           QStringLiteral("Ce module va renommer des photos du Format spécial déclaré ") +
+                               motif + QStringLiteral(" vers AAAA-MM. On continue ?"),
+                           Boite::Boutons::OkAnnuler) != Boite::Reponse::Ok)
+        return;
+    marcher([&](int valide, const QString& nom, const QString&) {
+        return valide == 2 ? ReglesRenommage::depuisFormatDeclare(nom, f) : std::nullopt;
+    });
+}
+
+void OutilsRenommage::EnleverDateLumeno_Click() {
+    effacerPhoto();
+    message(QStringLiteral(
+                "Le but est d'enlever totalement la partie standard Lumeno de la date (AAAA-MM-JJ-HHMMSS-) "
+                "sans enlever les mots qui sont après.") +
+            kAttention);
+    messageBas(QStringLiteral(" A T T E N T I O N    ceci est très spécial !!!!"));
+    if (Boite::information(
+            QStringLiteral("Demande de Confirmation de suppression."),
+            QStringLiteral("Ceci étant une opération très particulière, merci de Confirmer la tentative "
+                           "de suppression des dates et premier nombre ou heure: "),
+            Boite::Boutons::OkAnnuler) != Boite::Reponse::Ok)
+        return;
+    message(QString());
+    messageBas(QString());
+    marcher(
+        [](int valide, const QString& nom, const QString&) {
+            return valide == 1 ? std::optional(ReglesRenommage::enleverDate(nom)) : std::nullopt;
+        },
+        true);
+}
+
+int OutilsRenommage::RenommeSuivantDate(const QString& dossier, const QString& mot) {
+    message(QString());
+    messageBas(QString());
+    const RenommageDossiers::PlanDate p = RenommageDossiers::planDate(dossier, mot.trimmed());
+    const int n =
+        executerPlan(p.plan, PlanRenommage::SiEchec::Annuler, &bilan_, QStringLiteral("et paf le chien"));
+    Boite::information(
+        QStringLiteral("Content ?"),
+        QStringLiteral("Traitement de ") + QString::number(p.fichiers) +
+            QStringLiteral(" photos et vidéos (") + QString::number(n) +
+            QStringLiteral(" renommé(e)s). NB : A la fin ce traitement il sera sûrement utile de "
+                           "relancer une configuration de Lumeno pour valider la base de données."));
+    return n;
+}

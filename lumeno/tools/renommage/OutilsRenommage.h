@@ -1,0 +1,61 @@
+#pragma once
+
+#include "PlanRenommage.h"
+
+#include <QString>
+
+#include <functional>
+
+// What the renaming tools need from the main window. Every hook may stay empty.
+struct LiensOutilsRenommage {
+    std::function<void(const QString&)> message;    // `Message`
+    std::function<void(const QString&)> messageBas; // `MessageBas`
+    std::function<void()> effacerPhoto;
+    std::function<void(bool)> attente; // the hourglass pointer
+    std::function<QString()> cheminCatalogue;
+    std::function<QString()> motifDeclare; // the declared name pattern (FormatPhotos1)
+    // Ends a walk that renamed files: the configuration screen shown, the renaming signal and count
+    // set, and the catalogue scan started.
+    std::function<void(int nombreRenommes)> scanApresRenommage;
+};
+
+// The tools of the menu "Renommer (Exporter) des photos" that walk the whole catalogue, and the
+// rename of one folder after the files' dates. They ask their questions through the input and
+// message services, check the whole walk before the first rename, and count only what was renamed.
+class OutilsRenommage {
+public:
+    explicit OutilsRenommage(LiensOutilsRenommage liens) : liens_(std::move(liens)) {}
+
+    void RenommerEnleverMot_Click();
+    void RenommerEnleverCara_Click();
+    void RenommerModifierCompteurNumerique_Click();
+    void RenommerNomLumenoVersSpecial_Click();
+    void RenommerNomSpecialVersLumeno_Click();
+    void EnleverDateLumeno_Click();
+
+    // The files of one folder prefixed by their date; returns the number renamed.
+    int RenommeSuivantDate(const QString& dossier, const QString& mot);
+    // The web-safe names of the first-level folders of the root; see EcranPhp for the screen.
+
+    // The scan started by a tool has ended: the counter tool's warning, when its width was too small.
+    void apresScan();
+
+    // The outcome of the last walk (for the tests and the screens).
+    const BilanRenommage& dernierBilan() const { return bilan_; }
+
+    // Runs a checked plan: refused as a whole when a target is taken, else renamed with the
+    // failures named. Returns the number of files renamed; reports to the user.
+    static int executerPlan(const PlanRenommage& plan, PlanRenommage::SiEchec siEchec, BilanRenommage* bilan,
+                            const QString& titre);
+
+private:
+    using Regle = std::function<std::optional<QString>(int valide, const QString& nom, const QString& rep)>;
+    void marcher(const Regle& regle, bool secoursEnleverDate = false);
+    void message(const QString& t) const;
+    void messageBas(const QString& t) const;
+    void effacerPhoto() const;
+
+    LiensOutilsRenommage liens_;
+    BilanRenommage bilan_;
+    bool avertissementCompteur_ = false;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "RenommageSur.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+// One rename: full paths.
+struct Renommage {
+    QString ancien;
+    QString nouveau;
+};
+
+// A rename that cannot be done, and why.
+struct RenommageRefuse {
+    Renommage renommage;
+    RenommageSur::Issue issue = RenommageSur::Issue::Echec;
+    QString detail;
+};
+
+// What a walk really did.
+struct BilanRenommage {
+    QList<Renommage> faits;         // renamed, and still so
+    QList<RenommageRefuse> refuses; // checked out before the first rename, or failed on the way
+    bool annule = false;            // a failure undid the renames already done
+    QList<Renommage> nonAnnules;    // renames the undo could not take back (named to the user)
+    int nombreFaits() const { return int(faits.size()); }
+};
+
+// A whole walk of renames, checked before the first one. Every target must be a valid name, free on
+// disk (or freed by another rename of the same walk) and claimed once; chains and swaps of names
+// within the walk go through temporary names, so no rename ever meets a file still in place.
+class PlanRenommage {
+public:
+    enum class SiEchec {
+        Continuer, // a rename that fails is skipped and named; the others go on
+        Annuler,   // the first failure undoes everything done
+    };
+
+    void ajouter(const QString& ancien, const QString& nouveau);
+    bool vide() const { return renommages_.isEmpty(); }
+    qsizetype taille() const { return renommages_.size(); }
+    const QList<Renommage>& renommages() const { return renommages_; }
+    bool contientSource(const QString& ancien) const { return sources_.contains(ancien); }
+
+    // The files on disk, folder by folder (file names), when the caller listed the folders
+    // already; else each target is looked up on disk.
+    void fichiersPresents(QHash<QString, QSet<QString>> presents) {
+        presents_ = std::move(presents);
+        avecPresents_ = true;
+    }
+
+    // The renames that cannot be done. Empty: the walk may start.
+    QList<RenommageRefuse> verifier() const;
+    // Runs the walk (call verifier() first: execute refuses nothing itself but the system may).
+    BilanRenommage executer(SiEchec siEchec) const;
+
+private:
+    bool existe(const QString& chemin) const;
+
+    QList<Renommage> renommages_;
+    QSet<QString> sources_;
+    QHash<QString, QSet<QString>> presents_;
+    bool avecPresents_ = false;
+};
+
+// The first few refusals in one French text, for a message box.
+QString resumeRefus(const QList<RenommageRefuse>& refus, int maxi = 5);

@@ -1,0 +1,216 @@
+#include "ReglesRenommage.h"
+
+#include "Nombres.h"
+
+using Nombres::caractere;
+using Nombres::milieu;
+
+namespace {
+
+// Characters from a 1-based position to the end (empty past the end).
+QString depuis(const QString& t, int position) {
+    return position > t.size() ? QString() : t.mid(position - 1);
+}
+
+bool chiffre(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+} // namespace
+
+namespace ReglesRenommage {
+
+std::optional<QString> enleverMot(const QString& nom, const QString& mot, const QString& remplacement) {
+    if (mot.isEmpty() || mot.size() >= nom.size())
+        return std::nullopt;
+    const qsizetype p = nom.indexOf(mot, 0, Qt::CaseSensitive);
+    if (p < 0)
+        return std::nullopt;
+    return nom.left(p) + remplacement + nom.mid(p + mot.size());
+}
+
+std::optional<QString> garderDebut(const QString& nom, int n, const QString& suffixe) {
+    if (n < 0 || nom.size() <= n)
+        return std::nullopt;
+    return nom.left(n) + suffixe;
+}
+
+CompteurNumerique::CompteurNumerique(qint64 depart, qint64 pas, int largeur)
+    : valeur_(departSaisi(depart)), pas_(pasSaisi(pas)), largeur_(largeurSaisie(largeur)) {}
+
+QString CompteurNumerique::texte() {
+    const QString chiffres = QString::number(valeur_);
+    if (chiffres.size() > largeur_) {
+        largeur_ = int(chiffres.size());
+        avertissement_ = true;
+    }
+    return chiffres.rightJustified(largeur_, QLatin1Char('0'));
+}
+
+std::optional<QString> CompteurNumerique::renommer(const QString& nom) {
+    QString travail = nom;
+    if (nom.size() < 12)
+        travail += QStringLiteral("_ _");
+    const int n = int(travail.size());
+    const bool tiret8 = caractere(travail, 8) == QLatin1Char('-');
+    const QString prefixe = travail.left(7) + QLatin1Char('-');
+    for (int q = tiret8 ? 9 : 8; q <= n - 2; ++q) {
+        if (chiffre(caractere(travail, q)))
+            continue;
+        const bool sansTiret = caractere(travail, q) == QLatin1Char('-') && tiret8;
+        const QString nouveau =
+            prefixe + texte() + (sansTiret ? QString() : QStringLiteral("-")) + depuis(travail, q);
+        valeur_ += pas_;
+        return nouveau;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> versFormatDeclare(const QString& nom, const FormatDeclare& f, const QString& dossier) {
+    if (!f.declare || f.chiffresAnnee != 4)
+        return std::nullopt;
+    const QString annee = milieu(nom, 1, 4);
+    const QString mois = milieu(nom, 6, 2);
+    if (f.positionMois == 5) {
+        if (f.positionJour == 7 && caractere(nom, 8) == QLatin1Char('-'))
+            return annee + mois + depuis(nom, 9);
+        return annee + depuis(nom, 6);
+    }
+    const int m = f.positionMois;
+    const int y = f.positionAnnee;
+    // A month placed after the year, or no month at all, cannot be written back.
+    if (y < m || m <= 1)
+        return std::nullopt;
+    const QString nouveau = QString(m - 1, QLatin1Char('o')) + mois + annee + depuis(nom, 8);
+    if (dossier.size() + 1 + nouveau.size() < y)
+        return std::nullopt;
+    return nouveau;
+}
+
+std::optional<QString> depuisFormatDeclare(const QString& nom, const FormatDeclare& f) {
+    if (!f.declare || f.chiffresAnnee != 4)
+        return std::nullopt;
+    if (f.positionMois == 5) {
+        if (f.positionJour == 7)
+            return std::nullopt;
+        const bool tiret7 = caractere(nom, 7) == QLatin1Char('-');
+        return milieu(nom, 1, 4) + QLatin1Char('-') + milieu(nom, 5, 2) +
+               (tiret7 ? QString() : QStringLiteral("-")) + depuis(nom, 7);
+    }
+    const int m = f.positionMois;
+    const int y = f.positionAnnee;
+    if (m <= 0)
+        return std::nullopt;
+    const int reste = y < m ? m + 2 : y + 4;
+    return milieu(nom, y, 4) + QLatin1Char('-') + milieu(nom, m, 2) + QLatin1Char('-') + depuis(nom, reste);
+}
+
+QString enleverDate(const QString& nom) {
+    const QString r = depuis(nom, 8);
+    for (int p = 1; p <= r.size() - 2; ++p) {
+        const QChar c = caractere(r, p);
+        if (c != QLatin1Char('-') && !chiffre(c))
+            return depuis(r, p);
+    }
+    return {};
+}
+
+QString enleverDateSecours(const QString& nom, int compte) {
+    return depuis(nom, 8) + QLatin1Char('-') + Nombres::texteSigne(compte);
+}
+
+QString nomWeb(const QString& base) {
+    if (base.size() <= 4)
+        return base;
+    QString t = base;
+    for (QChar& c : t) {
+        switch (c.unicode()) {
+        case ' ':
+        case '?':
+        case ';':
+        case ',':
+        case '\'':
+            c = QLatin1Char('_');
+            break;
+        case u'é':
+        case u'è':
+        case u'ê':
+        case u'ë':
+            c = QLatin1Char('e');
+            break;
+        case u'à':
+        case u'â':
+            c = QLatin1Char('a');
+            break;
+        case u'ç':
+            c = QLatin1Char('c');
+            break;
+        case u'ô':
+        case u'ö':
+            c = QLatin1Char('o');
+            break;
+        case u'î':
+        case u'ï':
+            c = QLatin1Char('i');
+            break;
+        case u'ü':
+        case u'ù':
+        case u'û':
+            c = QLatin1Char('u');
+            break;
+        // Capitals too: a server that refuses accents refuses them all ("Été" must not stay).
+        case u'É':
+        case u'È':
+        case u'Ê':
+        case u'Ë':
+            c = QLatin1Char('E');
+            break;
+        case u'À':
+        case u'Â':
+            c = QLatin1Char('A');
+            break;
+        case u'Ç':
+            c = QLatin1Char('C');
+            break;
+        case u'Ô':
+        case u'Ö':
+            c = QLatin1Char('O');
+            break;
+        case u'Î':
+        case u'Ï':
+            c = QLatin1Char('I');
+            break;
+        case u'Ü':
+        case u'Ù':
+        case u'Û':
+            c = QLatin1Char('U');
+            break;
+        case u'°':
+            c = QLatin1Char(' ');
+            break;
+        default:
+            break;
+        }
+    }
+    return t;
+}
+
+std::optional<QString> nomSuivantDate(const QString& nomFichier, const QDateTime& date, const QString& mot,
+                                      bool* dejaDate) {
+    if (dejaDate)
+        *dejaDate = false;
+    if (!date.isValid() || date.time() == QTime(0, 0, 0))
+        return std::nullopt;
+    const QString jour = date.toString(QStringLiteral("yyyy-MM-dd"));
+    if (nomFichier.startsWith(jour)) {
+        if (dejaDate)
+            *dejaDate = true;
+        return std::nullopt;
+    }
+    QString nouveau = jour + QLatin1Char('-') + date.toString(QStringLiteral("HHmmss"));
+    if (!mot.isEmpty())
+        nouveau += QLatin1Char('-') + mot;
+    return nouveau + QLatin1Char('-') + nomFichier;
+}
+
+} // namespace ReglesRenommage

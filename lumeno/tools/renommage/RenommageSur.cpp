@@ -1,0 +1,158 @@
+#include "RenommageSur.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+RenommageSur::Issue depuisErrno(int e) {
+    switch (e) {
+    case EEXIST:
+    case ENOTEMPTY:
+        return RenommageSur::Issue::CibleExiste;
+    case ENOENT:
+        return RenommageSur::Issue::SourceAbsente;
+    case ENAMETOOLONG:
+        return RenommageSur::Issue::NomInvalide;
+    default:
+        return RenommageSur::Issue::Echec;
+    }
+}
+
+QString raison(RenommageSur::Issue issue, int e) {
+    if (issue == RenommageSur::Issue::Echec && (e == EACCES || e == EPERM || e == EROFS))
+        return QStringLiteral("dossier protégé en écriture");
+    if (issue == RenommageSur::Issue::Echec)
+        return QString::fromLocal8Bit(std::strerror(e));
+    return RenommageSur::texte(issue);
+}
+
+bool memeFichier(const QByteArray& a, const QByteArray& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.constData(), &sa) == 0 && ::stat(b.constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// rename() that fails with EEXIST instead of replacing.
+int renommerSansRemplacer(const QByteArray& a, const QByteArray& b) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    // File systems without the flag: a hard link fails on an existing target; those without hard
+    // links too (FAT) are checked just before the rename.
+    if (::link(a.constData(), b.constData()) == 0) {
+        if (::unlink(a.constData()) == 0)
+            return 0;
+        const int e = errno;
+        ::unlink(b.constData());
+        return e;
+    }
+    if (errno == EEXIST || errno == ENOENT)
+        return errno;
+    struct stat sb {};
+    if (::lstat(b.constData(), &sb) == 0)
+        return EEXIST;
+    return ::rename(a.constData(), b.constData()) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+namespace RenommageSur {
+
+bool nomFichierValide(const QString& nom) {
+    if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String(".."))
+        return false;
+    for (const QChar c : nom)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32 || c.unicode() == 127)
+            return false;
+    return QFile::encodeName(nom).size() <= 255;
+}
+
+Issue renommer(const QString& ancien, const QString& nouveau, QString* erreur) {
+    if (!nomFichierValide(QFileInfo(nouveau).fileName())) {
+        if (erreur)
+            *erreur = texte(Issue::NomInvalide);
+        return Issue::NomInvalide;
+    }
+    return renommerVerifie(ancien, nouveau, erreur);
+}
+
+Issue renommerVerifie(const QString& ancien, const QString& nouveau, QString* erreur) {
+    const QByteArray a = QFile::encodeName(ancien);
+    const QByteArray b = QFile::encodeName(nouveau);
+    int e = renommerSansRemplacer(a, b);
+    // A change of case on a file system that ignores case: the "target" is the file itself.
+    if (e == EEXIST && a != b && memeFichier(a, b))
+        e = ::rename(a.constData(), b.constData()) == 0 ? 0 : errno;
+    if (e == 0)
+        return Issue::Fait;
+    const Issue issue = depuisErrno(e);
+    if (erreur)
+        *erreur = raison(issue, e);
+    return issue;
+}
+
+Issue copier(const QString& source, const QString& cible, QString* erreur) {
+    const auto echec = [erreur](Issue issue, const QString& detail) {
+        if (erreur)
+            *erreur = detail.isEmpty() ? texte(issue) : detail;
+        return issue;
+    };
+    if (!nomFichierValide(QFileInfo(cible).fileName()))
+        return echec(Issue::NomInvalide, {});
+    QFile entree(source);
+    if (!entree.open(QIODevice::ReadOnly))
+        return echec(entree.exists() ? Issue::Echec : Issue::SourceAbsente, entree.errorString());
+    // O_EXCL: the target is created here or the copy stops; an existing file is never opened.
+    const QByteArray c = QFile::encodeName(cible);
+    const int fd = ::open(c.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int e = errno;
+        return echec(depuisErrno(e), raison(depuisErrno(e), e));
+    }
+    QFile sortie;
+    bool ok = sortie.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    while (ok && !entree.atEnd()) {
+        const QByteArray bloc = entree.read(1 << 20);
+        ok = !bloc.isEmpty() && sortie.write(bloc) == bloc.size();
+    }
+    ok = ok && sortie.flush();
+    if (ok)
+        ok = sortie.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+    const QString detail = sortie.errorString();
+    sortie.close();
+    if (!ok) {
+        ::unlink(c.constData());
+        return echec(Issue::Echec, detail);
+    }
+    return Issue::Fait;
+}
+
+QString texte(Issue issue) {
+    switch (issue) {
+    case Issue::Fait:
+        return QStringLiteral("fait");
+    case Issue::CibleExiste:
+        return QStringLiteral("un autre fichier porte déjà ce nom");
+    case Issue::SourceAbsente:
+        return QStringLiteral("le fichier n'existe plus");
+    case Issue::NomInvalide:
+        return QStringLiteral("nom de fichier impossible");
+    case Issue::Echec:
+        return QStringLiteral("le système refuse le renommage");
+    }
+    return {};
+}
+
+} // namespace RenommageSur

@@ -1,0 +1,151 @@
+#include "Catalogue.h"
+#include "DossierTest.h"
+#include "MarcheCatalogue.h"
+#include "ReglesRenommage.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A catalogue of the files of a small tree, written as a scan would: comments before their photo.
+class Arbre {
+public:
+    struct Fichier {
+        QString rep; // relative folder
+        QString nom; // base name
+        QString type;
+        int valide;
+    };
+
+    explicit Arbre(const QList<Fichier>& fichiers) {
+        Catalogue::creer(catalogue());
+        Catalogue c(catalogue());
+        int i = 0;
+        for (const Fichier& f : fichiers) {
+            d.fichier(f.rep + "/" + f.nom + "." + f.type, f.nom.toUtf8());
+            ActPhoto a;
+            a.Clef = QString::number(1000 + i++);
+            a.Nom = f.nom;
+            a.Rep = d.chemin(f.rep);
+            a.Type = f.type;
+            a.Valide = f.valide;
+            EXPECT_TRUE(c.BddEcrit(a));
+        }
+        c.numeroter();
+    }
+
+    QString catalogue() const { return d.chemin("Lumeno1.mdb"); }
+    QStringList noms(const QString& rep) const {
+        return QDir(d.chemin(rep)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    std::vector<FicheCatalogue> fiches() const {
+        std::vector<FicheCatalogue> f;
+        EXPECT_TRUE(MarcheCatalogue::lireFiches(catalogue(), f));
+        return f;
+    }
+
+    DossierTest d;
+};
+
+BilanRenommage executer(const Arbre& a, const MarcheCatalogue::Regle& regle,
+                        const MarcheCatalogue::Secours& secours = {}) {
+    MarcheCatalogue::Planification p = MarcheCatalogue::planifier(a.fiches(), regle, secours);
+    EXPECT_TRUE(p.plan.verifier().isEmpty());
+    return p.plan.executer(PlanRenommage::SiEchec::Continuer);
+}
+
+} // namespace
+
+TEST(MarcheCatalogue, AllerRetourRendLesNomsDOrigine) {
+    Arbre a({{"Photos/Nice", "200406-Plage", "TXR", 2},
+             {"Photos/Nice", "200406-Plage", "jpg", 2},
+             {"Photos/Nice", "200407-Port", "JPG", 2},
+             {"Photos/Paris", "200501-Neige", "gif", 2}});
+    QFile::copy(a.d.chemin("Photos/Nice/200407-Port.JPG"), a.d.chemin("Photos/Nice/200407-Port.txt"));
+    const QStringList nice = a.noms("Photos/Nice");
+    const FormatDeclare f = analyserFormat("AAAAMMxxxx");
+    const BilanRenommage aller = executer(a, [&](const FicheCatalogue& fiche, const QString& nom) {
+        return fiche.valide == 2 ? ReglesRenommage::depuisFormatDeclare(nom, f) : std::nullopt;
+    });
+    // The .txt comment is not in the catalogue and follows its photo all the same.
+    EXPECT_EQ(aller.nombreFaits(), 5);
+    EXPECT_EQ(a.noms("Photos/Nice"), QStringList({"2004-06-Plage.TXR", "2004-06-Plage.jpg",
+                                                  "2004-07-Port.JPG", "2004-07-Port.txt"}));
+
+    // The catalogue as the scan would rebuild it: the names now dated (code 1).
+    std::vector<FicheCatalogue> fiches = a.fiches();
+    for (FicheCatalogue& fiche : fiches) {
+        fiche.nom = ReglesRenommage::depuisFormatDeclare(fiche.nom, f).value_or(fiche.nom);
+        fiche.valide = 1;
+    }
+    MarcheCatalogue::Planification p =
+        MarcheCatalogue::planifier(fiches, [&](const FicheCatalogue& fiche, const QString& nom) {
+            return fiche.valide == 1 ? ReglesRenommage::versFormatDeclare(nom, f, fiche.rep) : std::nullopt;
+        });
+    ASSERT_TRUE(p.plan.verifier().isEmpty());
+    EXPECT_EQ(p.plan.executer(PlanRenommage::SiEchec::Continuer).nombreFaits(), 5);
+    // "200406-Plage" went to "2004-06-Plage" and comes back with its dash.
+    EXPECT_EQ(a.noms("Photos/Nice"), nice);
+    EXPECT_EQ(a.noms("Photos/Paris"), QStringList({"200501-Neige.gif"}));
+}
+
+TEST(MarcheCatalogue, ConflitsRefusesAvantLePremierRenommage) {
+    Arbre a({{"P", "Vacances-1", "jpg", 4}, {"P", "Vacances-2", "jpg", 4}, {"P", "Autre-1", "jpg", 4}});
+    a.d.fichier("P/Autre.jpg", "reste");
+    const QStringList avant = a.noms("P");
+    MarcheCatalogue::Planification p =
+        MarcheCatalogue::planifier(a.fiches(), [](const FicheCatalogue&, const QString& nom) {
+            return ReglesRenommage::garderDebut(nom, nom.indexOf('-'), "");
+        });
+    const auto refus = p.plan.verifier();
+    // Vacances-2 would take the name Vacances-1 takes; Autre-1 would replace Autre.jpg.
+    ASSERT_EQ(refus.size(), 2);
+    EXPECT_EQ(a.noms("P"), avant);
+}
+
+TEST(MarcheCatalogue, CompteurCommunAuCommentaireEtASaPhoto) {
+    Arbre a({{"P", "2004-05-7-Bal", "TXR", 1},
+             {"P", "2004-05-7-Bal", "jpg", 1},
+             {"P", "2004-05-9-Mer", "jpg", 1},
+             {"P", "Photo", "jpg", 4}});
+    ReglesRenommage::CompteurNumerique c(1, 1, 3);
+    const BilanRenommage b = executer(a, [&](const FicheCatalogue& f, const QString& nom) {
+        return f.valide == 1 ? c.renommer(nom) : std::nullopt;
+    });
+    EXPECT_EQ(b.nombreFaits(), 3);
+    EXPECT_EQ(a.noms("P"), QStringList({"2004-05-001-Bal.TXR", "2004-05-001-Bal.jpg", "2004-05-002-Mer.jpg",
+                                        "Photo.jpg"}));
+}
+
+TEST(MarcheCatalogue, EnleverDateNumeroteLesNomsPris) {
+    Arbre a({{"P", "2004-06-25-140533-Plage", "jpg", 1},
+             {"P", "2004-06-26-101010-Plage", "jpg", 1},
+             {"P", "2004-06-25-140533", "jpg", 1}});
+    const BilanRenommage b = executer(
+        a,
+        [](const FicheCatalogue&, const QString& nom) {
+            return std::optional(ReglesRenommage::enleverDate(nom));
+        },
+        [](const FicheCatalogue&, const QString& nom, int compte) {
+            return std::optional(ReglesRenommage::enleverDateSecours(nom, compte));
+        });
+    EXPECT_EQ(b.nombreFaits(), 3);
+    EXPECT_EQ(a.noms("P"), QStringList({"-25-140533- 2.jpg", "-26-101010-Plage- 1.jpg", "Plage.jpg"}));
+}
+
+TEST(MarcheCatalogue, FichiersRetrouvesMalgreLaCasseEtLesAbsents) {
+    Arbre a({{"P", "clip", "mpeg", 4}, {"P", "Absent", "jpg", 4}, {"P", "Mer", "JpG", 4}});
+    QFile::remove(a.d.chemin("P/Absent.jpg"));
+    std::vector<FicheCatalogue> fiches = a.fiches();
+    // The scan stores normalised extensions.
+    fiches[0].type = "m99";
+    fiches[2].type = "jpg";
+    MarcheCatalogue::Planification p = MarcheCatalogue::planifier(
+        fiches, [](const FicheCatalogue&, const QString& nom) { return std::optional(nom + "-x"); });
+    EXPECT_EQ(p.introuvables, 1);
+    EXPECT_EQ(p.plan.executer(PlanRenommage::SiEchec::Continuer).nombreFaits(), 2);
+    EXPECT_EQ(a.noms("P"), QStringList({"Mer-x.JpG", "clip-x.mpeg"}));
+}

@@ -1,0 +1,139 @@
+#include "DossierTest.h"
+#include "PlanRenommage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+QStringList contenu(const QString& dossier) {
+    return QDir(dossier).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+TEST(RenommageSur, NeRemplaceJamais) {
+    DossierTest d;
+    const QString a = d.fichier("a.jpg", "A");
+    const QString b = d.fichier("b.jpg", "B");
+    EXPECT_EQ(RenommageSur::renommer(a, b), RenommageSur::Issue::CibleExiste);
+    EXPECT_EQ(lire(a), "A");
+    EXPECT_EQ(lire(b), "B");
+    EXPECT_EQ(RenommageSur::copier(a, b), RenommageSur::Issue::CibleExiste);
+    EXPECT_EQ(lire(b), "B");
+    EXPECT_EQ(RenommageSur::renommer(d.chemin("absent.jpg"), d.chemin("c.jpg")),
+              RenommageSur::Issue::SourceAbsente);
+}
+
+TEST(RenommageSur, NomsRefuses) {
+    DossierTest d;
+    const QString a = d.fichier("a.jpg", "A");
+    for (const QString& nom : {QString(""), QString(".."), QString("x\\y.jpg"), QString("x\ny.jpg"),
+                               QString(256, QLatin1Char('n')), QString(128, QChar(0xE9))})
+        EXPECT_EQ(RenommageSur::renommer(a, d.chemin("") + "/" + nom), RenommageSur::Issue::NomInvalide)
+            << nom.toStdString();
+    // 255 bytes is the limit itself: accepted.
+    EXPECT_EQ(RenommageSur::renommer(a, d.chemin(QString(251, QLatin1Char('n')) + ".jpg")),
+              RenommageSur::Issue::Fait);
+    // A look-alike of the separator is an ordinary character.
+    const QString b = d.fichier("b.jpg", "B");
+    EXPECT_EQ(RenommageSur::renommer(b, d.chemin(QString::fromUtf8("Paris\u2215Nice.jpg"))),
+              RenommageSur::Issue::Fait);
+}
+
+TEST(RenommageSur, CopieGardeLaDate) {
+    DossierTest d;
+    const QString a = d.fichier("a.jpg", QByteArray(3 << 20, 'x'));
+    QFile f(a);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QDateTime date(QDate(2004, 6, 25), QTime(14, 5, 33));
+    ASSERT_TRUE(f.setFileTime(date, QFileDevice::FileModificationTime));
+    f.close();
+    ASSERT_EQ(RenommageSur::copier(a, d.chemin("b.jpg")), RenommageSur::Issue::Fait);
+    EXPECT_EQ(lire(d.chemin("b.jpg")), lire(a));
+    EXPECT_EQ(QFileInfo(d.chemin("b.jpg")).lastModified(), date);
+}
+
+TEST(PlanRenommage, VerifieToutAvantDeCommencer) {
+    DossierTest d;
+    const QString a = d.fichier("a.jpg"), b = d.fichier("b.jpg"), c = d.fichier("c.jpg");
+    d.fichier("pris.jpg");
+    PlanRenommage p;
+    p.ajouter(a, d.chemin("x.jpg"));
+    p.ajouter(b, d.chemin("x.jpg"));    // the same target twice
+    p.ajouter(c, d.chemin("pris.jpg")); // taken by a file that stays
+    const auto refus = p.verifier();
+    ASSERT_EQ(refus.size(), 2);
+    EXPECT_EQ(refus[0].renommage.ancien, b);
+    EXPECT_EQ(refus[1].renommage.ancien, c);
+    EXPECT_FALSE(resumeRefus(refus).isEmpty());
+}
+
+TEST(PlanRenommage, ChainesEtEchanges) {
+    DossierTest d;
+    const QString a = d.fichier("a.jpg", "A"), b = d.fichier("b.jpg", "B"), c = d.fichier("c.jpg", "C");
+    PlanRenommage p;
+    // a -> b, b -> c, c -> a: each target is the source of another rename.
+    p.ajouter(a, b);
+    p.ajouter(b, c);
+    p.ajouter(c, a);
+    ASSERT_TRUE(p.verifier().isEmpty());
+    const BilanRenommage bilan = p.executer(PlanRenommage::SiEchec::Annuler);
+    EXPECT_EQ(bilan.nombreFaits(), 3);
+    EXPECT_EQ(lire(b), "A");
+    EXPECT_EQ(lire(c), "B");
+    EXPECT_EQ(lire(a), "C");
+    EXPECT_EQ(contenu(d.chemin()), QStringList({"a.jpg", "b.jpg", "c.jpg"}));
+}
+
+TEST(PlanRenommage, EchecEnRouteAnnuleOuCompteJuste) {
+    for (const auto mode : {PlanRenommage::SiEchec::Annuler, PlanRenommage::SiEchec::Continuer}) {
+        DossierTest d;
+        const QString a = d.fichier("a.jpg", "A"), b = d.fichier("b.jpg", "B"), c = d.fichier("c.jpg", "C");
+        PlanRenommage p;
+        p.ajouter(a, d.chemin("a2.jpg"));
+        p.ajouter(b, d.chemin("b2.jpg"));
+        p.ajouter(c, d.chemin("c2.jpg"));
+        ASSERT_TRUE(p.verifier().isEmpty());
+        // The file disappears while the walk runs.
+        QFile::remove(b);
+        const BilanRenommage bilan = p.executer(mode);
+        ASSERT_EQ(bilan.refuses.size(), 1);
+        EXPECT_EQ(bilan.refuses[0].issue, RenommageSur::Issue::SourceAbsente);
+        if (mode == PlanRenommage::SiEchec::Annuler) {
+            EXPECT_TRUE(bilan.annule);
+            EXPECT_EQ(bilan.nombreFaits(), 0);
+            EXPECT_EQ(contenu(d.chemin()), QStringList({"a.jpg", "c.jpg"}));
+        } else {
+            EXPECT_EQ(bilan.nombreFaits(), 2);
+            EXPECT_EQ(contenu(d.chemin()), QStringList({"a2.jpg", "c2.jpg"}));
+        }
+    }
+}
+
+TEST(PlanRenommage, DossierEnLectureSeule) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root ignores folder permissions";
+    DossierTest d;
+    const QString a = d.fichier("ro/a.jpg", "A");
+    ASSERT_EQ(::chmod(QFile::encodeName(d.chemin("ro")).constData(), 0555), 0);
+    PlanRenommage p;
+    p.ajouter(a, d.chemin("ro/b.jpg"));
+    ASSERT_TRUE(p.verifier().isEmpty());
+    const BilanRenommage bilan = p.executer(PlanRenommage::SiEchec::Continuer);
+    EXPECT_EQ(bilan.nombreFaits(), 0);
+    ASSERT_EQ(bilan.refuses.size(), 1);
+    EXPECT_EQ(bilan.refuses[0].detail, QString::fromUtf8("dossier protégé en écriture"));
+    ::chmod(QFile::encodeName(d.chemin("ro")).constData(), 0755);
+    EXPECT_EQ(lire(a), "A");
+}
