@@ -4,6 +4,7 @@
 #include "AssemblageAutomatique.h"
 #include "AssemblageDiaporama.h"
 #include "AssemblageOutils.h"
+#include "AssemblageExtras.h"
 #include "DemarrageVeille.h"
 #include "EcranConfig.h"
 #include "FenetrePrincipale.h"
@@ -128,4 +129,5 @@ void assemblerEcrans(FenetrePrincipale& fenetre) {
     assemblerAide(fenetre);
     assemblerAutomatique(fenetre);
     assemblerOutils(fenetre);
+    assemblerExtras(fenetre);
 }

@@ -1,0 +1,75 @@
+#include "VueGraphe.h"
+
+#include <algorithm>
+
+namespace VueGraphe {
+
+Fenetre fenetre(int N, int zoom, int position) {
+    Fenetre f;
+    f.nombre = N - zoom;
+    f.premiere = int(qint64(N) * position / 1000);
+    if (f.nombre < 3)
+        f.nombre = 3;
+    if (f.premiere + f.nombre > N)
+        f.premiere = N - f.nombre + 1;
+    if (f.premiere < 1)
+        f.premiere = 1;
+    return f;
+}
+
+std::vector<Point> donnees(const ComptesAnnees& c, const Fenetre& f) {
+    std::vector<Point> points;
+    points.reserve(size_t(std::max(f.nombre, 0)));
+    for (int i = f.premiere; i < f.premiere + f.nombre; ++i) {
+        if (i <= c.N)
+            points.push_back({c.libelle(i), c.compte(i)});
+        else
+            points.push_back({QString(), 0});
+    }
+    return points;
+}
+
+const std::array<TypeGraphe, 12>& types() {
+    static const std::array<TypeGraphe, 12> t = {{
+        {"3dBarres", Genre::Barres, true, 0},
+        {"2dBarres", Genre::Barres, false, 1},
+        {"3dCourbe", Genre::Courbe, true, 2},
+        {"2dCourbe", Genre::Courbe, false, 3},
+        {"3dChamps", Genre::Champs, true, 4},
+        {"2dAChamps", Genre::Champs, false, 5},
+        {"3dEscalier", Genre::Escalier, true, 6},
+        {"2dEscalier", Genre::Escalier, false, 7},
+        {"3dCombination", Genre::Combinaison, true, 8},
+        {"2dCombination", Genre::Combinaison, false, 9},
+        {"2dCamenbert", Genre::Camembert, false, 14},
+        {"2dXY", Genre::XY, false, 16},
+    }};
+    return t;
+}
+
+int compteurSuivant(int compteur) {
+    return compteur >= 9 || compteur < 1 ? 1 : compteur + 1;
+}
+
+Rvb couleur(Zone zone, int compteur) {
+    static constexpr Rvb fond[9] = {{0, 0, 255},   {255, 103, 170}, {0, 255, 0},   {255, 255, 0}, {0, 0, 0},
+                                    {0, 255, 255}, {255, 255, 255}, {255, 255, 0}, {255, 0, 255}};
+    static constexpr Rvb trait[9] = {{0, 255, 0},   {255, 255, 255}, {255, 0, 0},
+                                     {0, 0, 255},   {255, 255, 0},   {255, 103, 170},
+                                     {0, 255, 255}, {255, 0, 255},   {0, 0, 0}};
+    static constexpr Rvb bordure[9] = {{255, 103, 170}, {255, 0, 255}, {255, 255, 0},
+                                       {255, 255, 255}, {0, 255, 255}, {0, 0, 0},
+                                       {255, 255, 0},   {0, 0, 255},   {0, 255, 0}};
+    const int i = (compteur < 1 || compteur > 9 ? 1 : compteur) - 1;
+    switch (zone) {
+    case Zone::Fond:
+        return fond[i];
+    case Zone::Trait:
+        return trait[i];
+    case Zone::Bordure:
+        break;
+    }
+    return bordure[i];
+}
+
+} // namespace VueGraphe

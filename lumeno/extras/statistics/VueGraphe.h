@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ComptageAnnees.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// What the chart of the statistics window shows: which rows, which kind of chart, which colours.
+namespace VueGraphe {
+
+// The window of rows shown: the first row S and the number of rows R.
+struct Fenetre {
+    int premiere = 1;
+    int nombre = 30;
+};
+
+// From the zoom bar (0…N: rows taken away) and the position bar (0…1000: where the window starts).
+// At least 3 rows; the window never passes the last row.
+Fenetre fenetre(int N, int zoom, int position);
+
+struct Point {
+    QString libelle;
+    qint32 nombre = 0;
+};
+
+// The R rows from S; rows past N give an empty label and 0.
+std::vector<Point> donnees(const ComptesAnnees& comptes, const Fenetre& f);
+
+enum class Genre { Barres, Courbe, Champs, Escalier, Combinaison, Camembert, XY };
+
+struct TypeGraphe {
+    const char* entree; // the entry of the type list
+    Genre genre;
+    bool relief;      // the 3-D entries
+    int typeControle; // the chart control's own type number
+};
+
+// The twelve entries of the type list, by index.
+const std::array<TypeGraphe, 12>& types();
+constexpr int kTypeInitial = 1; // "2dBarres"
+
+struct Rvb {
+    int r, g, b;
+    bool operator==(const Rvb&) const = default;
+};
+
+enum class Zone { Fond, Trait, Bordure };
+
+// Each colour button cycles its counter 1 … 9, 1 …; counter 0 is the state before the first press.
+int compteurSuivant(int compteur);
+Rvb couleur(Zone zone, int compteur);
+
+} // namespace VueGraphe

@@ -1,0 +1,134 @@
+#include "ComptageAnnees.h"
+#include "Horloge.h"
+#include "ProgrammeStatistiques.h"
+#include "Sqlite.h"
+#include "VueGraphe.h"
+
+#include <QFile>
+
+namespace {
+
+std::optional<ComptesAnnees> compterDossier(const ProgrammeStatistiques& p) {
+    const auto bornes = ComptageAnnees::lireBornes(p.chemin());
+    if (!bornes)
+        return std::nullopt;
+    SqliteDatabase base(p.catalogue(), SqliteDatabase::Mode::ReadOnly);
+    return ComptageAnnees::compter(base, *bornes);
+}
+
+TEST(ComptageAnnees, TwoYearsAndUndatedGiveThreeRows) {
+    ProgrammeStatistiques p;
+    p.reglages(2004, 2003);
+    p.enregistrements(ProgrammeStatistiques::parAnnee({{2003, 4}, {2004, 7}, {0, 5}}));
+    const auto c = compterDossier(p);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->N, 3);
+    EXPECT_EQ(c->libelle(1), "0000");
+    EXPECT_EQ(c->libelle(2), " 2003");
+    EXPECT_EQ(c->libelle(3), " 2004");
+    EXPECT_EQ(c->compte(1), 5);
+    EXPECT_EQ(c->compte(2), 4);
+    EXPECT_EQ(c->compte(3), 7);
+    EXPECT_EQ(c->total, 16);
+    // Fewer than 3 rows to show: exactly these 3.
+    const auto d = VueGraphe::donnees(*c, VueGraphe::fenetre(c->N, 0, 1));
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0].libelle, "0000");
+    EXPECT_EQ(d[2].nombre, 7);
+}
+
+TEST(ComptageAnnees, YearsPastTheLargestAreCountedInHiddenRows) {
+    ProgrammeStatistiques p;
+    p.reglages(2010, 2008);
+    p.enregistrements(ProgrammeStatistiques::parAnnee({{2008, 1}, {2010, 2}, {2012, 3}}));
+    const auto c = compterDossier(p);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->N, 4);
+    EXPECT_EQ(c->compte(6), 3); // 2012: row 2012 − 2008 + 2
+    const auto d = VueGraphe::donnees(*c, VueGraphe::fenetre(c->N, 0, 1));
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(d.back().libelle, " 2010");
+}
+
+TEST(ComptageAnnees, LargestYearOfTodayIsKeptNotCapped) {
+    // Photos of recent years: the bound of the settings holds up to next year.
+    Horloge::fixer([] { return QDateTime(QDate(2026, 5, 1), QTime(12, 0)); });
+    ProgrammeStatistiques p;
+    p.reglages(2026, 2019);
+    p.enregistrements(ProgrammeStatistiques::parAnnee({{2019, 1}, {2026, 2}}));
+    const auto c = compterDossier(p);
+    Horloge::fixer({});
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->N, 9);
+    EXPECT_EQ(c->libelle(9), " 2026");
+    EXPECT_EQ(c->compte(9), 2);
+}
+
+TEST(ComptageAnnees, RecordOutsideTheTableEndsTheCount) {
+    ProgrammeStatistiques p;
+    p.reglages(2010, 2008);
+    p.enregistrements(ProgrammeStatistiques::parAnnee({{2008, 1}, {2005, 1}}));
+    EXPECT_FALSE(compterDossier(p));
+}
+
+TEST(ComptageAnnees, EmptyCatalogueShowsTheUndatedRowOnly) {
+    ProgrammeStatistiques p;
+    p.reglages(0, 9999); // what a scan that found nothing writes
+    p.enregistrements({});
+    const auto c = compterDossier(p);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->N, 1);
+    EXPECT_EQ(c->total, 0);
+    const auto d = VueGraphe::donnees(*c, VueGraphe::fenetre(c->N, 0, 1));
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0].libelle, "0000");
+    EXPECT_EQ(d[1].libelle, "");
+}
+
+TEST(ComptageAnnees, ShortOrMissingSettingsGiveNoBounds) {
+    ProgrammeStatistiques p;
+    EXPECT_FALSE(ComptageAnnees::lireBornes(p.chemin()));
+    QStringList lignes;
+    for (int i = 0; i < 56; ++i)
+        lignes << "x";
+    p.dossier.fichier("Lumeno1.txt", lignes.join("\r\n").toLatin1() + "\r\n");
+    EXPECT_FALSE(ComptageAnnees::lireBornes(p.chemin()));
+}
+
+TEST(VueGraphe, ZoomAndPositionMoveAWindowThatNeverPassesTheLastRow) {
+    struct Cas {
+        int N, zoom, position;
+        int premiere, nombre;
+    };
+    const Cas cas[] = {
+        {41, 0, 1, 1, 41},      // 40 years: all rows after counting
+        {41, 10, 1, 1, 31},     // zoom v shows N − v rows
+        {41, 40, 1, 1, 3},      // never fewer than 3
+        {41, 41, 500, 20, 3},   //
+        {41, 10, 1000, 11, 31}, // the end of the position bar shows the last rows
+        {41, 30, 700, 28, 11},  {3, 0, 1000, 1, 3}, {1, 0, 0, 1, 3},
+    };
+    for (const Cas& c : cas) {
+        const auto f = VueGraphe::fenetre(c.N, c.zoom, c.position);
+        EXPECT_EQ(f.premiere, c.premiere) << c.N << " " << c.zoom << " " << c.position;
+        EXPECT_EQ(f.nombre, c.nombre) << c.N << " " << c.zoom << " " << c.position;
+        if (c.N >= 3) {
+            EXPECT_LE(f.premiere + f.nombre - 1, c.N);
+        }
+    }
+}
+
+TEST(VueGraphe, ColourButtonsCycleThroughNine) {
+    EXPECT_EQ(VueGraphe::compteurSuivant(0), 1);
+    EXPECT_EQ(VueGraphe::compteurSuivant(8), 9);
+    EXPECT_EQ(VueGraphe::compteurSuivant(9), 1);
+    EXPECT_EQ(VueGraphe::couleur(VueGraphe::Zone::Fond, 1), (VueGraphe::Rvb{0, 0, 255}));
+    EXPECT_EQ(VueGraphe::couleur(VueGraphe::Zone::Trait, 1), (VueGraphe::Rvb{0, 255, 0}));
+    EXPECT_EQ(VueGraphe::couleur(VueGraphe::Zone::Bordure, 1), (VueGraphe::Rvb{255, 103, 170}));
+    EXPECT_EQ(VueGraphe::couleur(VueGraphe::Zone::Trait, 6), (VueGraphe::Rvb{255, 103, 170}));
+    EXPECT_EQ(VueGraphe::couleur(VueGraphe::Zone::Bordure, 9), (VueGraphe::Rvb{0, 255, 0}));
+    EXPECT_STREQ(VueGraphe::types()[10].entree, "2dCamenbert");
+    EXPECT_EQ(VueGraphe::types()[10].typeControle, 14);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "FormGraphe.h"
+#include "ProgrammeStatistiques.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QComboBox>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+template <typename T> T* controle(FormGraphe& f, const char* nom) {
+    auto* c = f.findChild<T*>(nom);
+    EXPECT_NE(c, nullptr) << nom;
+    return c;
+}
+
+QStringList libelles(const FormGraphe& f) {
+    QStringList l;
+    for (const auto& p : f.donnees())
+        l << p.libelle;
+    return l;
+}
+
+TEST(FormGraphe, LoadsWaitingThenCountsAndShowsEveryRow) {
+    ProgrammeStatistiques p;
+    p.reglages(2004, 2003);
+    p.enregistrements(ProgrammeStatistiques::parAnnee({{2003, 2}, {2004, 3}, {0, 5}}));
+    FormGraphe f;
+    EXPECT_EQ(f.windowTitle(), "Lumeno - Statistiques.");
+    EXPECT_EQ(f.graphe()->title(), FormGraphe::kTitreAttente);
+    EXPECT_EQ(f.donnees().size(), 30u);
+    EXPECT_EQ(controle<QComboBox>(f, "cmbType")->currentText(), "2dBarres");
+    EXPECT_EQ(controle<QComboBox>(f, "cmbType")->count(), 12);
+    EXPECT_EQ(controle<QScrollBar>(f, "HScroll2")->value(), 3);
+    EXPECT_EQ(f.couleurFond(), (VueGraphe::Rvb{0, 0, 255}));
+
+    f.show();
+    f.DepartStatistiques(p.chemin());
+    EXPECT_EQ(f.graphe()->title(), FormGraphe::kTitre);
+    EXPECT_EQ(libelles(f), (QStringList{"0000", " 2003", " 2004"}));
+    EXPECT_EQ(f.donnees()[0].nombre, 5);
+    EXPECT_EQ(f.donnees()[2].nombre, 3);
+    auto* barres = qobject_cast<QBarSeries*>(f.graphe()->series().value(0));
+    ASSERT_NE(barres, nullptr);
+    EXPECT_EQ(barres->barSets()[0]->label(), "Statistiques Lumeno");
+    EXPECT_EQ(barres->barSets()[0]->at(2), 3);
+}
+
+TEST(FormGraphe, ZoomAndPositionBarsMoveTheRowsShown) {
+    ProgrammeStatistiques p;
+    p.reglages(2019, 1980); // 40 years and the undated row
+    QList<QPair<int, int>> annees;
+    for (int a = 1980; a <= 2019; ++a)
+        annees << QPair<int, int>(a, 1 + a % 3);
+    p.enregistrements(ProgrammeStatistiques::parAnnee(annees));
+    FormGraphe f;
+    f.DepartStatistiques(p.chemin());
+    auto* zoom = controle<QScrollBar>(f, "HScroll2");
+    auto* position = controle<QScrollBar>(f, "HScroll1");
+    EXPECT_EQ(zoom->maximum(), 41);
+    EXPECT_EQ(zoom->value(), 0);
+    EXPECT_EQ(f.donnees().size(), 41u);
+
+    zoom->setValue(31); // 10 rows
+    EXPECT_EQ(f.donnees().size(), 10u);
+    EXPECT_EQ(f.donnees().front().libelle, "0000");
+    position->setValue(1000);
+    EXPECT_EQ(f.donnees().size(), 10u);
+    EXPECT_EQ(f.donnees().back().libelle, " 2019");
+    zoom->setValue(41);
+    EXPECT_EQ(f.donnees().size(), 3u);
+    EXPECT_EQ(f.donnees().back().libelle, " 2019");
+
+    // A second opening recounts and shows everything again.
+    f.DepartStatistiques(p.chemin());
+    EXPECT_EQ(f.donnees().size(), 41u);
+}
+
+TEST(FormGraphe, TypeListAndColourButtonsRestyleTheChart) {
+    ProgrammeStatistiques p;
+    p.reglages(2004, 2003);
+    p.enregistrements(ProgrammeStatistiques::parAnnee({{2003, 2}, {2004, 3}}));
+    FormGraphe f;
+    f.DepartStatistiques(p.chemin());
+    auto* type = controle<QComboBox>(f, "cmbType");
+    type->setCurrentIndex(3); // 2dCourbe
+    ASSERT_EQ(f.graphe()->series().size(), 1);
+    EXPECT_NE(qobject_cast<QLineSeries*>(f.graphe()->series()[0]), nullptr);
+    type->setCurrentIndex(10); // 2dCamenbert
+    auto* camembert = qobject_cast<QPieSeries*>(f.graphe()->series().value(0));
+    ASSERT_NE(camembert, nullptr);
+    EXPECT_EQ(camembert->count(), 2); // the rows with records
+    type->setCurrentIndex(9);         // combination: bars and a line
+    EXPECT_EQ(f.graphe()->series().size(), 2);
+
+    controle<QPushButton>(f, "BoutonCouleurFond")->click();
+    EXPECT_EQ(f.couleurFond(), (VueGraphe::Rvb{255, 103, 170}));
+    EXPECT_EQ(f.graphe()->plotAreaBackgroundBrush().color(), QColor(255, 103, 170));
+    for (int i = 0; i < 9; ++i)
+        controle<QPushButton>(f, "BoutonCouleurBordure")->click();
+    EXPECT_EQ(f.couleurBordure(), (VueGraphe::Rvb{255, 103, 170})); // after 9 comes 1
+    EXPECT_EQ(f.graphe()->plotAreaBackgroundPen().color(), QColor(255, 103, 170));
+    controle<QPushButton>(f, "BoutonCouleurTrait")->click();
+    type->setCurrentIndex(1);
+    auto* barres = qobject_cast<QBarSeries*>(f.graphe()->series().value(0));
+    ASSERT_NE(barres, nullptr);
+    EXPECT_EQ(barres->barSets()[0]->color(), QColor(255, 255, 255));
+}
+
+TEST(FormGraphe, UnreadableSettingsKeepTheChartAndFinalHides) {
+    ProgrammeStatistiques p;
+    FormGraphe f;
+    int fins = 0;
+    f.fin = [&] { ++fins; };
+    f.show();
+    f.DepartStatistiques(p.chemin()); // no settings file
+    EXPECT_EQ(f.graphe()->title(), FormGraphe::kTitreAttente);
+    controle<QPushButton>(f, "Final")->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(fins, 1);
+    f.show();
+    f.close(); // closing only hides: the window stays loaded
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(fins, 2);
+}
+
+} // namespace
