@@ -27,6 +27,6 @@ struct FicheHtml {
 
 // The maker's web site, named in the documentation page and the search page's title.
 namespace SiteLumeno {
-inline constexpr char kAdresse[] = "https://www.lumeno.example";
-inline constexpr char kHote[] = "www.lumeno.example";
+inline constexpr char kAdresse[] = "https://www.lumeno-photo.fr";
+inline constexpr char kHote[] = "www.lumeno-photo.fr";
 } // namespace SiteLumeno

@@ -6,8 +6,8 @@
 namespace RequeteWeb {
 
 // The program's web site (used when no other site is set) and its photo server.
-inline constexpr char kSiteDefaut[] = "https://www.lumeno.example";
-inline constexpr char kServeurPhotos[] = "https://photos.lumeno.example/";
+inline constexpr char kSiteDefaut[] = "https://www.lumeno-photo.fr";
+inline constexpr char kServeurPhotos[] = "https://photos.lumeno-photo.fr/";
 
 struct Choix {
     QString motDePasse; // WebMotPasse

@@ -1,6 +1,7 @@
 #include "Assemblage.h"
 
 #include "AssemblageDiaporama.h"
+#include "AssemblagePublication.h"
 #include "DemarrageVeille.h"
 #include "EcranConfig.h"
 #include "FenetrePrincipale.h"
@@ -117,5 +118,7 @@ void assemblerConfiguration(FenetrePrincipale& f) {
 void assemblerEcrans(FenetrePrincipale& fenetre) {
     assemblerVeille(fenetre);
     assemblerConfiguration(fenetre);
+    installerEcransPublication(fenetre);
     assemblerDiaporama(fenetre);
+    assemblerPublication(fenetre);
 }
