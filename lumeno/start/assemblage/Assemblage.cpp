@@ -5,6 +5,7 @@
 #include "AssemblageDiaporama.h"
 #include "AssemblageOutils.h"
 #include "AssemblageExtras.h"
+#include "AssemblagePublication.h"
 #include "DemarrageVeille.h"
 #include "EcranConfig.h"
 #include "FenetrePrincipale.h"
@@ -130,4 +131,6 @@ void assemblerEcrans(FenetrePrincipale& fenetre) {
     assemblerAutomatique(fenetre);
     assemblerOutils(fenetre);
     assemblerExtras(fenetre);
+    installerEcransPublication(fenetre);
+    assemblerPublication(fenetre);
 }

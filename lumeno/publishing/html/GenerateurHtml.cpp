@@ -1,0 +1,333 @@
+#include "GenerateurHtml.h"
+
+#include "CheminMedia.h"
+#include "CheminMiniature.h"
+#include "EcriturePage.h"
+#include "LignePhp.h"
+#include "ModelesHtml.h"
+#include "TexteFichier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+const QString kRecherche = QStringLiteral("Lumeno-Recherche.htm");
+const QString kMiniatures = QStringLiteral("Lumeno-miniatures.htm");
+const QString kIrfan1 = QStringLiteral("Lumeno-Irfan1.txt");
+const QString kIrfan2 = QStringLiteral("Lumeno-Irfan2.txt");
+const QString kPhp = QStringLiteral("Lumeno-Php-MyBase.txt");
+const QString kLiens = QStringLiteral("Lumeno-liens-Html.txt");
+
+int arrondi(double v) {
+    // Nearest integer, ties to even.
+    return static_cast<int>(std::nearbyint(v));
+}
+
+QString joindre(const QString& dossier, const QString& nom) {
+    return dossier.endsWith(QLatin1Char('/')) ? dossier + nom : dossier + QLatin1Char('/') + nom;
+}
+
+QString sansSeparateurFinal(QString c) {
+    while (c.size() > 1 && c.endsWith(QLatin1Char('/')))
+        c.chop(1);
+    return c;
+}
+
+// A photo named like one of the album's own files must not replace it with its page copy.
+bool nomReserve(const QString& nom) {
+    static const QRegularExpression page(QStringLiteral("^P[0-9]{5,}$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return nom.startsWith(QLatin1String("Lumeno-"), Qt::CaseInsensitive) ||
+           nom.compare(QLatin1String("LineScroller"), Qt::CaseInsensitive) == 0 || page.match(nom).hasMatch();
+}
+
+QString messageOuverture(const ProjetHtml& p, const QString& fichier) {
+    return QStringLiteral("Je n'arrive pas à créer/modifier un fichier dans le dossier x-Lumeno. Le chemin "
+                          "devrait être :  ") +
+           p.racine + QStringLiteral("/x-Lumeno  et dans le dossier : ") + p.racine +
+           QStringLiteral("/x-Lumeno/Projets/") + p.nom +
+           QStringLiteral("/*.htm . Important : Il faut avoir les droits de création et de modification sur "
+                          "ses répertoires. Un fichier copié d'un CD est en lecture seule : il faut lui "
+                          "rendre le droit d'écriture (dont x-Lumeno/Lumeno-Irfan1 et 2.txt).") +
+           QStringLiteral("\r\nIl faut détruire le fichier : ") + fichier;
+}
+
+} // namespace
+
+QString GenerateurHtml::refusNomProjet(const QString& nom) {
+    const QString n = nom.trimmed();
+    if (n.isEmpty())
+        return QStringLiteral("Il faut un nom de Projet.");
+    bool controle = false;
+    for (const QChar c : n)
+        controle = controle || c.unicode() < 0x20 || c.unicode() == 0x7f;
+    if (n == QLatin1String(".") || n == QLatin1String("..") || n.contains(QLatin1Char('/')) ||
+        n.contains(QLatin1Char('\\')) || controle)
+        return QStringLiteral("Le nom de projet « ") + n +
+               QStringLiteral(
+                   " » ne peut pas servir de nom de dossier : il ne doit contenir ni « / », ni « \\ », "
+                   "ni caractère de contrôle, et ne peut pas être « . » ou « .. ».");
+    // Accueil-{project}.htm must still be a file name the disk accepts.
+    if (n.toUtf8().size() > 200)
+        return QStringLiteral(
+            "Le nom de projet est trop long : 200 caractères au plus (moins pour les lettres "
+            "accentuées).");
+    return {};
+}
+
+GenerateurHtml::Resultat GenerateurHtml::demarrer(const ProjetHtml& projet) {
+    Resultat r;
+    projet_ = projet;
+    projet_.nom = projet.nom.trimmed();
+    projet_.racine = sansSeparateurFinal(projet.racine);
+    erreur_ = false;
+    actif_ = false;
+    const QString refus = refusNomProjet(projet_.nom);
+    if (!refus.isEmpty() || projet_.racine.isEmpty()) {
+        erreur_ = true;
+        return {false, refus.isEmpty() ? QStringLiteral("Il n'y a pas de dossier Photos choisi dans la "
+                                                        "configuration.")
+                                       : refus};
+    }
+    compteur_ = 0;
+    colonne_ = 0;
+    precedenteP1_.clear();
+    precedenteP2_.clear();
+    commentaireEnAttente_ = false;
+    exclusPhp_ = 0;
+
+    const QString xLumeno = joindre(projet_.racine, QStringLiteral("x-Lumeno"));
+    dossierProjet_ = xLumeno + QStringLiteral("/Projets/") + projet_.nom;
+    if (!QDir().mkpath(dossierProjet_) || !QFileInfo(dossierProjet_).isDir()) {
+        erreur_ = true;
+        return {false, QStringLiteral("Erreur à la création des fichiers de base de l'html : le dossier ") +
+                           dossierProjet_ + QStringLiteral(" ne peut pas être créé.")};
+    }
+    if (projet_.nom != QLatin1String("Projet1")) {
+        ModelesHtml::copierProjet(projet_.racine, projet_.dossierProgramme, dossierProjet_);
+        ModelesHtml::copierRacine(projet_.racine, projet_.dossierProgramme, projet_.option2);
+    }
+    const QString lisezMoi = xLumeno + QStringLiteral("/LisezMoi_fichiers");
+    QDir().mkpath(lisezMoi);
+    if (!QFileInfo::exists(lisezMoi + QStringLiteral("/LisezMoi.htm")))
+        EcriturePage::ecrire(lisezMoi + QStringLiteral("/LisezMoi.htm"),
+                             PagesHtml::documentation(QString::fromLatin1(SiteLumeno::kAdresse)), nullptr);
+
+    for (const QString& f :
+         {fichier(kRecherche), fichier(kMiniatures), joindre(xLumeno, kIrfan1), joindre(xLumeno, kIrfan2),
+          fichier(kIrfan1), fichier(kIrfan2), fichier(kPhp), fichier(kLiens)}) {
+        QString raison;
+        if (!EcriturePage::creerVide(f, &raison)) {
+            erreur_ = true;
+            return {false, messageOuverture(projet_, f)};
+        }
+    }
+    recherche_ = PagesHtml::enteteRecherche(QString::fromLatin1(SiteLumeno::kHote));
+    miniatures_ = PagesHtml::enteteMiniatures();
+    irfan1_.clear();
+    irfan2_.clear();
+    php_.clear();
+    liens_.clear();
+    actif_ = true;
+    return r;
+}
+
+QString GenerateurHtml::fichier(const QString& nom) const {
+    return joindre(dossierProjet_, nom);
+}
+
+GenerateurHtml::Chemins GenerateurHtml::chemins(const FicheHtml& f) const {
+    Chemins c;
+    const QString rep = sansSeparateurFinal(f.rep);
+    if (f.rab > 0)
+        c.relatif = rep.mid(f.rab + 1);
+    else
+        c.relatif = CheminMiniature::dossierRelatif(projet_.racine, rep);
+    if (c.relatif.isEmpty() && rep != projet_.racine)
+        c.relatif = QStringLiteral("Choix_Dossier_Non_OK");
+    // The catalogue keeps a normalised extension: the pages name the file as it is on disk.
+    QString reel = QFileInfo(CheminMedia::fichierReel(f.rep, f.nom, f.type)).fileName();
+    if (reel.isEmpty())
+        reel = f.nom + QLatin1Char('.') + f.type;
+    const QString suite = c.relatif.isEmpty() ? reel : c.relatif + QLatin1Char('/') + reel;
+    c.source = QStringLiteral("../../../") + suite;
+    c.visionneuse = QStringLiteral("../") + suite;
+    c.miniature =
+        QDir(dossierProjet_).relativeFilePath(CheminMiniature::chemin(projet_.racine, rep, f.nom, f.type));
+    return c;
+}
+
+GenerateurHtml::Resultat GenerateurHtml::echec(const QString& chemin, const QString& raison) {
+    actif_ = false;
+    erreur_ = true;
+    return {false,
+            QStringLiteral("Erreur à l'écriture de ") + chemin + QStringLiteral(" : ") + raison +
+                QStringLiteral(". Le Générateur de Pages Html est arrêté ; les pages déjà écrites sont "
+                               "gardées.")};
+}
+
+GenerateurHtml::Resultat GenerateurHtml::photo(const FicheHtml& f, double lt, double ht) {
+    if (!actif_)
+        return {};
+    const Chemins c = chemins(f);
+    const int n = ++compteur_;
+
+    PagesHtml::PagePhoto p;
+    p.compteur = n;
+    p.titre = QString(f.mots).replace(QLatin1Char('-'), QLatin1Char(' '));
+    p.motsCles = QString(f.mots).replace(QLatin1Char('-'), QLatin1Char(','));
+    p.source = c.source;
+    p.nom = f.nom;
+    p.largeur = arrondi(lt / 20);
+    p.hauteur = arrondi(ht / 20);
+    p.largeurAgrandie = arrondi(lt * 1.4 / 20);
+    p.hauteurAgrandie = arrondi(ht * 1.4 / 20);
+    p.avecCommentaire = commentaireEnAttente_;
+    p.couleur = PagesHtml::couleurCommentaire(projet_.couleurTexteHtml);
+    p.commentaire = commentaire_;
+    p.precedenteP1 = precedenteP1_;
+    p.precedenteP2 = precedenteP2_;
+    p.option1 = projet_.option1;
+    commentaireEnAttente_ = false;
+
+    if (!projet_.option3) {
+        QString raison;
+        const QByteArray page1 = EcriturePage::encoder(PagesHtml::page1(p));
+        const QString chemin1 = fichier(PagesHtml::nomPage(1, n));
+        if (!EcriturePage::ecrire(chemin1, page1, &raison))
+            return echec(chemin1, raison);
+        QString lien = PagesHtml::nomPage(1, n);
+        if (!nomReserve(f.nom)) {
+            const QString copie = fichier(f.nom + QStringLiteral(".htm"));
+            if (!EcriturePage::ecrire(copie, page1, &raison))
+                return echec(copie, raison);
+            lien = f.nom + QStringLiteral(".htm");
+        }
+        liens_ << PagesHtml::ligneLien(projet_.nom, lien, f.nom);
+        struct Genre {
+            int genre;
+            QStringList (*lignes)(const PagesHtml::PagePhoto&);
+        };
+        for (const Genre& g :
+             {Genre{2, PagesHtml::page2}, Genre{3, PagesHtml::page3}, Genre{4, PagesHtml::page4}}) {
+            if (projet_.option1 && g.genre != 3)
+                continue;
+            const QString chemin = fichier(PagesHtml::nomPage(g.genre, n));
+            if (!EcriturePage::ecrire(chemin, g.lignes(p), &raison))
+                return echec(chemin, raison);
+        }
+        recherche_ << PagesHtml::optionRecherche(n, f.nom);
+        const PagesHtml::Taille t = PagesHtml::tailleMiniature(lt, ht);
+        miniatures_ << PagesHtml::celluleMiniature(n, c.miniature, f.nom, t.largeur, t.hauteur);
+        if (++colonne_ > 7) {
+            miniatures_ << PagesHtml::finRangee();
+            colonne_ = 0;
+        }
+        precedenteP1_ = PagesHtml::nomPage(1, n);
+        precedenteP2_ = PagesHtml::nomPage(2, n);
+        irfan1_ << c.visionneuse;
+        irfan2_ << c.visionneuse;
+    }
+    lignePhp(f, c.relatif, p.largeurAgrandie, p.hauteurAgrandie);
+    return {};
+}
+
+void GenerateurHtml::lignePhp(const FicheHtml& f, const QString& dossier, int largeur, int hauteur) {
+    LignePhp::Fiche l;
+    l.clef = f.clef;
+    l.nom = f.nom;
+    l.dossier = dossier;
+    l.annee = f.annee;
+    l.mois = f.mois;
+    l.type = f.type;
+    l.mots = f.mots;
+    l.largeur = largeur;
+    l.hauteur = hauteur;
+    const QString ligne = LignePhp::ligne(l);
+    if (ligne.isNull())
+        ++exclusPhp_;
+    else
+        php_ << ligne;
+}
+
+void GenerateurHtml::media(const FicheHtml& f) {
+    if (!actif_)
+        return;
+    commentaireEnAttente_ = false;
+    irfan2_ << chemins(f).visionneuse;
+}
+
+void GenerateurHtml::texte(const FicheHtml& f, double lt, double ht, const QString& commentaire) {
+    if (!actif_)
+        return;
+    lignePhp(f, chemins(f).relatif, arrondi(lt * 1.4 / 20), arrondi(ht * 1.4 / 20));
+    commentaireEnAttente_ = true;
+    commentaire_ = commentaire;
+}
+
+GenerateurHtml::Fin GenerateurHtml::arreter() {
+    Fin fin;
+    if (!actif_) {
+        fin.silencieux = erreur_;
+        erreur_ = false;
+        fin.message = QStringLiteral("Il faut activer la génération de pages html avant de l'arrêter. ");
+        return fin;
+    }
+    actif_ = false;
+    fin.exclusPhp = exclusPhp_;
+    const auto rate = [&](const QString& chemin, const QString& raison) {
+        fin.message =
+            QStringLiteral("Erreur à l'écriture de ") + chemin + QStringLiteral(" : ") + raison +
+            QStringLiteral(". L'album n'est pas terminé ; les pages d'accueil n'ont pas été changées.");
+        return fin;
+    };
+    QString raison;
+    if (!EcriturePage::ecrire(fichier(kRecherche), recherche_ + PagesHtml::finRecherche(), &raison))
+        return rate(fichier(kRecherche), raison);
+    if (!EcriturePage::ecrire(fichier(kMiniatures), miniatures_ + PagesHtml::finMiniatures(), &raison))
+        return rate(fichier(kMiniatures), raison);
+    const QString xLumeno = joindre(projet_.racine, QStringLiteral("x-Lumeno"));
+    struct Texte {
+        QString chemin;
+        const QStringList* lignes;
+    };
+    for (const Texte& t :
+         {Texte{joindre(xLumeno, kIrfan1), &irfan1_}, Texte{joindre(xLumeno, kIrfan2), &irfan2_},
+          Texte{fichier(kIrfan1), &irfan1_}, Texte{fichier(kIrfan2), &irfan2_}, Texte{fichier(kPhp), &php_},
+          Texte{fichier(kLiens), &liens_}})
+        if (!TexteFichier::ecrire(t.chemin, *t.lignes, &raison))
+            return rate(t.chemin, raison);
+
+    const int m = ++compteur_;
+    const QStringList fermeture = PagesHtml::pageFermeture(projet_.nom);
+    for (int genre : {1, 2, 4, 3})
+        if (!EcriturePage::ecrire(fichier(PagesHtml::nomPage(genre, m)), fermeture, &raison))
+            return rate(fichier(PagesHtml::nomPage(genre, m)), raison);
+    // The entry page names the thumbnail page with a capital M.
+    const QString majuscule = fichier(QStringLiteral("Lumeno-Miniatures.htm"));
+    if (!QFileInfo::exists(majuscule))
+        QFile::copy(ModelesHtml::copieInterne(QStringLiteral("Lumeno-Miniatures.htm")), majuscule);
+
+    // The entry pages go last: the root points at the project only once the project is complete.
+    struct Entree {
+        QString nom;
+        QString cible;
+    };
+    for (const Entree& e : {Entree{QStringLiteral("Accueil"), QStringLiteral("Lumeno-Accueil.htm")},
+                            Entree{QStringLiteral("Miniatures"), QStringLiteral("Lumeno-Miniatures.htm")}}) {
+        const QByteArray page = EcriturePage::encoder(PagesHtml::pageEntree(projet_.nom, e.cible));
+        for (const QString& nom : {e.nom + QStringLiteral(".htm"),
+                                   e.nom + QLatin1Char('-') + projet_.nom + QStringLiteral(".htm")}) {
+            const QString chemin = joindre(projet_.racine, nom);
+            if (!EcriturePage::ecrire(chemin, page, &raison))
+                return rate(chemin, raison);
+        }
+    }
+    fin.ok = true;
+    return fin;
+}

@@ -1,0 +1,329 @@
+#include "AssemblagePublication.h"
+
+#include "CheminMedia.h"
+#include "DiapositiveTexte.h"
+#include "EcranExport.h"
+#include "EcranHtml.h"
+#include "FenetrePrincipale.h"
+#include "MiniatureHtml.h"
+#include "NavigateurWeb.h"
+#include "PilotageExport.h"
+#include "PilotageHtml.h"
+#include "PilotageWeb.h"
+#include "RaccordFenetre.h"
+#include "TexteFichier.h"
+#include "TypesMedia.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+QString racine(FenetrePrincipale& f) {
+    QString r = QDir::fromNativeSeparators(f.demarrage().reglages().racines[0].chemin);
+    while (r.size() > 1 && r.endsWith(QLatin1Char('/')))
+        r.chop(1);
+    return r;
+}
+
+FicheHtml ficheHtml(const ElementVisu& v) {
+    FicheHtml f;
+    f.nom = v.VisuPhotoNom;
+    f.rep = v.VisuPhotoRep;
+    f.type = v.VisuPhotoType;
+    f.clef = v.VisuPhotoClef;
+    f.mots = v.VisuPhotoMots;
+    f.annee = v.VisuPhotoAnnee;
+    f.mois = v.VisuPhotoMois;
+    f.rab = v.VisuPhotoRab.trimmed().toInt();
+    return f;
+}
+
+NomExport::Element elementExport(const ElementVisu& v) {
+    NomExport::Element e;
+    e.nom = v.VisuPhotoNom;
+    e.type = v.VisuPhotoType;
+    e.clef = v.VisuPhotoClef;
+    e.mots = v.VisuPhotoMots;
+    e.annee = v.VisuPhotoAnnee;
+    e.mois = v.VisuPhotoMois;
+    e.valide = v.VisuPhotoValide;
+    return e;
+}
+
+QString fichier(const ElementVisu& v) {
+    return CheminMedia::fichierReel(v.VisuPhotoRep, v.VisuPhotoNom, v.VisuPhotoType);
+}
+
+// The comment as its text slide shows it.
+QString commentaire(const ElementVisu& v) {
+    const TexteFichier::Lecture l = TexteFichier::lire(fichier(v));
+    return l.ok ? DiapositiveTexte::decouper(l.lignes).texte : QString();
+}
+
+// The explorer's file list of the search screen, when the program has one.
+void explorateur(FenetrePrincipale& f, bool actif, const QString& bulle) {
+    if (QWidget* recherche = f.ecran(QStringLiteral("Frame2")))
+        if (auto* liste = recherche->findChild<QWidget*>(QStringLiteral("File4"))) {
+            liste->setEnabled(actif);
+            liste->setToolTip(bulle);
+        }
+}
+
+QMenu* sousMenu(QMenu* menu, const char* nom, const QString& texte) {
+    if (auto* m = menu->findChild<QMenu*>(QLatin1String(nom)))
+        return m;
+    QMenu* m = menu->addMenu(texte);
+    m->setObjectName(QLatin1String(nom));
+    return m;
+}
+
+template <typename Action> void entree(QMenu* menu, const char* nom, const QString& texte, Action action) {
+    QAction* a = menu->addAction(texte, action);
+    a->setObjectName(QLatin1String(nom));
+}
+
+void assemblerHtml(FenetrePrincipale& f, RaccordFenetre& r) {
+    auto* ecran = qobject_cast<EcranHtml*>(f.ecran(QStringLiteral("Frame3")));
+    if (!ecran)
+        return;
+    MoteurDiaporama& m = r.moteur();
+    LiensHtml l;
+    l.racine = [&f] { return racine(f); };
+    l.dossierProgramme = [&f] { return f.etat().dossierProgramme; };
+    l.couleurTexteHtml = [&f] { return f.demarrage().reglages().couleurTexteHtml; };
+    l.veilleActive = [&f] { return f.etat().veilleActive; };
+    l.quitterVeille = [&m] { m.ReveilVeille(); };
+    l.effacerPhoto = [&r] { r.affichage().effacer(); };
+    l.pauseDiaporama = [&m] { m.Pause_Click(); };
+    l.repriseDiaporama = [&m] { m.Marche_Click(); };
+    l.ouvrirRecherche = [&f] {
+        if (f.crochetsFenetre().ouvrirRecherche)
+            f.crochetsFenetre().ouvrirRecherche();
+    };
+    l.explorateur = [&f](bool actif, const QString& bulle) { explorateur(f, actif, bulle); };
+    l.ralentir = [&f] {
+        ControlesPrincipaux& c = f.controles();
+        if (c.Timer1->interval() < 4000) {
+            c.HScroll1->setValue(4);
+            c.Timer1->setInterval(4000);
+        }
+    };
+    l.messages = [&f](const QString& haut, const QString& bas) {
+        f.controles().Message->setText(haut);
+        f.controles().MessageBas->setText(bas);
+    };
+    l.curseurAttente = [](bool attente) {
+        if (attente)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    };
+    auto* p = new PilotageHtml(ecran, std::move(l), &f);
+
+    CrochetsDiaporama& k = m.crochets;
+    k.generateurActif = [p] { return p->actif(); };
+    // The thumbnail page shows each photo's thumbnail: one is made when the photo has none yet.
+    k.preparerCheminsHtml = [p, &f](const ElementVisu& v) {
+        if (!p->generateur().projet().option3 &&
+            TypesMedia::genre(v.VisuPhotoType) == TypesMedia::Genre::Photo)
+            MiniatureHtml::assurer(racine(f), v.VisuPhotoRep, v.VisuPhotoNom, v.VisuPhotoType, fichier(v));
+    };
+    k.GenerateurHtmlPhoto = [p, &r](const ElementVisu& v) {
+        const Ajustement::Geometrie& g = r.affichage().geometrie();
+        p->photo(ficheHtml(v), g.largeur, g.hauteur);
+    };
+    k.GenerateurHtmlMedia = [p](const ElementVisu& v) { p->media(ficheHtml(v)); };
+    k.GenerateurHtmlTexte = [p, &r](const ElementVisu& v) {
+        const Ajustement::Geometrie& g = r.affichage().geometrie();
+        p->texte(ficheHtml(v), g.largeur, g.hauteur, commentaire(v));
+    };
+    k.GenerateurHtmlFin = [p] { p->GenerateurHtmlFin_Click(); };
+
+    const auto arreter = f.crochetsFenetre().arreterHtml;
+    f.crochetsFenetre().arreterHtml = [p, arreter] {
+        p->arretSilencieux();
+        if (arreter)
+            arreter();
+    };
+
+    QMenu* menu = sousMenu(f.controles().Menu, "MenuGenerateurHtml",
+                           QStringLiteral("Générateur de Pages Html (et CD)"));
+    entree(menu, "GenerateurHtml", QStringLiteral("Départ du Générateur (Création d'un CD possible)"),
+           [p] { p->GenerateurHtml_Click(); });
+    entree(menu, "GenerateurHtmlFin", QStringLiteral("Arrêt du Générateur de Pages Html"),
+           [p] { p->GenerateurHtmlFin_Click(); });
+}
+
+void assemblerExport(FenetrePrincipale& f, RaccordFenetre& r) {
+    auto* ecran = qobject_cast<EcranExport*>(f.ecran(QStringLiteral("FrameExport")));
+    if (!ecran)
+        return;
+    MoteurDiaporama& m = r.moteur();
+    LiensExport l;
+    l.effacerPhoto = [&r] { r.affichage().effacer(); };
+    l.pauseDiaporama = [&m] { m.Pause_Click(); };
+    l.repriseDiaporama = [&m] { m.Marche_Click(); };
+    l.ouvrirRecherche = [&f] {
+        if (f.crochetsFenetre().ouvrirRecherche)
+            f.crochetsFenetre().ouvrirRecherche();
+    };
+    l.explorateur = [&f](bool actif, const QString& bulle) { explorateur(f, actif, bulle); };
+    auto* p = new PilotageExport(ecran, std::move(l), &f);
+
+    CrochetsDiaporama& k = m.crochets;
+    k.exportActif = [p] { return p->exportation().actif(); };
+    k.copierExport = [p](const ElementVisu& v) {
+        const PilotageExport::Copie c = p->copier(elementExport(v), fichier(v));
+        return CopieExport{c.reussie, c.source, c.cible};
+    };
+    k.nomCibleExport = [p] { return p->exportation().derniereCible(); };
+    k.ExportPhotosFin = [p] { p->ExportPhotosFin_Click(); };
+
+    QMenu* menu =
+        sousMenu(f.controles().Menu, "MenuExportPhotos2", QStringLiteral("Renommer une Arborescence "));
+    entree(menu, "ExportPhotos", QStringLiteral("Départ d'une Exportation"),
+           [p] { p->ExportPhotos_Click(); });
+    entree(menu, "ExportPhotosFin", QStringLiteral("Arrêt Exportation de Photos"),
+           [p] { p->ExportPhotosFin_Click(); });
+}
+
+// Opening the search screen takes the browser and its buttons away.
+class FinNavigation : public QObject {
+public:
+    FinNavigation(FenetrePrincipale& f, QWidget* navigateur) : QObject(&f), f_(f), navigateur_(navigateur) {}
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Show) {
+            navigateur_->hide();
+            f_.controles().NavigateurArriere->hide();
+            f_.controles().NavigateurAvant->hide();
+        }
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    FenetrePrincipale& f_;
+    QWidget* navigateur_;
+};
+
+QString texte(QWidget* ecran, const char* nom) {
+    if (!ecran)
+        return {};
+    if (auto* c = ecran->findChild<QComboBox*>(QLatin1String(nom)))
+        return c->currentText();
+    if (auto* e = ecran->findChild<QLineEdit*>(QLatin1String(nom)))
+        return e->text();
+    return {};
+}
+
+void assemblerWeb(FenetrePrincipale& f, RaccordFenetre& r) {
+    auto* navigateur = qobject_cast<NavigateurWeb*>(f.ecran(QStringLiteral("WebBrowser1")));
+    if (!navigateur)
+        return;
+    MoteurDiaporama& m = r.moteur();
+    LiensWeb l;
+    l.choix = [&f] {
+        RequeteWeb::Choix c;
+        const ReglagesLumeno& g = f.demarrage().reglages();
+        c.motDePasse = g.webMotPasse;
+        c.autreSite = g.webAutreURL;
+        QWidget* recherche = f.ecran(QStringLiteral("Frame2"));
+        c.annee = texte(recherche, "ChoixAnnee");
+        c.mois = texte(recherche, "ChoixMois");
+        c.motDefini = texte(recherche, "ListeMotDefini");
+        c.mot = texte(recherche, "ChoixMot");
+        const EtatVeille& v = f.demarrage().veille();
+        c.veilleWeb = f.etat().veilleActive && v.web;
+        c.anneeVeille = v.annee;
+        c.motVeille = v.mot;
+        return c;
+    };
+    l.masquerRecherche = [&f] {
+        if (QWidget* recherche = f.ecran(QStringLiteral("Frame2")))
+            recherche->hide();
+    };
+    l.montrerNavigateur = [&f, navigateur](bool boutons) {
+        ControlesPrincipaux& c = f.controles();
+        c.Quitter->show();
+        if (boutons) {
+            c.NavigateurArriere->show();
+            c.NavigateurAvant->show();
+            c.OuvreRecherche->show();
+        }
+        const int hauteur = std::max(f.hauteurTwips() - 4000, 1500);
+        navigateur->setGeometry(f.enPixels(10), f.enPixels(10), std::max(navigateur->width(), f.width() / 2),
+                                f.enPixels(hauteur));
+        navigateur->show();
+        navigateur->raise();
+    };
+    l.etat = [&f](const QString& t) { f.controles().Message->setText(t); };
+    l.pauseDiaporama = [&m] { m.Pause_Click(); };
+    l.reduireFenetre = [&f] {
+        if (f.etatFenetre().pleinEcran)
+            f.Fenetre();
+        f.showMinimized();
+    };
+    l.navigateurPerdu = [&f] {
+        // The desktop browser could not be reached: the help screen comes back a moment later.
+        QTimer::singleShot(2000, &f, [&f] {
+            if (f.crochetsFenetre().ouvrirAide)
+                f.crochetsFenetre().ouvrirAide();
+        });
+    };
+    l.dossierProgramme = [&f] { return f.etat().dossierProgramme; };
+    l.racine = [&f] { return racine(f); };
+    l.quitter = [&f] { f.Quitter_Click(); };
+    auto* p = new PilotageWeb(navigateur, std::move(l), &f);
+
+    f.crochets().rechercheWeb = [p] { p->RechercheWeb_Click(); };
+    if (QWidget* recherche = f.ecran(QStringLiteral("Frame2"))) {
+        if (auto* bouton = recherche->findChild<QPushButton*>(QStringLiteral("RechercheWeb")))
+            QObject::connect(bouton, &QPushButton::clicked, p, &PilotageWeb::RechercheWeb_Click);
+        recherche->installEventFilter(new FinNavigation(f, navigateur));
+    }
+    QObject::connect(f.controles().NavigateurArriere, &QPushButton::clicked, p,
+                     &PilotageWeb::NavigateurArriere_Click);
+    QObject::connect(f.controles().NavigateurAvant, &QPushButton::clicked, p,
+                     &PilotageWeb::NavigateurAvant_Click);
+
+    QMenu* menu = f.controles().Menu;
+    entree(menu, "Documentation2", QStringLiteral("Documentation sur web"),
+           [p] { p->Documentation2_Click(); });
+    entree(menu, "Documentation3", QStringLiteral("Tous les compléments du site Web"),
+           [p] { p->Documentation3_Click(); });
+    entree(menu, "ModifPHPMybase2", QStringLiteral("Modification du fichier Bdd PHP MyBase"),
+           [p] { p->ModifPHPMybase2_Click(); });
+}
+
+} // namespace
+
+void installerEcransPublication(FenetrePrincipale& f) {
+    auto* html = new EcranHtml;
+    f.installerEcran(QStringLiteral("Frame3"), html, [html] { html->HtmlAnnul->click(); });
+    auto* exportation = new EcranExport;
+    const QWidget* modele = f.ecran(QStringLiteral("Frame6")) ? f.ecran(QStringLiteral("Frame6")) : html;
+    f.installerEcran(QStringLiteral("FrameExport"), exportation,
+                     [exportation] { exportation->AideAnnul->click(); });
+    exportation->setGeometry(modele->geometry());
+    f.installerEcran(QStringLiteral("WebBrowser1"), new NavigateurWeb(new QNetworkAccessManager(&f)));
+}
+
+void assemblerPublication(FenetrePrincipale& f) {
+    auto* raccord = f.findChild<RaccordFenetre*>();
+    if (!raccord)
+        return;
+    assemblerHtml(f, *raccord);
+    assemblerExport(f, *raccord);
+    assemblerWeb(f, *raccord);
+}

@@ -1,0 +1,209 @@
+#!/usr/bin/python3
+"""Opens a generated album in headless Chromium and walks it as a visitor would.
+
+Usage: album_chromium.py ROOT PROJECT PHOTO-NAME
+The entry page must load, a thumbnail must lead to its photo page, the arrows to the next and the
+previous photo, the search list must open a photo in the "bas" frame, every image of these pages
+must load, and no page may log a script error or a failed load. Exit status 0 when all holds.
+Chromium is driven through its debugging pipe (file descriptors 3 and 4), with nothing but the
+standard library.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.parse
+
+
+class Chromium:
+    def __init__(self):
+        self.profil = tempfile.mkdtemp(prefix="lumeno-chromium-")
+        lecture_c, ecriture = os.pipe()
+        lecture, ecriture_c = os.pipe()
+
+        def fils():
+            a, b = os.dup(lecture_c), os.dup(ecriture_c)
+            os.dup2(a, 3)
+            os.dup2(b, 4)
+
+        self.processus = subprocess.Popen(
+            ["/usr/bin/chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+             "--no-first-run", "--disable-background-networking", "--disable-component-update",
+             "--disable-sync", "--user-data-dir=" + self.profil, "--remote-debugging-pipe", "about:blank"],
+            close_fds=False, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, preexec_fn=fils)
+        os.close(lecture_c)
+        os.close(ecriture_c)
+        self.ecriture, self.lecture = ecriture, lecture
+        self.tampon = b""
+        self.numero = 0
+        self.evenements = []
+        cible = self.envoyer("Target.createTarget", {"url": "about:blank"})["targetId"]
+        self.session = self.envoyer("Target.attachToTarget", {"targetId": cible, "flatten": True})["sessionId"]
+        for domaine in ("Runtime.enable", "Page.enable", "Log.enable"):
+            self.envoyer(domaine, {}, self.session)
+
+    def fermer(self):
+        self.processus.kill()
+        self.processus.wait()
+        shutil.rmtree(self.profil, ignore_errors=True)
+
+    def lire(self):
+        while b"\0" not in self.tampon:
+            morceau = os.read(self.lecture, 65536)
+            if not morceau:
+                raise EOFError("chromium a fermé son canal")
+            self.tampon += morceau
+        message, self.tampon = self.tampon.split(b"\0", 1)
+        return json.loads(message)
+
+    def envoyer(self, methode, parametres=None, session=None):
+        self.numero += 1
+        message = {"id": self.numero, "method": methode, "params": parametres or {}}
+        if session:
+            message["sessionId"] = session
+        os.write(self.ecriture, json.dumps(message).encode() + b"\0")
+        while True:
+            reponse = self.lire()
+            if reponse.get("id") == self.numero and reponse.get("sessionId") == session:
+                if "error" in reponse:
+                    raise RuntimeError(f"{methode}: {reponse['error']}")
+                return reponse["result"]
+            self.evenements.append(reponse)
+
+    # --- pages and frames
+    def cadres(self):
+        arbre = self.envoyer("Page.getFrameTree", {}, self.session)["frameTree"]
+        resultat = {"": arbre["frame"]}
+        for enfant in arbre.get("childFrames", []):
+            resultat[enfant["frame"].get("name", "")] = enfant["frame"]
+        return resultat
+
+    def contexte(self, cadre):
+        dernier = None
+        for e in self.evenements:
+            if e.get("method") == "Runtime.executionContextCreated":
+                c = e["params"]["context"]
+                if c.get("auxData", {}).get("frameId") == cadre and c["auxData"].get("isDefault"):
+                    dernier = c["id"]
+        return dernier
+
+    def evaluer(self, expression, nom_cadre=""):
+        cadre = self.cadres()[nom_cadre]["id"]
+        resultat = self.envoyer("Runtime.evaluate", {"expression": expression, "contextId": self.contexte(cadre),
+                                                     "returnByValue": True, "userGesture": True}, self.session)
+        if "exceptionDetails" in resultat:
+            raise RuntimeError(f"{expression}: {resultat['exceptionDetails']}")
+        return resultat["result"].get("value")
+
+    def attendre(self, condition, nom_cadre="", delai=10):
+        fin = time.time() + delai
+        while time.time() < fin:
+            try:
+                if self.evaluer(condition, nom_cadre):
+                    return True
+            except (RuntimeError, KeyError):
+                pass
+            time.sleep(0.1)
+        return False
+
+    def adresse(self, nom_cadre=""):
+        return urllib.parse.unquote(self.cadres()[nom_cadre]["url"])
+
+    def ouvrir(self, url):
+        self.envoyer("Page.navigate", {"url": url}, self.session)
+        time.sleep(0.3)
+
+    def erreurs(self):
+        trouvees = []
+        for e in self.evenements:
+            m = e.get("method")
+            if m == "Runtime.exceptionThrown":
+                trouvees.append(e["params"]["exceptionDetails"].get("exception", {}).get("description", str(e)))
+            elif m == "Log.entryAdded" and e["params"]["entry"]["level"] == "error":
+                trouvees.append(e["params"]["entry"]["text"] + " " + e["params"]["entry"].get("url", ""))
+            elif m == "Runtime.consoleAPICalled" and e["params"]["type"] == "error":
+                trouvees.append(str(e["params"]["args"]))
+        return trouvees
+
+
+CHARGEE = "document.readyState == 'complete'"
+IMAGES = ("Array.from(document.images).filter(i => !(i.complete && i.naturalWidth > 0))"
+          ".map(i => decodeURIComponent(i.src))")
+
+
+def main():
+    racine, projet, photo = sys.argv[1], sys.argv[2], sys.argv[3]
+    echecs = []
+
+    def verifier(condition, texte):
+        if not condition:
+            echecs.append(texte)
+            print("ÉCHEC :", texte)
+        else:
+            print("ok :", texte)
+
+    def images_chargees(nom_cadre, page):
+        c.attendre(CHARGEE, nom_cadre)
+        manquantes = c.evaluer(IMAGES, nom_cadre)
+        verifier(manquantes == [], f"toutes les images de {page} sont chargées {manquantes}")
+
+    c = Chromium()
+    try:
+        base = "file://" + urllib.parse.quote(racine)
+        c.ouvrir(base + "/Accueil.htm")
+        verifier(c.attendre("location.href.endsWith('/Lumeno-Accueil.htm') && " + CHARGEE),
+                 "Accueil.htm mène à la page d'accueil du projet")
+        images_chargees("", "la page d'accueil")
+
+        c.ouvrir(base + "/Miniatures.htm")
+        verifier(c.attendre("location.href.endsWith('/Lumeno-miniatures.htm') && " + CHARGEE),
+                 "Miniatures.htm mène à la page des miniatures")
+        images_chargees("", "la page des miniatures")
+        lien = c.evaluer("Array.from(document.querySelectorAll('td a')).map(a => [a.getAttribute('href'), "
+                         "a.querySelector('img').alt]).find(l => l[1].startsWith(" + json.dumps(photo + "-") + "))")
+        verifier(lien is not None, f"une miniature porte le nom {photo}")
+        page = lien[0]
+        numero = int(page[2:6])
+        c.evaluer("Array.from(document.querySelectorAll('td a')).find(a => a.getAttribute('href') == "
+                  + json.dumps(page) + ").click()")
+        verifier(c.attendre(f"location.href.endsWith('/{page}') && " + CHARGEE), f"la miniature mène à {page}")
+        verifier(c.evaluer("document.querySelector('b').textContent") == photo, "la page montre le nom de la photo")
+        images_chargees("", page)
+
+        suivante = f"P1{numero + 1:04d}.htm"
+        c.evaluer("document.querySelector('img[src=\"Fleche2.gif\"]').parentElement.click()")
+        verifier(c.attendre(f"location.href.endsWith('/{suivante}') && " + CHARGEE), "la flèche suivante")
+        images_chargees("", suivante)
+        c.evaluer("document.querySelector('img[src=\"Fleche1.gif\"]').parentElement.click()")
+        verifier(c.attendre(f"location.href.endsWith('/{page}') && " + CHARGEE), "la flèche précédente")
+
+        c.ouvrir(base + f"/x-Lumeno/Projets/{urllib.parse.quote(projet)}/Lumeno-page.htm")
+        verifier(c.attendre(CHARGEE) and c.attendre(CHARGEE, "recherche") and c.attendre(CHARGEE, "bas"),
+                 "la page de l'album et ses cadres")
+        images_chargees("haut", "le bandeau")
+        images_chargees("bas", "le début de l'album")
+        index = c.evaluer("Array.from(document.selecter.select1.options).findIndex(o => o.text == "
+                          + json.dumps(photo) + ")", "recherche")
+        verifier(index is not None and index >= 0, "la liste de recherche contient la photo")
+        c.evaluer(f"document.selecter.select1.selectedIndex = {index}; go(); 1", "recherche")
+        verifier(c.attendre(f"location.pathname.endsWith('/{page}') && " + CHARGEE, "bas"),
+                 f"la recherche ouvre {page} dans le cadre bas")
+        images_chargees("bas", f"{page} dans le cadre bas")
+        # The home flag of a photo page in the lower frame shows the album's start there again.
+        c.evaluer("document.querySelector('img[src=\"Flag.gif\"]').parentElement.click()", "bas")
+        verifier(c.attendre("location.href.endsWith('/Lumeno-Accueil-Miniatures.htm') && " + CHARGEE, "bas"),
+                 "le drapeau d'accueil revient au début de l'album sans cadres en double")
+
+        erreurs = c.erreurs()
+        verifier(erreurs == [], f"aucune erreur de script ni de chargement {erreurs}")
+    finally:
+        c.fermer()
+    return 1 if echecs else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,281 @@
+#include "ActPhoto.h"
+#include "Assemblage.h"
+#include "Catalogue.h"
+#include "DossierProgramme.h"
+#include "EcritureReglages.h"
+#include "FenetrePrincipale.h"
+#include "NavigateurWeb.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Photo {
+    QString nom;
+    int largeur;
+    int hauteur;
+    QString mots;
+};
+
+// The program started on a catalogue of real photos under its first root, through the same
+// composition as main(); the web site's address may point at a local server.
+class Programme {
+public:
+    explicit Programme(const QString& siteWeb = {}) {
+        p.base();
+        racine = p.dossier.dossier("Photos");
+        const QString rep = p.dossier.dossier("Photos/Vacances");
+        ReglagesLumeno r = ReglagesLumeno::parDefaut();
+        r.racines[0] = {racine, true, true};
+        r.hScroll1 = 5;
+        if (!siteWeb.isEmpty()) {
+            r.webAutreURL = siteWeb;
+            r.webMotPasse = "secret";
+        }
+        ResultatsScan s;
+        s.anneeMaxi = 2024;
+        s.anneeMini = 2003;
+        s.dateScan = QDate::currentDate();
+        EXPECT_TRUE(ecrireReglages(p.chemin(), s, r));
+        Catalogue::creer(p.chemin("Lumeno1.mdb"));
+        Catalogue c(p.chemin("Lumeno1.mdb"));
+        const QList<Photo> photos = {{"2004-06-Plage", 64, 48, "Plage-"},
+                                     {QStringLiteral("l'été & \"nous\" <2>"), 48, 64, "ete-nous-"},
+                                     {"2004-06-Dune", 64, 48, "Dune-"}};
+        int n = 0;
+        for (const Photo& ph : photos) {
+            QImage image(ph.largeur, ph.hauteur, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            EXPECT_TRUE(image.save(rep + "/" + ph.nom + ".jpg", "JPG"));
+            ActPhoto a;
+            a.Clef = "200406" + QString::number(++n) + ph.nom;
+            a.Nom = ph.nom;
+            a.Rep = rep;
+            a.Annee = 2004;
+            a.Mois = 6;
+            a.Type = "jpg";
+            a.Valide = ph.nom.startsWith("2004-06") ? 1 : 4;
+            a.Rab = QString::number(racine.size());
+            a.Mots = ph.mots;
+            EXPECT_TRUE(c.BddEcrit(a));
+        }
+        c.ajouterAnneeTrouvee("2004");
+        c.ajouterMoisTrouve("6");
+        c.numeroter();
+    }
+
+    FenetrePrincipale& demarrer() {
+        fenetre = std::make_unique<FenetrePrincipale>(p.etatParDefaut());
+        fenetre->crochetsFenetre().finProgramme = [this] { ++p.fins; };
+        assemblerEcrans(*fenetre);
+        fenetre->show();
+        fenetre->demarrer();
+        fenetre->resize(1024, 700);
+        return *fenetre;
+    }
+
+    ~Programme() { fenetre.reset(); }
+
+    QAction* action(const char* nom) const {
+        auto* a = fenetre->controles().Menu->findChild<QAction*>(QLatin1String(nom));
+        EXPECT_NE(a, nullptr) << nom;
+        return a;
+    }
+    template <typename T> T* controle(const char* nom) const {
+        auto* c = fenetre->findChild<T*>(QLatin1String(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    QStringList textes() {
+        QStringList t;
+        for (const Boite::Message& m : p.boites->messages)
+            t << m.texte;
+        return t;
+    }
+
+    // Starts the search of the whole catalogue and plays it to its end.
+    void jouerJusquauBout() {
+        controle<QPushButton>("CommenceRechercheDiaporama")->click();
+        for (int i = 0; i < 8; ++i)
+            QMetaObject::invokeMethod(fenetre->controles().Timer1, "timeout");
+    }
+
+    DossierProgramme p;
+    QString racine;
+    std::unique_ptr<FenetrePrincipale> fenetre;
+};
+
+QByteArray lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(AssemblagePublication, TheGeneratorWritesTheAlbumOfASlideshow) {
+    Programme prog;
+    FenetrePrincipale& f = prog.demarrer();
+    ASSERT_TRUE(f.demarrage().termine());
+    QWidget* frame3 = f.ecran("Frame3");
+    ASSERT_NE(frame3, nullptr);
+
+    // Cancel first: the frame goes away and nothing is written.
+    prog.action("GenerateurHtml")->trigger();
+    EXPECT_TRUE(frame3->isVisible());
+    EXPECT_TRUE(prog.controle<QLabel>("HtmlMessage")->text().startsWith("Il faut un nom de Projet."));
+    prog.controle<QPushButton>("HtmlAnnul")->click();
+    EXPECT_FALSE(frame3->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(prog.racine + "/x-Lumeno/Projets"));
+
+    // A name that cannot be a folder keeps the frame open with the reason.
+    prog.action("GenerateurHtml")->trigger();
+    prog.controle<QLineEdit>("HtmlNomProjet")->setText("../Ailleurs");
+    prog.controle<QPushButton>("HtmlSuite")->click();
+    EXPECT_TRUE(frame3->isVisible());
+    EXPECT_TRUE(
+        prog.controle<QLabel>("HtmlMessage")->text().contains("ne peut pas servir de nom de dossier"));
+
+    prog.controle<QLineEdit>("HtmlNomProjet")->setText("  Vacances  ");
+    prog.controle<QCheckBox>("HtmlOption2")->setChecked(false);
+    prog.controle<QPushButton>("HtmlSuite")->click();
+    EXPECT_FALSE(frame3->isVisible());
+    EXPECT_TRUE(prog.textes().last().startsWith("Générateur de Pages Html actif."));
+    EXPECT_TRUE(f.ecran("Frame2")->isVisible());
+
+    // A second start is refused while it runs.
+    prog.action("GenerateurHtml")->trigger();
+    EXPECT_EQ(prog.textes().last(),
+              "Le Générateur de Pages Html déjà activé. Le quitter avant de le relancer. !");
+
+    prog.jouerJusquauBout();
+    const QString projet = prog.racine + "/x-Lumeno/Projets/Vacances/";
+    for (const char* page : {"P10001.htm", "P20002.htm", "P30003.htm", "P40003.htm", "Lumeno-miniatures.htm"})
+        EXPECT_TRUE(QFileInfo::exists(projet + page)) << page;
+    // The end of the slideshow stopped the generator: the entry pages are written.
+    EXPECT_TRUE(prog.textes().contains("Fin de Génération de Pages Html !"))
+        << prog.textes().join("\n").toStdString();
+    EXPECT_TRUE(
+        lire(prog.racine + "/Accueil.htm").contains("URL=x-Lumeno/Projets/Vacances/Lumeno-Accueil.htm"));
+    // Each photo has its thumbnail for the thumbnail page.
+    EXPECT_TRUE(QFileInfo::exists(
+        prog.racine + QStringLiteral("/x-Lumeno/Miniatures/Vacances/l'été & \"nous\" <2>_t.jpg")));
+    EXPECT_TRUE(lire(projet + "Lumeno-Php-MyBase.txt").contains(",Vacances,2004,06,jpg,r,"));
+    EXPECT_GE(f.controles().Timer1->interval(), 4000);
+
+    // Stopping again says it was not started.
+    prog.action("GenerateurHtmlFin")->trigger();
+    EXPECT_TRUE(prog.textes().last().startsWith("Il faut activer la génération de pages html"));
+}
+
+TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
+    Programme prog;
+    FenetrePrincipale& f = prog.demarrer();
+    QWidget* frame = f.ecran("FrameExport");
+    ASSERT_NE(frame, nullptr);
+    prog.action("ExportPhotosFin")->trigger();
+    EXPECT_EQ(prog.textes().last(), "Pour finir une Exportation de documents, il faudrait avoir commmencé !");
+
+    prog.action("ExportPhotos")->trigger();
+    EXPECT_TRUE(frame->isVisible());
+    prog.controle<QLineEdit>("Dir5")->setText(prog.p.dossier.chemin("nulle part"));
+    prog.controle<QPushButton>("AideValider")->click();
+    EXPECT_TRUE(prog.textes().last().contains("n'existe pas"));
+    EXPECT_TRUE(frame->isVisible());
+
+    const QString dossier = prog.p.dossier.dossier("Export");
+    prog.p.dossier.fichier("Export/2004-06-0006-Plage.jpg", "déjà là");
+    prog.controle<QLineEdit>("Dir5")->setText(dossier);
+    prog.controle<QPushButton>("AideValider")->click();
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(prog.textes().last().startsWith("L'exportation de documents multimédias vers "));
+
+    prog.jouerJusquauBout();
+    const QStringList copies = QDir(dossier).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(copies, QStringList({"2004-06-0006-Plage-2.jpg", "2004-06-0006-Plage.jpg",
+                                   "2004-06-0010-Dune.jpg", "ete-nous-0008.jpg"}))
+        << copies.join(", ").toStdString();
+    EXPECT_EQ(lire(dossier + "/2004-06-0006-Plage.jpg"), "déjà là");
+    EXPECT_TRUE(prog.textes().contains("Fin d'Exportation de documents."));
+}
+
+// A web server on the loopback that answers every request with a small page.
+class SiteLocal : public QTcpServer {
+public:
+    SiteLocal() {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    const QByteArray demande = s->readAll();
+                    chemins << QString::fromLatin1(demande.split(' ').value(1));
+                    const QByteArray page =
+                        "<html><head><title>Photos de 2004</title></head><body>Resultats</body></html>";
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+                             QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" + page);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString adresse() const { return QString("http://127.0.0.1:%1/").arg(serverPort()); }
+    QStringList chemins;
+};
+
+TEST(AssemblagePublication, WebSearchShowsTheSitesAnswerAndThePhpListGoesToLumenoMaj) {
+    SiteLocal site;
+    Programme prog(site.adresse());
+    FenetrePrincipale& f = prog.demarrer();
+    f.crochetsFenetre().ouvrirRecherche();
+    auto* navigateur = qobject_cast<NavigateurWeb*>(f.ecran("WebBrowser1"));
+    ASSERT_NE(navigateur, nullptr);
+    prog.controle<QPushButton>("RechercheWeb")->click();
+    EXPECT_FALSE(f.ecran("Frame2")->isVisible());
+    EXPECT_TRUE(navigateur->isVisible());
+    EXPECT_TRUE(f.controles().NavigateurArriere->isVisible());
+    QElapsedTimer t;
+    t.start();
+    while (navigateur->titre().isEmpty() && t.elapsed() < 5000)
+        QTest::qWait(20);
+    EXPECT_EQ(navigateur->titre(), "Photos de 2004");
+    EXPECT_TRUE(navigateur->toPlainText().contains("Resultats"));
+    ASSERT_EQ(site.chemins.size(), 1);
+    EXPECT_TRUE(site.chemins[0].startsWith("/Photos/Lumeno_Accueil.php?"));
+    EXPECT_TRUE(site.chemins[0].endsWith("I_Passe=secret"));
+    EXPECT_TRUE(f.controles().Message->text().contains("Photos de 2004"));
+
+    f.controles().NavigateurArriere->click();
+    EXPECT_EQ(prog.textes().last(), "Aucune Page à l'arrière.");
+    f.controles().NavigateurAvant->click();
+    EXPECT_EQ(prog.textes().last(), "Aucune Page à l'avant.");
+    // Opening the search screen takes the browser away.
+    f.crochetsFenetre().ouvrirRecherche();
+    EXPECT_FALSE(navigateur->isVisible());
+
+    prog.action("Documentation2")->trigger();
+    ASSERT_FALSE(prog.p.lanceur->ouvertures.isEmpty());
+    EXPECT_TRUE(prog.p.lanceur->ouvertures.last().endsWith("/Documentation/Lumeno.htm"));
+
+    prog.action("ModifPHPMybase2")->trigger();
+    EXPECT_EQ(lire(prog.p.chemin("LumenoMaj.ini")).trimmed(), ("MajPHP-" + prog.racine).toUtf8());
+    ASSERT_FALSE(prog.p.lanceur->demarrages.isEmpty());
+    EXPECT_TRUE(prog.p.lanceur->demarrages.last().programme.endsWith("LumenoMaj"));
+    EXPECT_EQ(prog.p.fins, 1);
+}
+
+} // namespace
