@@ -7,6 +7,7 @@
 #include "Lanceur.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -58,9 +59,11 @@ bool tournerImage(const QString& chemin, RotationJpeg::Sens sens, QString* erreu
 
 ActionsPhotoAffichee::ActionsPhotoAffichee(LiensOutils liens, QWidget* fenetre)
     : QObject(fenetre), liens_(std::move(liens)), fenetre_(fenetre) {
-    choisirImprimante = [this](QPrinter& p) {
-        QPrintDialog dialogue(&p, fenetre_);
-        return dialogue.exec() == QDialog::Accepted;
+    choisirImprimante = [this](QPrinter& p, std::function<void()> imprimer) {
+        auto* dialogue = new QPrintDialog(&p, fenetre_);
+        dialogue->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialogue, &QDialog::accepted, this, std::move(imprimer));
+        dialogue->open();
     };
     editeur = [] {
         const QString choisi = qEnvironmentVariable("LUMENO_EDITEUR");
@@ -75,6 +78,8 @@ ActionsPhotoAffichee::ActionsPhotoAffichee(LiensOutils liens, QWidget* fenetre)
         return QString();
     };
 }
+
+ActionsPhotoAffichee::~ActionsPhotoAffichee() = default;
 
 QString ActionsPhotoAffichee::cheminMiniature(const PhotoAffichee& p) const {
     const QString racine = liens_.premiereRacine ? liens_.premiereRacine() : QString();
@@ -250,18 +255,22 @@ void ActionsPhotoAffichee::imprimer(bool pagePhoto) {
         return;
     liens_.appeler(liens_.pause);
     const QImage image(p.fichier());
-    QPrinter imprimante(QPrinter::HighResolution);
-    imprimante.setDocName(CheminMedia::nomReel(p.nom));
-    if (pagePhoto && image.width() > image.height())
-        imprimante.setPageOrientation(QPageLayout::Landscape);
     if (image.isNull()) {
         liens_.ecrireMessageBas(QStringLiteral("Erreur à l'impression : la photo ne peut pas être lue."));
         return;
     }
-    if (!choisirImprimante || !choisirImprimante(imprimante))
-        return;
+    // The printer lives until the dialog is answered.
+    imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    imprimante_->setDocName(CheminMedia::nomReel(p.nom));
+    if (pagePhoto && image.width() > image.height())
+        imprimante_->setPageOrientation(QPageLayout::Landscape);
+    const QString nom = CheminMedia::nomReel(p.nom);
+    choisirImprimante(*imprimante_, [this, image, nom, pagePhoto] { imprimerPage(image, nom, pagePhoto); });
+}
+
+void ActionsPhotoAffichee::imprimerPage(const QImage& image, const QString& nom, bool pagePhoto) {
     QPainter peintre;
-    if (!peintre.begin(&imprimante)) {
+    if (!imprimante_ || !peintre.begin(imprimante_.get())) {
         liens_.ecrireMessageBas(QStringLiteral("Erreur au lancement de l'impression."));
         return;
     }
@@ -282,7 +291,7 @@ void ActionsPhotoAffichee::imprimer(bool pagePhoto) {
         police.setPointSize(14);
         peintre.setFont(police);
         peintre.drawText(QRect(page.x(), page.y() + taille.height(), page.width(), hauteurTexte),
-                         Qt::AlignCenter, CheminMedia::nomReel(p.nom));
+                         Qt::AlignCenter, nom);
     }
     peintre.end();
     liens_.ecrireMessageBas(QStringLiteral("Photo envoyée à l'impression."));
