@@ -303,24 +303,26 @@ void ActionsPhotoAffichee::VolumeSon2_Click() {
         liens_.ecrireMessageBas(QStringLiteral("Désolé cela ne marche pas sur ce micro."));
 }
 
+void ActionsPhotoAffichee::lancerExif(CommandesLumenoMaj::ModeExif mode, const QString& dossier,
+                                      const QString& nomFichier) {
+    CommandesLumenoMaj::lancerExif(liens_.dossierProgramme ? liens_.dossierProgramme() : QString(), mode,
+                                   dossier, nomFichier,
+                                   liens_.motifDeclare ? liens_.motifDeclare() : QString());
+}
+
 void ActionsPhotoAffichee::Proprietes2_Click() {
     liens_.appeler(liens_.pause);
     const PhotoAffichee p = liens_.photoAffichee();
     if (p.vide())
         return;
-    const QString dossierProgramme = liens_.dossierProgramme ? liens_.dossierProgramme() : QString();
-    CommandesLumenoMaj::lancerExif(dossierProgramme, CommandesLumenoMaj::ModeExif::LecturePhoto, p.rep,
-                                   QFileInfo(p.fichier()).fileName(),
-                                   liens_.motifDeclare ? liens_.motifDeclare() : QString());
+    lancerExif(CommandesLumenoMaj::ModeExif::LecturePhoto, p.rep, QFileInfo(p.fichier()).fileName());
 }
 
 void ActionsPhotoAffichee::DebutIptc2_Click() {
     const PhotoAffichee p = liens_.photoAffichee();
     const QString dossier = liens_.dossierCourant ? liens_.dossierCourant() : p.rep;
-    const QString dossierProgramme = liens_.dossierProgramme ? liens_.dossierProgramme() : QString();
-    CommandesLumenoMaj::lancerExif(dossierProgramme, CommandesLumenoMaj::ModeExif::EcrireDossier, dossier,
-                                   p.vide() ? QString() : QFileInfo(p.fichier()).fileName(),
-                                   liens_.motifDeclare ? liens_.motifDeclare() : QString());
+    lancerExif(CommandesLumenoMaj::ModeExif::EcrireDossier, dossier,
+               p.vide() ? QString() : QFileInfo(p.fichier()).fileName());
 }
 
 void ActionsPhotoAffichee::NomsPhotosNumeriques_Click() {
@@ -341,8 +343,5 @@ void ActionsPhotoAffichee::NomsPhotosNumeriques_Click() {
     const PhotoAffichee p = liens_.photoAffichee();
     if (p.vide())
         return;
-    const QString dossierProgramme = liens_.dossierProgramme ? liens_.dossierProgramme() : QString();
-    CommandesLumenoMaj::lancerExif(dossierProgramme, CommandesLumenoMaj::ModeExif::DateExif, p.rep,
-                                   QFileInfo(p.fichier()).fileName(),
-                                   liens_.motifDeclare ? liens_.motifDeclare() : QString());
+    lancerExif(CommandesLumenoMaj::ModeExif::DateExif, p.rep, QFileInfo(p.fichier()).fileName());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandesLumenoMaj.h"
 #include "LiensOutils.h"
 #include "RotationJpeg.h"
 
@@ -52,6 +53,7 @@ private:
     void imprimer(bool pagePhoto);
     void imprimerPage(const QImage& image, const QString& nom, bool pagePhoto);
     void oublierMiniature(const PhotoAffichee& p);
+    void lancerExif(CommandesLumenoMaj::ModeExif mode, const QString& dossier, const QString& nomFichier);
 
     LiensOutils liens_;
     QPointer<QWidget> fenetre_;

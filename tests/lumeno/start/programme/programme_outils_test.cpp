@@ -1,5 +1,6 @@
 #include "ActionsPhotoAffichee.h"
 #include "CheminMiniature.h"
+#include "EcranConfig.h"
 #include "EcritureReglages.h"
 #include "FabriqueMiniature.h"
 #include "FenetrePrincipale.h"
@@ -156,7 +157,9 @@ TEST(ProgrammeOutils, FormatDeclareAllerEtRetour) {
         boite(p, "Ce module va renommer des photos au Format AAAA-MM dans le format déclaré : AAAAMMxxxx"));
     ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "sont renommé(es)"); }, 10000));
     // The scan dated them by the pattern (code 2): the tool into the dated scheme finds them.
-    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return p.fenetre().demarrage().termine(); }, 5000));
+    auto* config = p.trouver<EcranConfig>("Frame1");
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return !config->scanEnCours(); }, 10000));
+    ProgrammeLumeno::laisserTourner(100);
     EXPECT_EQ(fichiers(p), QStringList({"200406-Plage.jpg", "200407-Port.jpg"}));
     p.boites().messages.clear();
     ASSERT_TRUE(p.choisirMenu("RenommerNomSpecialVersLumeno"));
