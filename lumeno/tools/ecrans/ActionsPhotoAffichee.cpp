@@ -177,7 +177,7 @@ void ActionsPhotoAffichee::rotationDifferee() {
         erreur = r.detail;
         if (r.issue == RotationJpeg::Issue::SansPerteRogne)
             note = QStringLiteral("Rotation sans perte : ") + r.detail +
-                   QStringLiteral(" (taille non multiple de 8).");
+                   QStringLiteral(" (taille non multiple des blocs JPEG).");
     } else if (photoATourner_.type.compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0) {
         erreur = QStringLiteral("ce fichier n'est pas une photo JPEG malgré son nom");
     } else {
