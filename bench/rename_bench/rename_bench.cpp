@@ -1,6 +1,6 @@
 // Renames a tree of photos into the dated scheme and back with the catalogue-wide tools, and
-// compares their rate with the bare rename() calls of the same files into the same names (what mv
-// does for each file), measured in the same run.
+// compares their rate with the bare renameat2(RENAME_NOREPLACE) calls of the same files into the same
+// names (the system call mv makes for each file), measured in the same run.
 //
 //   rename_bench [--files N]   N photos (default 20000), 100 a folder
 #include "Catalogue.h"
@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <vector>
 
 namespace {
@@ -141,9 +142,9 @@ int main(int argc, char* argv[]) {
                 n / meilleurAller * 1000);
     std::printf("tool back to the declared pattern    %8.1f ms  %9.0f renames/s\n", meilleurRetour,
                 n / meilleurRetour * 1000);
-    std::printf("baseline rename() there and back     %8.1f ms  %9.0f renames/s\n", meilleurBrut,
+    std::printf("baseline renameat2() there and back     %8.1f ms  %9.0f renames/s\n", meilleurBrut,
                 2 * n / meilleurBrut * 1000);
-    std::printf("ratio tools / rename()               %8.2f  (goal <= 1.5)\n", outils / meilleurBrut);
+    std::printf("ratio tools / renameat2()             %8.2f  (goal <= 1.5)\n", outils / meilleurBrut);
     std::printf("round trip gave every original name  %s\n", allerRetourExact && finExact ? "yes" : "NO");
     return allerRetourExact && finExact && renommesAller == n && renommesRetour == n ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "ProgrammeLumeno.h"
 
+#include <QFile>
+
 #include "ActPhoto.h"
 #include "Catalogue.h"
 #include "FenetrePrincipale.h"
@@ -55,6 +57,8 @@ ProgrammeLumeno::ProgrammeLumeno() {
     auto generateur = std::make_shared<std::mt19937>(20240615u);
     Hasard::fixer([generateur] { return std::uniform_real_distribution<double>(0.0, 1.0)(*generateur); });
     p_.base();
+    // A photo deleted by a test goes to a trash of the test's own folder, not the user's.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(p_.dossier.dossier("Donnees")));
     p_.dossier.dossier("Photos/Vacances");
     // Scanned today: no automatic scan is offered.
     p_.reglages(racine(), maintenant().date());

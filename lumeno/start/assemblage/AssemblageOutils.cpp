@@ -92,6 +92,10 @@ LiensOutilsRenommage CompositionOutils::liensRenommage(FenetrePrincipale& f) {
     l.cheminCatalogue = [&f] { return f.etat().dossierProgramme + QStringLiteral("/Lumeno1.mdb"); };
     l.motifDeclare = [&f] { return f.demarrage().reglages().formatPhotos1; };
     l.scanApresRenommage = [&f](int n) { scanApresRenommage(f, n); };
+    l.scanEnCours = [&f] {
+        const EcranConfig* e = ecranConfig(f);
+        return e && e->scanEnCours();
+    };
     return l;
 }
 

@@ -7,6 +7,7 @@
 #include "Lanceur.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -58,9 +59,11 @@ bool tournerImage(const QString& chemin, RotationJpeg::Sens sens, QString* erreu
 
 ActionsPhotoAffichee::ActionsPhotoAffichee(LiensOutils liens, QWidget* fenetre)
     : QObject(fenetre), liens_(std::move(liens)), fenetre_(fenetre) {
-    choisirImprimante = [this](QPrinter& p) {
-        QPrintDialog dialogue(&p, fenetre_);
-        return dialogue.exec() == QDialog::Accepted;
+    choisirImprimante = [this](QPrinter& p, std::function<void()> imprimer) {
+        auto* dialogue = new QPrintDialog(&p, fenetre_);
+        dialogue->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialogue, &QDialog::accepted, this, std::move(imprimer));
+        dialogue->open();
     };
     editeur = [] {
         const QString choisi = qEnvironmentVariable("LUMENO_EDITEUR");
@@ -75,6 +78,8 @@ ActionsPhotoAffichee::ActionsPhotoAffichee(LiensOutils liens, QWidget* fenetre)
         return QString();
     };
 }
+
+ActionsPhotoAffichee::~ActionsPhotoAffichee() = default;
 
 QString ActionsPhotoAffichee::cheminMiniature(const PhotoAffichee& p) const {
     const QString racine = liens_.premiereRacine ? liens_.premiereRacine() : QString();
@@ -172,7 +177,7 @@ void ActionsPhotoAffichee::rotationDifferee() {
         erreur = r.detail;
         if (r.issue == RotationJpeg::Issue::SansPerteRogne)
             note = QStringLiteral("Rotation sans perte : ") + r.detail +
-                   QStringLiteral(" (taille non multiple de 8).");
+                   QStringLiteral(" (taille non multiple des blocs JPEG).");
     } else if (photoATourner_.type.compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0) {
         erreur = QStringLiteral("ce fichier n'est pas une photo JPEG malgré son nom");
     } else {
@@ -250,18 +255,22 @@ void ActionsPhotoAffichee::imprimer(bool pagePhoto) {
         return;
     liens_.appeler(liens_.pause);
     const QImage image(p.fichier());
-    QPrinter imprimante(QPrinter::HighResolution);
-    imprimante.setDocName(CheminMedia::nomReel(p.nom));
-    if (pagePhoto && image.width() > image.height())
-        imprimante.setPageOrientation(QPageLayout::Landscape);
     if (image.isNull()) {
         liens_.ecrireMessageBas(QStringLiteral("Erreur à l'impression : la photo ne peut pas être lue."));
         return;
     }
-    if (!choisirImprimante || !choisirImprimante(imprimante))
-        return;
+    // The printer lives until the dialog is answered.
+    imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    imprimante_->setDocName(CheminMedia::nomReel(p.nom));
+    if (pagePhoto && image.width() > image.height())
+        imprimante_->setPageOrientation(QPageLayout::Landscape);
+    const QString nom = CheminMedia::nomReel(p.nom);
+    choisirImprimante(*imprimante_, [this, image, nom, pagePhoto] { imprimerPage(image, nom, pagePhoto); });
+}
+
+void ActionsPhotoAffichee::imprimerPage(const QImage& image, const QString& nom, bool pagePhoto) {
     QPainter peintre;
-    if (!peintre.begin(&imprimante)) {
+    if (!imprimante_ || !peintre.begin(imprimante_.get())) {
         liens_.ecrireMessageBas(QStringLiteral("Erreur au lancement de l'impression."));
         return;
     }
@@ -282,7 +291,7 @@ void ActionsPhotoAffichee::imprimer(bool pagePhoto) {
         police.setPointSize(14);
         peintre.setFont(police);
         peintre.drawText(QRect(page.x(), page.y() + taille.height(), page.width(), hauteurTexte),
-                         Qt::AlignCenter, CheminMedia::nomReel(p.nom));
+                         Qt::AlignCenter, nom);
     }
     peintre.end();
     liens_.ecrireMessageBas(QStringLiteral("Photo envoyée à l'impression."));
@@ -294,24 +303,26 @@ void ActionsPhotoAffichee::VolumeSon2_Click() {
         liens_.ecrireMessageBas(QStringLiteral("Désolé cela ne marche pas sur ce micro."));
 }
 
+void ActionsPhotoAffichee::lancerExif(CommandesLumenoMaj::ModeExif mode, const QString& dossier,
+                                      const QString& nomFichier) {
+    CommandesLumenoMaj::lancerExif(liens_.dossierProgramme ? liens_.dossierProgramme() : QString(), mode,
+                                   dossier, nomFichier,
+                                   liens_.motifDeclare ? liens_.motifDeclare() : QString());
+}
+
 void ActionsPhotoAffichee::Proprietes2_Click() {
     liens_.appeler(liens_.pause);
     const PhotoAffichee p = liens_.photoAffichee();
     if (p.vide())
         return;
-    const QString dossierProgramme = liens_.dossierProgramme ? liens_.dossierProgramme() : QString();
-    CommandesLumenoMaj::lancerExif(dossierProgramme, CommandesLumenoMaj::ModeExif::LecturePhoto, p.rep,
-                                   QFileInfo(p.fichier()).fileName(),
-                                   liens_.motifDeclare ? liens_.motifDeclare() : QString());
+    lancerExif(CommandesLumenoMaj::ModeExif::LecturePhoto, p.rep, QFileInfo(p.fichier()).fileName());
 }
 
 void ActionsPhotoAffichee::DebutIptc2_Click() {
     const PhotoAffichee p = liens_.photoAffichee();
     const QString dossier = liens_.dossierCourant ? liens_.dossierCourant() : p.rep;
-    const QString dossierProgramme = liens_.dossierProgramme ? liens_.dossierProgramme() : QString();
-    CommandesLumenoMaj::lancerExif(dossierProgramme, CommandesLumenoMaj::ModeExif::EcrireDossier, dossier,
-                                   p.vide() ? QString() : QFileInfo(p.fichier()).fileName(),
-                                   liens_.motifDeclare ? liens_.motifDeclare() : QString());
+    lancerExif(CommandesLumenoMaj::ModeExif::EcrireDossier, dossier,
+               p.vide() ? QString() : QFileInfo(p.fichier()).fileName());
 }
 
 void ActionsPhotoAffichee::NomsPhotosNumeriques_Click() {
@@ -332,8 +343,5 @@ void ActionsPhotoAffichee::NomsPhotosNumeriques_Click() {
     const PhotoAffichee p = liens_.photoAffichee();
     if (p.vide())
         return;
-    const QString dossierProgramme = liens_.dossierProgramme ? liens_.dossierProgramme() : QString();
-    CommandesLumenoMaj::lancerExif(dossierProgramme, CommandesLumenoMaj::ModeExif::DateExif, p.rep,
-                                   QFileInfo(p.fichier()).fileName(),
-                                   liens_.motifDeclare ? liens_.motifDeclare() : QString());
+    lancerExif(CommandesLumenoMaj::ModeExif::DateExif, p.rep, QFileInfo(p.fichier()).fileName());
 }

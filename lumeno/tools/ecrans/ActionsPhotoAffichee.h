@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandesLumenoMaj.h"
 #include "LiensOutils.h"
 #include "RotationJpeg.h"
 
@@ -7,8 +8,10 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QFileSystemWatcher;
+class QImage;
 class QPrinter;
 class QWidget;
 
@@ -18,6 +21,7 @@ class ActionsPhotoAffichee : public QObject {
     Q_OBJECT
 public:
     ActionsPhotoAffichee(LiensOutils liens, QWidget* fenetre);
+    ~ActionsPhotoAffichee() override;
 
     void Supprimer2_Click();
     void IrfanviewRotationR_Click();
@@ -37,8 +41,9 @@ public:
     void creerMiniature(const PhotoAffichee& photo);
     QString cheminMiniature(const PhotoAffichee& photo) const;
 
-    // The printer chosen by the user; false when cancelled. Default: the print dialog.
-    std::function<bool(QPrinter&)> choisirImprimante;
+    // Lets the user choose the printer, then runs imprimer (not when cancelled). Default: the print
+    // dialog, shown without holding the window.
+    std::function<void(QPrinter& imprimante, std::function<void()> imprimer)> choisirImprimante;
     // The image editor's program; default: $LUMENO_EDITEUR, else the first of gimp, krita, pinta.
     std::function<QString()> editeur;
 
@@ -46,7 +51,9 @@ private:
     bool extensionImage(const PhotoAffichee& p);
     void tourner(RotationJpeg::Sens sens);
     void imprimer(bool pagePhoto);
+    void imprimerPage(const QImage& image, const QString& nom, bool pagePhoto);
     void oublierMiniature(const PhotoAffichee& p);
+    void lancerExif(CommandesLumenoMaj::ModeExif mode, const QString& dossier, const QString& nomFichier);
 
     LiensOutils liens_;
     QPointer<QWidget> fenetre_;
@@ -55,4 +62,5 @@ private:
     RotationJpeg::Sens sens_ = RotationJpeg::Sens::Droite;
     QFileSystemWatcher* surveillance_ = nullptr;
     PhotoAffichee enEdition_;
+    std::unique_ptr<QPrinter> imprimante_;
 };

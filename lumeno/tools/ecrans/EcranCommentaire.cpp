@@ -13,6 +13,8 @@
 
 EcranCommentaire::EcranCommentaire(LiensOutils liens, QWidget* parent)
     : QGroupBox(QStringLiteral("Commentaire de la photo :"), parent), liens_(std::move(liens)) {
+    // Drawn over the photo: the frame hides what lies under it.
+    setAutoFillBackground(true);
     auto* l = new QVBoxLayout(this);
     message1_ = new QLabel(QStringLiteral("Nom de la Photo"), this);
     message1_->setObjectName(QStringLiteral("AjoutTexteMessage1"));

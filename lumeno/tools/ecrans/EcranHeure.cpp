@@ -21,6 +21,8 @@ EcranHeure::EcranHeure(LiensOutils liens, QWidget* parent)
     : QGroupBox(QStringLiteral("Modification des Heures Minutes et secondes des fichiers d'un dossier"),
                 parent),
       liens_(std::move(liens)) {
+    // Drawn over the photo: the frame hides what lies under it.
+    setAutoFillBackground(true);
     auto* l = new QVBoxLayout(this);
     label_ = new QLabel(this);
     label_->setObjectName(QStringLiteral("ModifHeureLabel"));

@@ -34,6 +34,8 @@ const QString kNote = QStringLiteral(
 EcranPhp::EcranPhp(LiensOutils liens, QWidget* parent)
     : QGroupBox(QStringLiteral("Demande de Confirmation d'enlever les accents pour Php."), parent),
       liens_(std::move(liens)) {
+    // Drawn over the photo: the frame hides what lies under it.
+    setAutoFillBackground(true);
     auto* l = new QVBoxLayout(this);
     message_ = new QLabel(kAvertissement, this);
     message_->setObjectName(QStringLiteral("Php_Message"));

@@ -11,6 +11,8 @@
 
 EcranRenommerPhoto::EcranRenommerPhoto(LiensOutils liens, QWidget* parent)
     : QGroupBox(QStringLiteral("Renommer une photo"), parent), liens_(std::move(liens)) {
+    // Drawn over the photo: the frame hides what lies under it.
+    setAutoFillBackground(true);
     auto* l = new QVBoxLayout(this);
     nom_ = new QLineEdit(this);
     nom_->setObjectName(QStringLiteral("RenommerNom"));

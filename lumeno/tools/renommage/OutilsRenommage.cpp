@@ -81,6 +81,13 @@ int OutilsRenommage::executerPlan(const PlanRenommage& plan, PlanRenommage::SiEc
 }
 
 void OutilsRenommage::marcher(const Regle& regle, bool secoursEnleverDate) {
+    if (liens_.scanEnCours && liens_.scanEnCours()) {
+        Boite::information(
+            QStringLiteral("Information"),
+            QStringLiteral("La base de données est en cours de mise à jour : renommer les photos "
+                           "quand elle sera terminée."));
+        return;
+    }
     std::vector<FicheCatalogue> fiches;
     QString erreur;
     const QString catalogue = liens_.cheminCatalogue ? liens_.cheminCatalogue() : QString();

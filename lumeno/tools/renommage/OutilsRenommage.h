@@ -17,6 +17,8 @@ struct LiensOutilsRenommage {
     // Ends a walk that renamed files: the configuration screen shown, the renaming signal and count
     // set, and the catalogue scan started.
     std::function<void(int nombreRenommes)> scanApresRenommage;
+    // A catalogue scan is running: the files are not renamed under it.
+    std::function<bool()> scanEnCours;
 };
 
 // The tools of the menu "Renommer (Exporter) des photos" that walk the whole catalogue, and the

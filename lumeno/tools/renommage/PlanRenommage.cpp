@@ -45,8 +45,12 @@ QList<RenommageRefuse> PlanRenommage::verifier() const {
     cibles.reserve(renommages_.size());
     for (qsizetype i = 0; i < renommages_.size(); ++i) {
         const Renommage& r = renommages_[i];
-        if (!RenommageSur::nomFichierValide(nomFichier(r.nouveau)) ||
-            dossierDe(r.nouveau) != dossierDe(r.ancien)) {
+        // Same folder, compared in place; a valid last component.
+        const qsizetype fa = r.ancien.lastIndexOf(QLatin1Char('/'));
+        const qsizetype fn = r.nouveau.lastIndexOf(QLatin1Char('/'));
+        const bool memeDossier =
+            fa == fn && QStringView(r.ancien).left(fa) == QStringView(r.nouveau).left(fn);
+        if (!memeDossier || !RenommageSur::nomFichierValide(QStringView(r.nouveau).mid(fn + 1))) {
             refus.append(
                 {r, RenommageSur::Issue::NomInvalide, RenommageSur::texte(RenommageSur::Issue::NomInvalide)});
             continue;

@@ -122,76 +122,13 @@ QString enleverDateSecours(const QString& nom, int compte) {
 QString nomWeb(const QString& base) {
     if (base.size() <= 4)
         return base;
+    // Capitals too: a server that refuses accents refuses them all ("Été" must not stay).
+    static const QString accents = QStringLiteral(" ?;,'éèêëàâçôöîïüùûÉÈÊËÀÂÇÔÖÎÏÜÙÛ°");
+    static const QString simples = QStringLiteral("_____eeeeaacooiiuuuEEEEAACOOIIUUU ");
     QString t = base;
-    for (QChar& c : t) {
-        switch (c.unicode()) {
-        case ' ':
-        case '?':
-        case ';':
-        case ',':
-        case '\'':
-            c = QLatin1Char('_');
-            break;
-        case u'é':
-        case u'è':
-        case u'ê':
-        case u'ë':
-            c = QLatin1Char('e');
-            break;
-        case u'à':
-        case u'â':
-            c = QLatin1Char('a');
-            break;
-        case u'ç':
-            c = QLatin1Char('c');
-            break;
-        case u'ô':
-        case u'ö':
-            c = QLatin1Char('o');
-            break;
-        case u'î':
-        case u'ï':
-            c = QLatin1Char('i');
-            break;
-        case u'ü':
-        case u'ù':
-        case u'û':
-            c = QLatin1Char('u');
-            break;
-        // Capitals too: a server that refuses accents refuses them all ("Été" must not stay).
-        case u'É':
-        case u'È':
-        case u'Ê':
-        case u'Ë':
-            c = QLatin1Char('E');
-            break;
-        case u'À':
-        case u'Â':
-            c = QLatin1Char('A');
-            break;
-        case u'Ç':
-            c = QLatin1Char('C');
-            break;
-        case u'Ô':
-        case u'Ö':
-            c = QLatin1Char('O');
-            break;
-        case u'Î':
-        case u'Ï':
-            c = QLatin1Char('I');
-            break;
-        case u'Ü':
-        case u'Ù':
-        case u'Û':
-            c = QLatin1Char('U');
-            break;
-        case u'°':
-            c = QLatin1Char(' ');
-            break;
-        default:
-            break;
-        }
-    }
+    for (QChar& c : t)
+        if (const qsizetype i = accents.indexOf(c); i >= 0)
+            c = simples.at(i);
     return t;
 }
 

@@ -70,13 +70,14 @@ int renommerSansRemplacer(const QByteArray& a, const QByteArray& b) {
 
 namespace RenommageSur {
 
-bool nomFichierValide(const QString& nom) {
+bool nomFichierValide(QStringView nom) {
     if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String(".."))
         return false;
     for (const QChar c : nom)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32 || c.unicode() == 127)
             return false;
-    return QFile::encodeName(nom).size() <= 255;
+    // A UTF-8 character takes at most 3 bytes a UTF-16 unit: short names need no encoding.
+    return nom.size() * 3 <= 255 || nom.toUtf8().size() <= 255;
 }
 
 Issue renommer(const QString& ancien, const QString& nouveau, QString* erreur) {

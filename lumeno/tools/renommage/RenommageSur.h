@@ -27,7 +27,7 @@ Issue copier(const QString& source, const QString& cible, QString* erreur = null
 
 // A name that can be one file name: not empty, not "." or "..", no "/" or "\", no control
 // character, at most 255 bytes once encoded.
-bool nomFichierValide(const QString& nom);
+bool nomFichierValide(QStringView nom);
 
 // French text of an outcome, for the user's messages.
 QString texte(Issue issue);

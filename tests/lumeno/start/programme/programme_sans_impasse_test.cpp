@@ -29,6 +29,25 @@ const std::vector<EcranParcouru>& ecrans() {
         {"Form2",
          [](ProgrammeLumeno& p) { return p.cliquer("OuvreRecherche") && p.cliquer("ContexteDetails"); },
          {}},
+        {"Frame4",
+         [](ProgrammeLumeno& p) {
+             p.tick();
+             return p.choisirMenu("DebutAjoutTexte");
+         },
+         {}},
+        {"FrameHeure",
+         [](ProgrammeLumeno& p) {
+             p.tick();
+             return p.choisirMenu("HeureRenommerDebut2");
+         },
+         {}},
+        {"Frame5_Php", [](ProgrammeLumeno& p) { return p.choisirMenu("Php_AccentConfig"); }, {}},
+        {"Frame7",
+         [](ProgrammeLumeno& p) {
+             p.tick();
+             return p.choisirMenu("RenommerPhoto2");
+         },
+         {}},
     };
     return liste;
 }

@@ -1,0 +1,298 @@
+#include "ActionsPhotoAffichee.h"
+#include "CheminMiniature.h"
+#include "EcranConfig.h"
+#include "EcritureReglages.h"
+#include "FabriqueMiniature.h"
+#include "FenetrePrincipale.h"
+#include "ProgrammeLumeno.h"
+#include "RaccordFenetre.h"
+#include "SaisieEnregistreuse.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList fichiers(ProgrammeLumeno& p, const QString& dossier = "Photos/Vacances") {
+    return QDir(p.chemin(dossier)).entryList(QDir::Files, QDir::Name);
+}
+
+QByteArray lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+bool boite(ProgrammeLumeno& p, const QString& morceau) {
+    for (const Boite::Message& m : p.boites().messages)
+        if (m.texte.contains(morceau))
+            return true;
+    return false;
+}
+
+ElementVisu affiche(ProgrammeLumeno& p) {
+    return p.fenetre().findChild<RaccordFenetre*>()->moteur().visu;
+}
+
+// Started on its catalogue, the first photo on screen.
+void demarrerSurUnePhoto(ProgrammeLumeno& p) {
+    p.demarrer();
+    p.tick();
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return !affiche(p).VisuPhotoNom.isEmpty(); }));
+}
+
+} // namespace
+
+TEST(ProgrammeOutils, CommentaireEcritRelouEtSupprime) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    demarrerSurUnePhoto(p);
+    const ElementVisu v = affiche(p);
+    const QString commentaire = v.VisuPhotoRep + "/" + v.VisuPhotoNom + ".TXR";
+
+    ASSERT_TRUE(p.choisirMenu("DebutAjoutTexte"));
+    ASSERT_TRUE(p.trouver("Frame4")->isVisible());
+    EXPECT_TRUE(p.trouver<QLabel>("AjoutTexteMessage2")->text().contains("Création"));
+    EXPECT_FALSE(p.fenetre().controles().Timer1->isActive()) << "the slideshow pauses";
+    p.trouver<QPlainTextEdit>("AjoutTexte")->setPlainText(QString::fromUtf8("Plage, vagues\n\"Cité\" 🌊"));
+    ASSERT_TRUE(p.cliquer("AjoutTexteValider"));
+    EXPECT_FALSE(p.trouver("Frame4")->isVisible());
+    EXPECT_EQ(lire(commentaire),
+              QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("Plage, vagues\r\n\"Cité\" 🌊\r\n").toUtf8());
+
+    // Opened again: the same lines, commas and quotes kept.
+    ASSERT_TRUE(p.choisirMenu("DebutAjoutTexte"));
+    EXPECT_EQ(p.trouver<QPlainTextEdit>("AjoutTexte")->toPlainText(),
+              QString::fromUtf8("Plage, vagues\n\"Cité\" 🌊"));
+    EXPECT_TRUE(p.trouver<QLabel>("AjoutTexteMessage2")->text().contains("Modification"));
+    ASSERT_TRUE(p.cliquer("AjoutTexteAnnuler"));
+    EXPECT_TRUE(QFile::exists(commentaire));
+
+    ASSERT_TRUE(p.choisirMenu("DebutAjoutTexte"));
+    ASSERT_TRUE(p.cliquer("AjoutTexteSupprimer"));
+    EXPECT_FALSE(QFile::exists(commentaire));
+    EXPECT_EQ(p.message(), "Commentaire supprimé.");
+}
+
+TEST(ProgrammeOutils, CommentaireVuCommeDiapositiveTexteApresLeScan) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue}});
+    p.fichier("Photos/Vacances/Plage.TXR", "Une belle plage\r\n");
+    // The catalogue as a scan finds the tree: the comment before its photo.
+    p.demarrer();
+    p.fenetre().crochets().scanCatalogue();
+    ASSERT_TRUE(ProgrammeLumeno::attendre(
+        [&] { return p.message().contains("Activation") || p.fenetre().controles().Timer1->isActive(); },
+        10000));
+    QLabel* texte = p.fenetre().controles().MessageTexte;
+    bool vu = false;
+    for (int i = 0; i < 6 && !vu; ++i) {
+        p.tick();
+        vu = texte->isVisible() && texte->text().contains("Une belle plage");
+    }
+    ASSERT_TRUE(vu) << "the comment is shown as a text slide";
+    // A click on the text slide opens the editor on the comment itself.
+    QTest::mouseClick(texte, Qt::LeftButton);
+    ASSERT_TRUE(p.trouver("Frame4")->isVisible());
+    EXPECT_EQ(p.trouver<QPlainTextEdit>("AjoutTexte")->toPlainText(), "Une belle plage");
+}
+
+TEST(ProgrammeOutils, EnleverUnMotRenommeEtRescanne) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    p.fichier("Photos/Vacances/Plage.txt", "commentaire\r\n");
+    p.demarrer();
+    SaisieEnregistreuse::Portee saisies;
+    saisies->reponses = {QString("Pla"), QString("Mer")};
+    ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
+    ASSERT_EQ(saisies->demandes.size(), 2);
+    EXPECT_EQ(saisies->demandes[0].titre, "Choix du Mot à Enlever");
+    // The comment that the catalogue does not hold follows its photo.
+    EXPECT_EQ(fichiers(p), QStringList({"Dune.jpg", "Merge.jpg", "Merge.txt", "Neige.jpg"}));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "sont renommé(es)"); }, 10000));
+    EXPECT_TRUE(boite(p, "2 photo(s) sont renommé(es) et, la base de données a été mise à jour."));
+}
+
+TEST(ProgrammeOutils, RenommageRefuseQuandUnNomEstPris) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    p.fichier("Photos/Vacances/Merge.jpg", "deja la");
+    p.demarrer();
+    SaisieEnregistreuse::Portee saisies;
+    saisies->reponses = {QString("Pla"), QString("Mer")};
+    ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
+    EXPECT_TRUE(boite(p, "Aucun fichier n'a été renommé"));
+    EXPECT_EQ(lire(p.chemin("Photos/Vacances/Merge.jpg")), "deja la");
+    EXPECT_TRUE(QFile::exists(p.chemin("Photos/Vacances/Plage.jpg")));
+    ProgrammeLumeno::laisserTourner(200);
+    EXPECT_FALSE(boite(p, "sont renommé(es)")) << "nothing changed: no scan";
+
+    // Cancel at the first question renames nothing.
+    saisies->reponses = {std::nullopt};
+    p.boites().messages.clear();
+    ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
+    EXPECT_TRUE(p.boites().messages.isEmpty());
+}
+
+TEST(ProgrammeOutils, FormatDeclareAllerEtRetour) {
+    ProgrammeLumeno p;
+    p.catalogue({{"2004-06-Plage", 2004, 6, Qt::blue}, {"2004-07-Port", 2004, 7, Qt::red}});
+    // The declared pattern of the configuration.
+    ReglagesLumeno r = ReglagesLumeno::parDefaut();
+    r.racines[0] = {p.racine(), true, true};
+    r.formatPhotos1 = "AAAAMMxxxx";
+    ResultatsScan s;
+    s.dateScan = ProgrammeLumeno::maintenant().date();
+    ASSERT_TRUE(ecrireReglages(p.dossierProgramme(), s, r));
+    p.demarrer();
+    ASSERT_TRUE(p.choisirMenu("RenommerNomLumenoVersSpecial"));
+    EXPECT_TRUE(
+        boite(p, "Ce module va renommer des photos au Format AAAA-MM dans le format déclaré : AAAAMMxxxx"));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "sont renommé(es)"); }, 10000));
+    // The scan dated them by the pattern (code 2): the tool into the dated scheme finds them.
+    auto* config = p.trouver<EcranConfig>("Frame1");
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return !config->scanEnCours(); }, 10000));
+    ProgrammeLumeno::laisserTourner(100);
+    EXPECT_EQ(fichiers(p), QStringList({"200406-Plage.jpg", "200407-Port.jpg"}));
+    p.boites().messages.clear();
+    ASSERT_TRUE(p.choisirMenu("RenommerNomSpecialVersLumeno"));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "sont renommé(es)"); }, 10000));
+    EXPECT_TRUE(boite(p, "2 photo(s) sont renommé(es)"));
+    EXPECT_EQ(fichiers(p), QStringList({"2004-06-Plage.jpg", "2004-07-Port.jpg"}));
+}
+
+TEST(ProgrammeOutils, SynchroDeLHeure) {
+    ProgrammeLumeno p;
+    p.catalogue({{"2004-06-12-101500-Mariage", 2004, 6, Qt::blue}});
+    p.fichier("Photos/Vacances/2004-06-12-235730-Bal.jpg", "x");
+    p.fichier("Photos/Vacances/Photo.jpg", "x");
+    demarrerSurUnePhoto(p);
+    ASSERT_TRUE(p.choisirMenu("HeureRenommerDebut2"));
+    ASSERT_TRUE(p.trouver("FrameHeure")->isVisible());
+    auto* heure = p.trouver<QLineEdit>("ModifHeureNew");
+    EXPECT_EQ(heure->text(), "101500");
+    EXPECT_TRUE(p.trouver<QLabel>("ModifHeureLabel")->text().contains("2004-06-12-101500-Mariage"));
+
+    heure->setText("25:61:00");
+    ASSERT_TRUE(p.cliquer("ModifHeureValider"));
+    EXPECT_TRUE(boite(p, "n'est pas une heure valable"));
+    EXPECT_TRUE(p.trouver("FrameHeure")->isVisible());
+    EXPECT_EQ(fichiers(p),
+              QStringList({"2004-06-12-101500-Mariage.jpg", "2004-06-12-235730-Bal.jpg", "Photo.jpg"}));
+
+    heure->setText("102000");
+    ASSERT_TRUE(p.cliquer("ModifHeureValider"));
+    EXPECT_FALSE(p.trouver("FrameHeure")->isVisible());
+    EXPECT_EQ(fichiers(p),
+              QStringList({"2004-06-12-102000-Mariage.jpg", "2004-06-13-000230-Bal.jpg", "Photo.jpg"}));
+    EXPECT_TRUE(boite(p, "Nombre de photos modifiées : 2 sur un total de 3"));
+}
+
+TEST(ProgrammeOutils, RenommerLaPhotoAffichee) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue}});
+    demarrerSurUnePhoto(p);
+    ASSERT_TRUE(p.choisirMenu("RenommerPhoto2"));
+    auto* nom = p.trouver<QLineEdit>("RenommerNom");
+    EXPECT_EQ(nom->text(), "Plage");
+    nom->setText("2010-07-Plage");
+    ASSERT_TRUE(p.cliquer("RenommerValider"));
+    EXPECT_EQ(fichiers(p), QStringList({"2010-07-Plage.jpg", "Plage.jpg"}));
+    EXPECT_EQ(p.messageBas(), "Mise à jour BdD obligatoire : Aller dans Config");
+    p.tickDiffere();
+    EXPECT_EQ(fichiers(p), QStringList({"2010-07-Plage.jpg"}));
+}
+
+TEST(ProgrammeOutils, RotationSansPerteEtReaffichage) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue}});
+    demarrerSurUnePhoto(p);
+    const QString photo = p.chemin("Photos/Vacances/Plage.jpg");
+    const QSize avant = QImage(photo).size();
+    ASSERT_TRUE(p.choisirMenu("IrfanviewRotationR"));
+    EXPECT_EQ(p.message(), "Rotation de la photo.");
+    p.tickDiffere(); // the turn
+    p.tickDiffere(); // the redisplay
+    EXPECT_EQ(QImage(photo).size(), avant.transposed());
+    EXPECT_EQ(p.message(), "Enregistrement de la photo.");
+    ASSERT_TRUE(p.choisirMenu("IrfanviewRotationL"));
+    p.tickDiffere();
+    p.tickDiffere();
+    EXPECT_EQ(QImage(photo).size(), avant);
+
+    // A file that is not a JPEG whatever its name is left as it was.
+    QFile::remove(photo);
+    p.fichier("Photos/Vacances/Plage.jpg", "pas une photo");
+    ASSERT_TRUE(p.choisirMenu("IrfanviewRotationR"));
+    p.tickDiffere();
+    EXPECT_EQ(lire(photo), "pas une photo");
+    EXPECT_TRUE(boite(p, "n'a pas été tournée"));
+}
+
+TEST(ProgrammeOutils, SupprimerLaPhotoApresConfirmation) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue}});
+    demarrerSurUnePhoto(p);
+    p.boites().reponses = {Boite::Reponse::Annuler};
+    ASSERT_TRUE(p.choisirMenu("Supprimer2"));
+    EXPECT_EQ(fichiers(p), QStringList({"Plage.jpg"}));
+    ASSERT_TRUE(p.choisirMenu("Supprimer2"));
+    EXPECT_TRUE(boite(p, "Confirmer la suppression de la Photo : Plage"));
+    EXPECT_TRUE(fichiers(p).isEmpty());
+    EXPECT_EQ(p.message(), "La Photo est Supprimée.");
+}
+
+TEST(ProgrammeOutils, MiniatureLaOuLAlbumLaCherche) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue}});
+    demarrerSurUnePhoto(p);
+    RaccordFenetre* r = p.fenetre().findChild<RaccordFenetre*>();
+    ASSERT_TRUE(r->moteur().crochets.miniatures.creerMiniature);
+    r->moteur().crochets.miniatures.creerMiniature(affiche(p));
+    FabriqueMiniature::attendre();
+    const QString m = CheminMiniature::chemin(p.racine(), p.chemin("Photos/Vacances"), "Plage", "jpg");
+    EXPECT_EQ(QImage(m).width(), 100);
+}
+
+TEST(ProgrammeOutils, NomsPourLeWeb) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue}});
+    p.fichier("Photos/Noël/Noël à Paris.jpg", "x");
+    p.demarrer();
+    ASSERT_TRUE(p.choisirMenu("Php_AccentConfig"));
+    ASSERT_TRUE(p.trouver("Frame5_Php")->isVisible());
+    ASSERT_TRUE(p.cliquer("Php_Valider"));
+    EXPECT_EQ(fichiers(p, "Photos/Noël"), QStringList({"Noel_a_Paris.jpg"}));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "1 photo(s) sont renommé(es)"); }, 10000));
+}
+
+TEST(ProgrammeOutils, ImpressionEtTravauxConfiesALumenoMaj) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue}});
+    demarrerSurUnePhoto(p);
+    auto* actions = p.fenetre().findChild<ActionsPhotoAffichee*>();
+    ASSERT_NE(actions, nullptr);
+    const QString pdf = p.chemin("photo.pdf");
+    actions->choisirImprimante = [&](QPrinter& imprimante, std::function<void()> imprimer) {
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(pdf);
+        imprimer();
+    };
+    ASSERT_TRUE(p.choisirMenu("ImpressionWord2"));
+    EXPECT_TRUE(lire(pdf).startsWith("%PDF"));
+    EXPECT_EQ(p.messageBas(), "Photo envoyée à l'impression.");
+
+    ASSERT_TRUE(p.choisirMenu("Proprietes2"));
+    ASSERT_FALSE(p.lanceur().demarrages.isEmpty());
+    EXPECT_TRUE(p.lanceur().demarrages.last().programme.endsWith("LumenoMaj"));
+    EXPECT_TRUE(lire(p.dossierProgramme() + "/LumenoMaj.ini").contains("LecturePhoto"));
+    ASSERT_TRUE(p.choisirMenu("DebutIptc22"));
+    EXPECT_TRUE(lire(p.dossierProgramme() + "/LumenoMaj.ini").contains("EcrireDossier"));
+}
