@@ -1,6 +1,7 @@
 #include "AssemblageDiaporama.h"
 
 #include "ActPhoto.h"
+#include "AjustementLegendes.h"
 #include "AssemblageContextes.h"
 #include "Boite.h"
 #include "CriteresSelection.h"
@@ -63,8 +64,10 @@ protected:
     // The search screen lays its controls out for the window's width.
     bool eventFilter(QObject* objet, QEvent* evenement) override {
         if (evenement->type() == QEvent::Resize && ecran)
-            if (auto* f = qobject_cast<FenetrePrincipale*>(objet))
+            if (auto* f = qobject_cast<FenetrePrincipale*>(objet)) {
                 ecran->disposer(f->largeurTwips());
+                AjustementLegendes::ajuster(ecran);
+            }
         return QObject::eventFilter(objet, evenement);
     }
 };
@@ -409,4 +412,5 @@ void assemblerDiaporama(FenetrePrincipale& f) {
     f.controles().Miniature->setEnabled(false);
     f.installEventFilter(d);
     ecran->disposer(f.largeurTwips());
+    AjustementLegendes::ajuster(ecran);
 }

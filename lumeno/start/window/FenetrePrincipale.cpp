@@ -1,5 +1,6 @@
 #include "FenetrePrincipale.h"
 
+#include "AjustementLegendes.h"
 #include "AppliquerDisposition.h"
 #include "DispositionFenetre.h"
 #include "ModesFenetre.h"
@@ -132,6 +133,7 @@ QWidget* FenetrePrincipale::installerEcran(const QString& nom, QWidget* ecranNou
         delete ancien;
     }
     ecranNouveau->hide();
+    AjustementLegendes::ajuster(ecranNouveau);
     if (annulation)
         annulations_[nom] = std::move(annulation);
     else

@@ -78,4 +78,22 @@ TEST(ProgrammeConstats, ThePlayEntryClosesTheConfigurationBeforeRunning) {
     EXPECT_TRUE(f.controles().Timer1->isActive());
 }
 
+// After a scan the bottom line is back beside the buttons, never under Pause or "=>".
+TEST(ProgrammeConstats, TheBottomLineIsReadableAfterAScan) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    FenetrePrincipale& f = p.demarrer();
+    ASSERT_TRUE(p.choisirMenu("MenuConfiguration"));
+    ASSERT_TRUE(p.cliquer("ValideConfig"));
+    QWidget* config = p.trouver("Frame1");
+    ASSERT_TRUE(p.attendre([&] { return !config->isVisible() && f.controles().Timer1->isActive(); }, 10000));
+    p.tick();
+    QLabel* bas = f.controles().MessageBas;
+    ASSERT_TRUE(p.attendre([&] { return !bas->text().trimmed().isEmpty(); }));
+    ASSERT_TRUE(bas->isVisible());
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->parentWidget() == &f)
+            EXPECT_FALSE(b->geometry().intersects(bas->geometry())) << b->objectName().toStdString();
+}
+
 } // namespace
