@@ -71,6 +71,8 @@ void assemblerConfiguration(FenetrePrincipale& f) {
         else
             f.controles().Timer1->stop();
         f.etat().veilleActive = false;
+        if (f.crochetsFenetre().oublierMotsRecherche)
+            f.crochetsFenetre().oublierMotsRecherche();
     };
     l.repriseDiaporama = [&f] {
         if (f.crochetsFenetre().repriseDiaporama)

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -94,6 +95,44 @@ TEST(ProgrammeConstats, TheBottomLineIsReadableAfterAScan) {
     for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
         if (b->isVisible() && b->parentWidget() == &f)
             EXPECT_FALSE(b->geometry().intersects(bas->geometry())) << b->objectName().toStdString();
+}
+
+// The days before an automatic scan are kept between 2 and 90: the configuration shows the bounded
+// value and the next scan saves it.
+TEST(ProgrammeConstats, TheAutomaticScanBoundReachesTheScreenAndTheSettings) {
+    const struct { QString lu, borne; } cas[] = {{"200", "90"}, {"0", "2"}, {"abc", "2"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.lu.toStdString());
+        ProgrammeLumeno p;
+        p.catalogue();
+        p.dossier().reglages(p.racine(), ProgrammeLumeno::maintenant().date(), c.lu);
+        FenetrePrincipale& f = p.demarrer();
+        ASSERT_TRUE(p.choisirMenu("MenuConfiguration"));
+        auto* jours = p.trouver<QLineEdit>("ConfigAutoJour");
+        ASSERT_NE(jours, nullptr);
+        EXPECT_EQ(jours->text(), c.borne);
+        ASSERT_TRUE(p.cliquer("ValideConfig"));
+        QWidget* config = p.trouver("Frame1");
+        ASSERT_TRUE(
+            p.attendre([&] { return !config->isVisible() && f.controles().Timer1->isActive(); }, 10000));
+        QFile reglages(p.dossierProgramme() + "/Lumeno1.txt");
+        ASSERT_TRUE(reglages.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lignes = reglages.readAll().split('\n');
+        ASSERT_GE(lignes.size(), 55);
+        EXPECT_EQ(lignes[54].trimmed(), c.borne.toLatin1());
+    }
+}
+
+// Started with "/s" but without its screen-saver settings the program runs as itself: the
+// automatic scan comes when the program's own delay is over, not five days early.
+TEST(ProgrammeConstats, AScreenSaverStartThatWokeUpKeepsTheProgramsScanDelay) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    p.dossier().reglages(p.racine(), ProgrammeLumeno::maintenant().date().addDays(-27), "30");
+    p.demarrer({"/s"});
+    EXPECT_FALSE(p.fenetre().etat().veilleActive);
+    EXPECT_FALSE(p.trouver("Frame1")->isVisible()) << "an automatic scan started";
+    EXPECT_NE(p.messageBas(), "Mise à jour Automatique de la BdD");
 }
 
 } // namespace
