@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -133,6 +138,74 @@ TEST(ProgrammeConstats, AScreenSaverStartThatWokeUpKeepsTheProgramsScanDelay) {
     EXPECT_FALSE(p.fenetre().etat().veilleActive);
     EXPECT_FALSE(p.trouver("Frame1")->isVisible()) << "an automatic scan started";
     EXPECT_NE(p.messageBas(), "Mise à jour Automatique de la BdD");
+}
+
+} // namespace
+
+namespace {
+
+// The step button holds the focus during a slideshow: Space and Enter both step one item and stop.
+TEST(ProgrammeConstats, SpaceAndEnterOnTheSlideshowStepOnce) {
+    for (const Qt::Key touche : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(touche);
+        ProgrammeLumeno p;
+        p.catalogue();
+        FenetrePrincipale& f = p.demarrer();
+        p.tick();
+        ASSERT_TRUE(p.attendre([&] { return !p.messageBas().trimmed().isEmpty(); }));
+        const QString avant = p.messageBas();
+        f.controles().ClavierBlanc->setFocus();
+        QTest::keyClick(f.controles().ClavierBlanc, touche);
+        EXPECT_FALSE(f.controles().Timer1->isActive());
+        EXPECT_TRUE(p.attendre([&] {
+            return p.messageBas() != avant && !p.messageBas().trimmed().isEmpty();
+        })) << p.messageBas().toStdString();
+        EXPECT_EQ(p.fins(), 0);
+    }
+}
+
+// An entry of the catalogue list chosen with the keyboard is the start of the next search, as a click
+// makes it.
+TEST(ProgrammeConstats, TheKeyboardInTheCatalogueListActsAsAClick) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    p.demarrer();
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    auto* liste = p.trouver<QListWidget>("Liste");
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->count(), 3);
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_End);
+    ASSERT_EQ(liste->currentItem()->text(), "Neige");
+    ASSERT_TRUE(p.cliquer("CommenceRechercheDiaporama"));
+    EXPECT_TRUE(p.attendre([&] { return p.messageBas().startsWith("Neige"); }))
+        << p.messageBas().toStdString();
+}
+
+// The pace slider: its left end is the slowest pace.
+TEST(ProgrammeConstats, ThePaceSliderIsSlowestAtItsLeftEnd) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    FenetrePrincipale& f = p.demarrer();
+    QScrollBar* pas = f.controles().HScroll1;
+    ASSERT_TRUE(pas->isVisible());
+    const int avant = f.controles().Timer1->interval();
+    // A click on the arrow at the left end.
+    QTest::mouseClick(pas, Qt::LeftButton, {}, QPoint(3, pas->height() / 2));
+    EXPECT_GT(f.controles().Timer1->interval(), avant);
+    pas->setValue(pas->maximum());
+    EXPECT_EQ(f.controles().Timer1->interval(), 32 * 1000 + 30);
+    QStyleOptionSlider option;
+    option.initFrom(pas);
+    option.orientation = Qt::Horizontal;
+    option.minimum = pas->minimum();
+    option.maximum = pas->maximum();
+    option.sliderPosition = option.sliderValue = pas->value();
+    option.direction = pas->layoutDirection();
+    option.upsideDown = pas->invertedAppearance();
+    const QRect curseur =
+        pas->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, pas);
+    EXPECT_LT(curseur.center().x(), pas->width() / 2) << "the slowest pace is drawn on the right";
 }
 
 } // namespace
