@@ -209,3 +209,33 @@ TEST(ProgrammeConstats, ThePaceSliderIsSlowestAtItsLeftEnd) {
 }
 
 } // namespace
+
+namespace {
+
+// Back in the random slideshow, which keeps no history: nothing to go back to, and the next play
+// still shows a photo.
+TEST(ProgrammeConstats, BackWithNothingToGoBackToKeepsTheNextPhoto) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue},
+                 {"Dune", 2010, 8, Qt::yellow},
+                 {"Neige", 2015, 2, Qt::white},
+                 {"Foret", 2016, 5, Qt::green},
+                 {"Lac", 2017, 6, Qt::cyan}});
+    FenetrePrincipale& f = p.demarrer();
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    ASSERT_TRUE(p.cliquer("RechercheAleatoire"));
+    p.tick();
+    const QStringList noms = {"Plage", "Dune", "Neige", "Foret", "Lac"};
+    ASSERT_TRUE(p.attendre([&] { return noms.contains(p.messageBas().section('.', 0, 0).trimmed()); }))
+        << p.messageBas().toStdString();
+    ASSERT_TRUE(p.cliquer("Arriere"));
+    ASSERT_TRUE(f.controles().Marche->isVisible());
+    ASSERT_TRUE(p.cliquer("Marche"));
+    p.tick();
+    p.laisserTourner(100);
+    EXPECT_FALSE(p.message().startsWith("Erreur")) << p.message().toStdString();
+    EXPECT_FALSE(p.messageBas().startsWith("Erreur")) << p.messageBas().toStdString();
+    EXPECT_TRUE(noms.contains(p.messageBas().section('.', 0, 0).trimmed())) << p.messageBas().toStdString();
+}
+
+} // namespace
