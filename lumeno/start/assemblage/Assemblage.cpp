@@ -1,6 +1,7 @@
 #include "Assemblage.h"
 
 #include "AssemblageDiaporama.h"
+#include "AssemblageTexte.h"
 #include "DemarrageVeille.h"
 #include "EcranConfig.h"
 #include "FenetrePrincipale.h"
@@ -122,5 +123,6 @@ void assemblerConfiguration(FenetrePrincipale& f) {
 void assemblerEcrans(FenetrePrincipale& fenetre) {
     assemblerVeille(fenetre);
     assemblerConfiguration(fenetre);
+    assemblerCadreTexte(fenetre);
     assemblerDiaporama(fenetre);
 }

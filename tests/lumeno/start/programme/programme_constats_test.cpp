@@ -1,3 +1,5 @@
+#include "ActPhoto.h"
+#include "Catalogue.h"
 #include "FenetrePrincipale.h"
 #include "ListeDossiers.h"
 #include "ProgrammeLumeno.h"
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -236,6 +239,46 @@ TEST(ProgrammeConstats, BackWithNothingToGoBackToKeepsTheNextPhoto) {
     EXPECT_FALSE(p.message().startsWith("Erreur")) << p.message().toStdString();
     EXPECT_FALSE(p.messageBas().startsWith("Erreur")) << p.messageBas().toStdString();
     EXPECT_TRUE(noms.contains(p.messageBas().section('.', 0, 0).trimmed())) << p.messageBas().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A text slide of 500 characters or more is shown in the comment frame's text box, whole.
+TEST(ProgrammeConstats, ALongTextSlideIsShownInTheCommentFrame) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    QString recit;
+    while (recit.size() < 600)
+        recit += "Une longue journee a la plage, puis la dune au soleil couchant. ";
+    const QString rep = p.chemin("Photos/Vacances");
+    p.fichier("Photos/Vacances/Recit.txt", recit.toLatin1());
+    {
+        Catalogue c(p.dossierProgramme() + "/Lumeno1.mdb");
+        ActPhoto a;
+        a.Clef = "200901Recit";
+        a.Nom = "Recit";
+        a.Rep = rep;
+        a.Annee = 2009;
+        a.Mois = 1;
+        a.Type = "txt";
+        a.Valide = 1;
+        ASSERT_TRUE(c.BddEcrit(a));
+        c.numeroter();
+    }
+    FenetrePrincipale& f = p.demarrer();
+    QWidget* cadre = p.trouver("Frame4");
+    ASSERT_NE(cadre, nullptr);
+    auto* texte = p.trouver<QPlainTextEdit>("AjoutTexte");
+    ASSERT_NE(texte, nullptr) << "no text box for long text slides";
+    p.tick();
+    ASSERT_TRUE(p.attendre([&] { return cadre->isVisible(); })) << p.messageBas().toStdString();
+    EXPECT_EQ(texte->toPlainText().trimmed(), recit.trimmed());
+    // The next item puts the frame away again.
+    p.tick();
+    EXPECT_TRUE(p.attendre([&] { return !cadre->isVisible(); }));
+    EXPECT_TRUE(f.controles().Timer1->isActive());
 }
 
 } // namespace
