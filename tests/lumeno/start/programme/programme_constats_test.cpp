@@ -3,6 +3,7 @@
 #include "FenetrePrincipale.h"
 #include "ListeDossiers.h"
 #include "ProgrammeLumeno.h"
+#include "Sqlite.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -279,6 +280,36 @@ TEST(ProgrammeConstats, ALongTextSlideIsShownInTheCommentFrame) {
     p.tick();
     EXPECT_TRUE(p.attendre([&] { return !cadre->isVisible(); }));
     EXPECT_TRUE(f.controles().Timer1->isActive());
+}
+
+} // namespace
+
+namespace {
+
+// Hidden entries (names beginning with ".") are left out by the scan, as the file lists of the
+// system the program was designed on leave hidden files out.
+TEST(ProgrammeConstats, TheScanSkipsHiddenFilesAndFolders) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    const QStringList vues = p.photos({{"2011-05-00001-Ile", 2011, 5, Qt::red}}, "Iles");
+    // The same picture under hidden names.
+    QFile::copy(vues.first(), p.chemin("Photos/Iles/._Ile.jpg"));
+    p.dossier().dossier.dossier("Photos/Iles/.thumbnails");
+    QFile::copy(vues.first(), p.chemin("Photos/Iles/.thumbnails/2011-05-00002-Cache.jpg"));
+    p.dossier().dossier.dossier("Photos/.Trash-1000");
+    QFile::copy(vues.first(), p.chemin("Photos/.Trash-1000/2011-05-00003-Jetee.jpg"));
+    FenetrePrincipale& f = p.demarrer();
+    ASSERT_TRUE(p.choisirMenu("MenuConfiguration"));
+    ASSERT_TRUE(p.cliquer("ValideConfig"));
+    QWidget* config = p.trouver("Frame1");
+    ASSERT_TRUE(p.attendre([&] { return !config->isVisible() && f.controles().Timer1->isActive(); }, 10000));
+    SqliteDatabase base(p.dossierProgramme() + "/Lumeno1.mdb", SqliteDatabase::Mode::ReadOnly);
+    SqliteStatement noms(base, "SELECT Nom, Rep FROM Table1");
+    QStringList trouves;
+    while (noms.step())
+        trouves << noms.text(1) + "/" + noms.text(0);
+    EXPECT_TRUE(trouves.filter("Ile").size() == 1) << trouves.join(", ").toStdString();
+    EXPECT_TRUE(trouves.filter("/.").isEmpty()) << trouves.join(", ").toStdString();
 }
 
 } // namespace
