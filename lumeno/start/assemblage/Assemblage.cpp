@@ -6,6 +6,7 @@
 #include "AssemblageOutils.h"
 #include "AssemblageExtras.h"
 #include "AssemblagePublication.h"
+#include "AssemblageTexte.h"
 #include "DemarrageVeille.h"
 #include "EcranConfig.h"
 #include "FenetrePrincipale.h"
@@ -76,6 +77,8 @@ void assemblerConfiguration(FenetrePrincipale& f) {
         else
             f.controles().Timer1->stop();
         f.etat().veilleActive = false;
+        if (f.crochetsFenetre().oublierMotsRecherche)
+            f.crochetsFenetre().oublierMotsRecherche();
     };
     l.repriseDiaporama = [&f] {
         if (f.crochetsFenetre().repriseDiaporama)
@@ -126,6 +129,7 @@ void assemblerEcrans(FenetrePrincipale& fenetre) {
     assemblerVeille(fenetre);
     assemblerConfiguration(fenetre);
     installerEcransOutils(fenetre);
+    assemblerCadreTexte(fenetre);
     assemblerDiaporama(fenetre);
     assemblerAide(fenetre);
     assemblerAutomatique(fenetre);

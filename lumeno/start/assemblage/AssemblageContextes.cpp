@@ -1,5 +1,6 @@
 #include "AssemblageContextes.h"
 
+#include "AjustementLegendes.h"
 #include "EditeurContextes.h"
 #include "FenetrePrincipale.h"
 
@@ -31,6 +32,7 @@ std::function<void()> assemblerEditeurContextes(FenetrePrincipale& f,
         editeur->parametrer(f.etat().dossierProgramme, r.anneeMaxi, r.anneeMini);
         editeur->ouvrir();
         editeur->show();
+        AjustementLegendes::ajuster(editeur);
         editeur->raise();
         editeur->activateWindow();
         f.hide();

@@ -1,6 +1,7 @@
 #include "AssemblageDiaporama.h"
 
 #include "ActPhoto.h"
+#include "AjustementLegendes.h"
 #include "AssemblageContextes.h"
 #include "Boite.h"
 #include "CriteresSelection.h"
@@ -63,8 +64,10 @@ protected:
     // The search screen lays its controls out for the window's width.
     bool eventFilter(QObject* objet, QEvent* evenement) override {
         if (evenement->type() == QEvent::Resize && ecran)
-            if (auto* f = qobject_cast<FenetrePrincipale*>(objet))
+            if (auto* f = qobject_cast<FenetrePrincipale*>(objet)) {
                 ecran->disposer(f->largeurTwips());
+                AjustementLegendes::ajuster(ecran);
+            }
         return QObject::eventFilter(objet, evenement);
     }
 };
@@ -397,6 +400,11 @@ void assemblerDiaporama(FenetrePrincipale& f) {
     CrochetsFenetre& w = f.crochetsFenetre();
     w.listesPretes = [d, &f](const ListesRecherche& l) { listesPretes(*d, f, l); };
     w.ouvrirRecherche = [ecran] { ecran->OuvreRecherche_Click(); };
+    w.oublierMotsRecherche = [d] {
+        for (QString& mot : d->criteres.MotsRecherche)
+            mot.clear();
+        d->criteres.VeilleActive = false;
+    };
     w.rechercheEtDiaporama = [ecran] { ecran->CommenceRechercheDiaporama_Click(); };
     QObject::connect(f.controles().OuvreRecherche, &QPushButton::clicked, ecran,
                      &EcranRecherche::OuvreRecherche_Click);
@@ -409,4 +417,5 @@ void assemblerDiaporama(FenetrePrincipale& f) {
     f.controles().Miniature->setEnabled(false);
     f.installEventFilter(d);
     ecran->disposer(f.largeurTwips());
+    AjustementLegendes::ajuster(ecran);
 }

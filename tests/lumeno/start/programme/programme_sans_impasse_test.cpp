@@ -1,9 +1,13 @@
+#include "AjustementLegendes.h"
 #include "FenetrePrincipale.h"
 #include "ProgrammeLumeno.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +182,49 @@ TEST(ProgrammeSansImpasse, EveryShownControlLeavesAWayBack) {
             ASSERT_TRUE(e.ouvrir(p));
             ASSERT_TRUE(p.choisirMenu(entree)) << entree.toStdString();
             verifierApres(p, e, entree);
+        }
+    }
+}
+
+QRect dansFenetre(const QWidget* w) {
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// On every screen a user reaches: each shown caption fits its control, and no shown label with text
+// lies under a shown button.
+TEST(ProgrammeSansImpasse, EveryCaptionFitsAndNoLabelIsCovered) {
+    for (const EcranParcouru& e : ecrans()) {
+        SCOPED_TRACE(e.nom.toStdString());
+        ProgrammeLumeno p;
+        p.catalogue();
+        p.demarrer();
+        ASSERT_TRUE(e.ouvrir(p));
+        QWidget* ecran = p.trouver(e.nom);
+        ASSERT_NE(ecran, nullptr);
+        QList<QWidget*> controles = ecran->findChildren<QWidget*>();
+        QList<QAbstractButton*> boutons;
+        for (QWidget* w : controles) {
+            const bool legendeFixe = qobject_cast<QAbstractButton*>(w) ||
+                                     (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->wordWrap());
+            if (!legendeFixe || !w->isVisible() || AjustementLegendes::legende(w).trimmed().isEmpty())
+                continue;
+            const QSize besoin = AjustementLegendes::besoin(w);
+            EXPECT_TRUE(besoin.width() <= w->width() && besoin.height() <= w->height())
+                << "caption clipped: " << w->objectName().toStdString() << " \""
+                << AjustementLegendes::legende(w).toStdString() << "\" needs " << besoin.width() << "x"
+                << besoin.height() << " in " << w->width() << "x" << w->height();
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                boutons << b;
+        }
+        for (QWidget* w : controles) {
+            auto* l = qobject_cast<QLabel*>(w);
+            if (!l || !l->isVisible() || l->text().trimmed().isEmpty())
+                continue;
+            for (QAbstractButton* b : boutons)
+                if (b->window() == l->window() && !l->isAncestorOf(b) &&
+                    dansFenetre(b).intersects(dansFenetre(l)))
+                    ADD_FAILURE() << "label " << l->objectName().toStdString() << " under button "
+                                  << b->objectName().toStdString();
         }
     }
 }
