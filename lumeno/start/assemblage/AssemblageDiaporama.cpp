@@ -283,6 +283,14 @@ void crochetsEcran(CompositionDiaporama& d, FenetrePrincipale& f) {
             d.raccord->affichage().ZoomFin();
     };
     k.lireFiche = [&d](int tri, ActPhoto& fiche) { return lireFiche(d, tri, fiche); };
+    k.reactionCompagnon = [&f] {
+        if (f.crochetsFenetre().pauseCompagnon)
+            f.crochetsFenetre().pauseCompagnon();
+    };
+    d.selection.installerReaction([&f] {
+        if (f.crochetsFenetre().accepteCompagnon)
+            f.crochetsFenetre().accepteCompagnon();
+    });
     d.ecran->installerCrochets(std::move(k));
 }
 

@@ -19,5 +19,7 @@ struct CrochetsFenetre {
     std::function<void()> tickDiaporama;                      // Timer1
     std::function<void(const ListesRecherche&)> listesPretes; // the search lists are filled
     std::function<void()> masquerCompagnon;                   // a resize hides the companion
-    std::function<void()> finProgramme; // the end of the quit; default: the application quits
+    std::function<void()> pauseCompagnon;   // a search slideshow starts: the companion waits
+    std::function<void()> accepteCompagnon; // the search accepted an item
+    std::function<void()> finProgramme;     // the end of the quit; default: the application quits
 };
