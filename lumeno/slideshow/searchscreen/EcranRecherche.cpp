@@ -266,6 +266,11 @@ void EcranRecherche::effacerModesChoisis() {
     modes_.ModeListeMusique = false;
 }
 
+void EcranRecherche::installerCrochets(Crochets crochets) {
+    crochets_ = std::move(crochets);
+    commenceMiniAlbum_->setEnabled(static_cast<bool>(crochets_.miniAlbum));
+}
+
 void EcranRecherche::messageBaseInactive(const QString& texte) {
     Boite::information("Information", texte);
 }

@@ -103,6 +103,9 @@ void assemblerConfiguration(FenetrePrincipale& f) {
     f.crochetsFenetre().ouvrirConfiguration = [ecran] { ecran->OuvreConfig_Click(); };
     QObject::connect(f.controles().OuvreConfig, &QPushButton::clicked, ecran,
                      &EcranConfig::OuvreConfig_Click);
+    f.ajouterEntreeMenu(
+        QStringLiteral("MenuConfiguration"), QStringLiteral("Configuration (Config et Scan disque)"),
+        [ecran] { ecran->OuvreConfig_Click(); }, true);
     // A scan still running when the user quits is cancelled.
     const auto arreterHtml = f.crochetsFenetre().arreterHtml;
     f.crochetsFenetre().arreterHtml = [ecran, arreterHtml] {

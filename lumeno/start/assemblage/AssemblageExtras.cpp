@@ -162,7 +162,7 @@ void assemblerCompagnon(FenetrePrincipale& f, ExtrasCompagnon& x, MoteurDiaporam
     f.crochetsFenetre().pauseCompagnon = [&c] { c.CompagnonPause(); };
     f.crochetsFenetre().accepteCompagnon = [&c] { c.CompagnonAccepte(); };
     if (moteur)
-        moteur->crochets.compagnon = [&c](ReactionCompagnon r) {
+        moteur->crochets.voix.compagnon = [&c](ReactionCompagnon r) {
             if (r == ReactionCompagnon::Photo)
                 c.CompagnonMasque();
             else
@@ -200,8 +200,8 @@ void assemblerVoix(FenetrePrincipale& f, MoteurDiaporama* moteur) {
     if (!moteur)
         return;
     auto form10 = std::make_shared<QPointer<Form10>>();
-    moteur->crochets.Parole = [&f, form10](const QString& nom, const QString& type, int valide, int annee,
-                                           int mois) {
+    moteur->crochets.voix.Parole = [&f, form10](const QString& nom, const QString& type, int valide,
+                                                int annee, int mois) {
         if (!*form10) {
             *form10 = new Form10(&f);
             f.enregistrerFenetreAnnexe(*form10);

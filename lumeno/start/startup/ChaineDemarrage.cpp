@@ -431,6 +431,10 @@ void ChaineDemarrage::etapeH() {
             vue_.messageHaut(QStringLiteral("Erreur au Démarrage : il n'y a pas de Base de Données ") +
                              NomsFichiers::catalogue + QStringLiteral(" dans le dossier ") +
                              etat_.dossierProgramme);
+        // Nothing to search in: the configuration, which makes the catalogue, and the way out.
+        BoutonsVisibles b;
+        b.quitter = b.config = true;
+        vue_.boutons(b);
         return;
     }
     if (!premier) {
