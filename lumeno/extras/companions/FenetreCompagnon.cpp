@@ -3,6 +3,7 @@
 #include "Nombres.h"
 #include "TexteFichier.h"
 
+#include <QBitmap>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -205,6 +206,9 @@ void FenetreCompagnon::avancer() {
 void FenetreCompagnon::paintEvent(QPaintEvent*) {
     if (affichee_.isNull())
         return;
+    // Without a compositing desktop the translucent background shows black: the window takes the
+    // character's outline.
+    setMask(QBitmap::fromImage(affichee_.createAlphaMask()));
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(rect(), Qt::transparent);
