@@ -1,38 +1,22 @@
-#include "Assemblage.h"
-#include "Catalogue.h"
-#include "DossierProgramme.h"
 #include "EcritureReglages.h"
 #include "FenetreCompagnon.h"
 #include "FenetrePrincipale.h"
 #include "Form10.h"
 #include "FormGraphe.h"
-#include "Hasard.h"
+#include "ProgrammeLumeno.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
-
-bool attendre(const std::function<bool()>& condition, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < ms)
-        QTest::qWait(20);
-    return condition();
-}
 
 void copierDossier(const QString& source, const QString& cible) {
     QDir().mkpath(cible);
@@ -44,80 +28,40 @@ void copierDossier(const QString& source, const QString& cible) {
     }
 }
 
-// A program folder with photos of 2010 and 2015, voice and companions ticked, the program's
-// characters installed, and the window built as the program builds it.
+// The program on photos of 2010 and 2015 with dated names, voice ticked, companions ticked or not,
+// the program's characters installed beside it; started.
 class Programme {
 public:
     explicit Programme(bool compagnons = true) {
-        Hasard::fixer([] { return 0.0; }); // the first character: Lumi
-        p.base();
-        const QString racine = p.dossier.dossier("Photos");
-        const QString rep = p.dossier.dossier("Photos/Vacances");
         ReglagesLumeno r = ReglagesLumeno::parDefaut();
-        r.racines[0] = {racine, true, true};
+        r.racines[0] = {p.racine(), true, true};
         r.hScroll1 = 5;
         r.vocaleCheck19 = true;
         r.personnagesCheck20 = compagnons;
         ResultatsScan s;
         s.anneeMaxi = 2015;
         s.anneeMini = 2010;
-        s.dateScan = QDate::currentDate();
-        EXPECT_TRUE(ecrireReglages(p.chemin(), s, r));
-        Catalogue::creer(p.chemin("Lumeno1.mdb"));
-        Catalogue c(p.chemin("Lumeno1.mdb"));
-        const QList<std::tuple<QString, int, int>> photos = {
-            {"2010-07-Plage-Vagues", 2010, 7}, {"2010-08-Dune", 2010, 8}, {"2015-02-Neige", 2015, 2}};
-        for (const auto& [nom, annee, mois] : photos) {
-            QImage image(64, 48, QImage::Format_RGB32);
-            image.fill(Qt::darkCyan);
-            EXPECT_TRUE(image.save(rep + "/" + nom + ".jpg", "JPG"));
-            ActPhoto a;
-            a.Clef = nom;
-            a.Nom = nom;
-            a.Rep = rep;
-            a.Annee = annee;
-            a.Mois = mois;
-            a.Type = "jpg";
-            a.Valide = 1;
-            a.Mots = nom.mid(8) + "-";
-            EXPECT_TRUE(c.BddEcrit(a));
-            c.ajouterAnneeTrouvee(QString::number(annee));
-            c.ajouterMoisTrouve(QString::number(mois));
-        }
-        c.numeroter();
-        copierDossier(QStringLiteral(LUMENO_COMPAGNONS_DIR), p.chemin("Compagnons"));
-    }
-    ~Programme() {
-        fenetre.reset();
-        Hasard::fixer({});
+        s.dateScan = ProgrammeLumeno::maintenant().date();
+        EXPECT_TRUE(ecrireReglages(p.dossierProgramme(), s, r));
+        p.catalogue(
+            {{"2010-07-Plage-Vagues", 2010, 7}, {"2010-08-Dune", 2010, 8}, {"2015-02-Neige", 2015, 2}});
+        copierDossier(QStringLiteral(LUMENO_COMPAGNONS_DIR), p.dossierProgramme() + "/Compagnons");
+        p.demarrer();
     }
 
-    FenetrePrincipale& demarrer() {
-        fenetre = std::make_unique<FenetrePrincipale>(p.etatParDefaut());
-        fenetre->crochetsFenetre().finProgramme = [this] { ++p.fins; };
-        assemblerEcrans(*fenetre);
-        fenetre->show();
-        fenetre->demarrer();
-        return *fenetre;
-    }
-
+    FenetrePrincipale& fenetre() { return p.fenetre(); }
     QAction* entree(const char* nom) {
-        auto* a = fenetre->controles().Menu->findChild<QAction*>(nom);
+        QAction* a = p.entreeMenu(nom);
         EXPECT_NE(a, nullptr) << nom;
         return a;
     }
 
-    DossierProgramme p;
-    std::unique_ptr<FenetrePrincipale> fenetre;
+    ProgrammeLumeno p;
 };
 
-void tick(FenetrePrincipale& f) {
-    QMetaObject::invokeMethod(f.controles().Timer1, "timeout");
-}
-
-TEST(AssemblageExtras, StatisticsWindowFromTheMenuCountsAndGivesTheWindowBack) {
+TEST(ProgrammeExtras, StatisticsWindowFromTheMenuCountsAndGivesTheWindowBack) {
     Programme prog;
-    FenetrePrincipale& f = prog.demarrer();
+    FenetrePrincipale& f = prog.fenetre();
     ASSERT_TRUE(f.demarrage().termine());
     QAction* a = prog.entree("OuvreStatistiques2");
     ASSERT_NE(a, nullptr);
@@ -135,32 +79,32 @@ TEST(AssemblageExtras, StatisticsWindowFromTheMenuCountsAndGivesTheWindowBack) {
     EXPECT_TRUE(f.isVisible());
 }
 
-TEST(AssemblageExtras, WorkbookIsWrittenBesideTheFirstRootAndOpened) {
+TEST(ProgrammeExtras, WorkbookIsWrittenBesideTheFirstRootAndOpened) {
     Programme prog;
-    FenetrePrincipale& f = prog.demarrer();
+    FenetrePrincipale& f = prog.fenetre();
     QAction* a = prog.entree("OuvreExcel2");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(), "Statistiques via Excel");
     a->trigger();
-    const QString classeur = prog.p.dossier.chemin("Photos/Statistiques_Photos.xlsx");
-    ASSERT_TRUE(attendre([&] { return !prog.p.lanceur->ouvertures.isEmpty(); }));
-    EXPECT_EQ(prog.p.lanceur->ouvertures, QStringList{classeur});
+    const QString classeur = prog.p.chemin("Photos/Statistiques_Photos.xlsx");
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return !prog.p.lanceur().ouvertures.isEmpty(); }));
+    EXPECT_EQ(prog.p.lanceur().ouvertures, QStringList{classeur});
     EXPECT_TRUE(QFile::exists(classeur));
     EXPECT_EQ(f.controles().MessageBas->text(), "Bouton Recherche pour la suite.");
     EXPECT_EQ(f.controles().Message->text(), "Lumeno : Module Statistiques.");
 
     // No program to open it: the failure is said.
-    prog.p.lanceur->reussite = false;
-    prog.p.lanceur->ouvertures.clear();
+    prog.p.lanceur().reussite = false;
+    prog.p.lanceur().ouvertures.clear();
     f.showNormal();
     a->trigger();
-    ASSERT_TRUE(attendre([&] { return !prog.p.lanceur->ouvertures.isEmpty(); }));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return !prog.p.lanceur().ouvertures.isEmpty(); }));
     EXPECT_EQ(f.controles().MessageBas->text(), "Plantage sur Excel.");
 }
 
-TEST(AssemblageExtras, CompanionGreetsHidesOnTheSlideshowAndAppearsBesideTheSearchScreen) {
+TEST(ProgrammeExtras, CompanionGreetsHidesOnTheSlideshowAndAppearsBesideTheSearchScreen) {
     Programme prog;
-    FenetrePrincipale& f = prog.demarrer();
+    FenetrePrincipale& f = prog.fenetre();
     auto* c = f.findChild<FenetreCompagnon*>("Compagnon");
     ASSERT_NE(c, nullptr);
     // Greeting, then the start-up's own resizes hide it once the greeting has played.
@@ -197,22 +141,30 @@ TEST(AssemblageExtras, CompanionGreetsHidesOnTheSlideshowAndAppearsBesideTheSear
     EXPECT_FALSE(c->isVisible());
 }
 
-TEST(AssemblageExtras, VoiceSpeaksTheSlideshowAndSilenceStopsIt) {
+TEST(ProgrammeExtras, VoiceSpeaksTheSlideshowAndSilenceStopsIt) {
     Programme prog(false);
-    FenetrePrincipale& f = prog.demarrer();
+    FenetrePrincipale& f = prog.fenetre();
     EXPECT_EQ(f.findChild<FenetreCompagnon*>("Compagnon")->isVisible(), false);
-    tick(f);
+    prog.p.tick();
     Form10* voix = nullptr;
-    ASSERT_TRUE(attendre([&] { return (voix = f.findChild<Form10*>("Form10")) != nullptr; }));
+    ASSERT_TRUE(
+        ProgrammeLumeno::attendre([&] { return (voix = f.findChild<Form10*>("Form10")) != nullptr; }));
     EXPECT_FALSE(voix->isVisible()); // never shown
     auto* sortie = voix->findChild<QLabel*>("Label4");
-    ASSERT_TRUE(attendre([&] { return sortie->text().startsWith("SORTIE = "); }));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return sortie->text().startsWith("SORTIE = "); }));
     EXPECT_NE(sortie->text(), "SORTIE = ");
     QString wav;
     QObject::connect(voix, &Form10::wavPret, [&](const QString& chemin) { wav = chemin; });
     voix->dire("bonjour");
-    ASSERT_TRUE(attendre([&] { return !wav.isEmpty(); }));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return !wav.isEmpty(); }));
     EXPECT_GT(QFileInfo(wav).size(), 1000);
+
+    // A phrase heard is shown with the count of phrases so far.
+    voix->DirectSR1_Phrase("Marie");
+    voix->DirectSR1_Phrase("search");
+    EXPECT_EQ(voix->findChild<QLabel*>("Label5")->text(), "--2--search--");
+    EXPECT_FALSE(voix->ecoute()); // no microphone here: no listening, and no message
+    EXPECT_TRUE(prog.p.boites().messages.isEmpty());
 
     QAction* silence = prog.entree("DemandeSilence2");
     ASSERT_NE(silence, nullptr);
@@ -221,7 +173,7 @@ TEST(AssemblageExtras, VoiceSpeaksTheSlideshowAndSilenceStopsIt) {
     EXPECT_FALSE(f.etat().voix);
     auto* trace = voix->findChild<QLabel*>("Label1");
     trace->clear();
-    tick(f);
+    prog.p.tick();
     QTest::qWait(200);
     EXPECT_TRUE(trace->text().isEmpty());
 }
