@@ -213,6 +213,9 @@ void FormGraphe::Chart(const std::vector<VueGraphe::Point>& donnees, const QStri
     } else {
         auto* axeX = new QBarCategoryAxis;
         axeX->append(libelles);
+        // Many years side by side: their labels turn so that each stays readable.
+        if (libelles.size() > 12)
+            axeX->setLabelsAngle(-70);
         auto* axeY = new QValueAxis;
         axeY->setRange(0, std::max<qint32>(plusGrand(donnees), 1) * 1.1);
         axeY->setLabelFormat(QStringLiteral("%d"));

@@ -321,6 +321,14 @@ void crochetsEcran(CompositionDiaporama& d, FenetrePrincipale& f) {
             d.raccord->moteur().crochets.ecrans.annulerAide();
     };
     k.lireFiche = [&d](int tri, ActPhoto& fiche) { return lireFiche(d, tri, fiche); };
+    k.reactionCompagnon = [&f] {
+        if (f.crochetsFenetre().pauseCompagnon)
+            f.crochetsFenetre().pauseCompagnon();
+    };
+    d.selection.installerReaction([&f] {
+        if (f.crochetsFenetre().accepteCompagnon)
+            f.crochetsFenetre().accepteCompagnon();
+    });
     k.ouvrirEditeurContextes = assemblerEditeurContextes(f, [&d](const QStringList& noms) {
         d.ecran->remplirContextes(noms.value(0) == kAucunContexte ? noms.mid(1) : noms);
     });

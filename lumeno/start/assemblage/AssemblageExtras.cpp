@@ -1,14 +1,22 @@
 #include "AssemblageExtras.h"
 
+#include "Compagnon.h"
 #include "ExportClasseur.h"
+#include "FenetreCompagnon.h"
 #include "FenetrePrincipale.h"
+#include "Form10.h"
 #include "FormGraphe.h"
+#include "LancementScan.h"
 #include "Lanceur.h"
+#include "RaccordFenetre.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -96,10 +104,133 @@ void assemblerClasseur(FenetrePrincipale& f, const std::function<void()>& pauseC
                      });
 }
 
+// The companion of the program and the screens it appears beside. It is loaded once, at the end of
+// the first start-up; the option's box or a failure forgets it until the program ends.
+class ExtrasCompagnon : public QObject {
+public:
+    explicit ExtrasCompagnon(FenetrePrincipale& f)
+        : QObject(&f), f_(f), fenetre_(new FenetreCompagnon(QString(), &f)),
+          compagnon_(*fenetre_, [&f] { return QPoint(f.enTwips(f.x()), f.enTwips(f.y())); }) {
+        f.enregistrerFenetreAnnexe(fenetre_);
+    }
+
+    Compagnon& compagnon() { return compagnon_; }
+    FenetreCompagnon* fenetre() const { return fenetre_; }
+
+    void preparer() {
+        if (prepare_)
+            return;
+        prepare_ = true;
+        fenetre_->changerDossier(f_.etat().dossierProgramme + QStringLiteral("/Compagnons"));
+        compagnon_.ChargeCompagnon(f_.demarrage().reglages().personnagesCheck20,
+                                   f_.etat().modeVeille || f_.etat().veilleActive);
+    }
+
+    // The screens the companion comes beside when they open.
+    void suivreEcran(const char* nom, std::function<void()> reaction) {
+        if (QWidget* e = f_.ecran(QLatin1String(nom))) {
+            e->installEventFilter(this);
+            reactions_.insert(e, std::move(reaction));
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Show)
+            if (const auto it = reactions_.find(objet); it != reactions_.end())
+                it.value()();
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    FenetrePrincipale& f_;
+    FenetreCompagnon* fenetre_;
+    Compagnon compagnon_;
+    bool prepare_ = false;
+    QHash<QObject*, std::function<void()>> reactions_;
+};
+
+void assemblerCompagnon(FenetrePrincipale& f, ExtrasCompagnon& x, MoteurDiaporama* moteur) {
+    Compagnon& c = x.compagnon();
+    f.crochets().preparerCompagnons = [&x] { x.preparer(); };
+    const auto masquer = f.crochetsFenetre().masquerCompagnon;
+    f.crochetsFenetre().masquerCompagnon = [&c, masquer] {
+        if (masquer)
+            masquer();
+        c.CompagnonMasque();
+    };
+    f.crochetsFenetre().pauseCompagnon = [&c] { c.CompagnonPause(); };
+    f.crochetsFenetre().accepteCompagnon = [&c] { c.CompagnonAccepte(); };
+    if (moteur)
+        moteur->crochets.voix.compagnon = [&c](ReactionCompagnon r) {
+            if (r == ReactionCompagnon::Photo)
+                c.CompagnonMasque();
+            else
+                c.CompagnonFinRecherche();
+        };
+    x.suivreEcran("Frame1", [&c] { c.CompagnonConfig(); });
+    x.suivreEcran("Frame2", [&c] { c.CompagnonRecherche(); });
+    x.suivreEcran("Frame6", [&c] { c.CompagnonMagie(8300, 1800); });
+    if (QWidget* config = f.ecran(QStringLiteral("Frame1"))) {
+        if (auto* scan = config->findChild<LancementScan*>())
+            QObject::connect(scan, &LancementScan::compagnon, &x, [&c](RetourScan::Animation a) {
+                switch (a) {
+                case RetourScan::Animation::Lecture:
+                    c.CompagnonLecture();
+                    break;
+                case RetourScan::Animation::Traitement:
+                    c.CompagnonTraitement(3500, 6000);
+                    break;
+                case RetourScan::Animation::Anime:
+                    c.CompagnonTraitement(5000, 3500);
+                    break;
+                case RetourScan::Animation::Arret:
+                    c.CompagnonArret();
+                    break;
+                }
+            });
+        if (auto* option = config->findChild<QCheckBox*>(QStringLiteral("PersonnagesCheck20")))
+            QObject::connect(option, &QCheckBox::clicked, &x, [&c] { c.Oublier(); });
+    }
+}
+
+// The voice: the window is loaded by the first announcement; "Silence" turns the voice off until
+// the program ends.
+void assemblerVoix(FenetrePrincipale& f, MoteurDiaporama* moteur) {
+    if (!moteur)
+        return;
+    auto form10 = std::make_shared<QPointer<Form10>>();
+    moteur->crochets.voix.Parole = [&f, form10](const QString& nom, const QString& type, int valide,
+                                                int annee, int mois) {
+        if (!*form10) {
+            *form10 = new Form10(&f);
+            f.enregistrerFenetreAnnexe(*form10);
+        }
+        (*form10)->Parole(nom, type, valide, annee, mois);
+    };
+    const auto listesPretes = f.crochetsFenetre().listesPretes;
+    f.crochetsFenetre().listesPretes = [&f, moteur, listesPretes](const ListesRecherche& l) {
+        if (listesPretes)
+            listesPretes(l);
+        moteur->reglages.voixDisponible = f.etat().voix && !f.etat().modeVeille;
+    };
+    QObject::connect(
+        entreeMenu(f, "DemandeSilence2", QStringLiteral("Silence (arrêt Synthèse Vocale et autes)")),
+        &QAction::triggered, &f, [&f, moteur] {
+            f.etat().voix = false;
+            moteur->reglages.voixDisponible = false;
+        });
+}
+
 } // namespace
 
 void assemblerExtras(FenetrePrincipale& f) {
-    const std::function<void()> pauseCompagnon = [] {};
+    auto* raccord = f.findChild<RaccordFenetre*>();
+    MoteurDiaporama* moteur = raccord ? &raccord->moteur() : nullptr;
+    auto* compagnon = new ExtrasCompagnon(f);
+    assemblerCompagnon(f, *compagnon, moteur);
+    const std::function<void()> pauseCompagnon = [compagnon] { compagnon->compagnon().CompagnonPause(); };
     assemblerStatistiques(f, pauseCompagnon);
     assemblerClasseur(f, pauseCompagnon);
+    assemblerVoix(f, moteur);
 }

@@ -52,6 +52,7 @@ const std::vector<EcranParcouru>& ecrans() {
              return p.choisirMenu("RenommerPhoto2");
          },
          {}},
+        {"FormGraphe", [](ProgrammeLumeno& p) { return p.choisirMenu("OuvreStatistiques2"); }, {}},
     };
     return liste;
 }

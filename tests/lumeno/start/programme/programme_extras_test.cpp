@@ -1,0 +1,181 @@
+#include "EcritureReglages.h"
+#include "FenetreCompagnon.h"
+#include "FenetrePrincipale.h"
+#include "Form10.h"
+#include "FormGraphe.h"
+#include "ProgrammeLumeno.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void copierDossier(const QString& source, const QString& cible) {
+    QDir().mkpath(cible);
+    for (const QFileInfo& i : QDir(source).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (i.isDir())
+            copierDossier(i.filePath(), cible + "/" + i.fileName());
+        else
+            QFile::copy(i.filePath(), cible + "/" + i.fileName());
+    }
+}
+
+// The program on photos of 2010 and 2015 with dated names, voice ticked, companions ticked or not,
+// the program's characters installed beside it; started.
+class Programme {
+public:
+    explicit Programme(bool compagnons = true) {
+        ReglagesLumeno r = ReglagesLumeno::parDefaut();
+        r.racines[0] = {p.racine(), true, true};
+        r.hScroll1 = 5;
+        r.vocaleCheck19 = true;
+        r.personnagesCheck20 = compagnons;
+        ResultatsScan s;
+        s.anneeMaxi = 2015;
+        s.anneeMini = 2010;
+        s.dateScan = ProgrammeLumeno::maintenant().date();
+        EXPECT_TRUE(ecrireReglages(p.dossierProgramme(), s, r));
+        p.catalogue(
+            {{"2010-07-Plage-Vagues", 2010, 7}, {"2010-08-Dune", 2010, 8}, {"2015-02-Neige", 2015, 2}});
+        copierDossier(QStringLiteral(LUMENO_COMPAGNONS_DIR), p.dossierProgramme() + "/Compagnons");
+        p.demarrer();
+    }
+
+    FenetrePrincipale& fenetre() { return p.fenetre(); }
+    QAction* entree(const char* nom) {
+        QAction* a = p.entreeMenu(nom);
+        EXPECT_NE(a, nullptr) << nom;
+        return a;
+    }
+
+    ProgrammeLumeno p;
+};
+
+TEST(ProgrammeExtras, StatisticsWindowFromTheMenuCountsAndGivesTheWindowBack) {
+    Programme prog;
+    FenetrePrincipale& f = prog.fenetre();
+    ASSERT_TRUE(f.demarrage().termine());
+    QAction* a = prog.entree("OuvreStatistiques2");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), "Statistiques (locales) ");
+    a->trigger();
+    auto* form = f.findChild<FormGraphe*>("FormGraphe");
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(form->comptes().N, 7);
+    EXPECT_EQ(form->comptes().compte(2), 2); // 2010
+    EXPECT_EQ(form->comptes().compte(7), 1); // 2015
+    form->findChild<QPushButton*>("Final")->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST(ProgrammeExtras, WorkbookIsWrittenBesideTheFirstRootAndOpened) {
+    Programme prog;
+    FenetrePrincipale& f = prog.fenetre();
+    QAction* a = prog.entree("OuvreExcel2");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), "Statistiques via Excel");
+    a->trigger();
+    const QString classeur = prog.p.chemin("Photos/Statistiques_Photos.xlsx");
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return !prog.p.lanceur().ouvertures.isEmpty(); }));
+    EXPECT_EQ(prog.p.lanceur().ouvertures, QStringList{classeur});
+    EXPECT_TRUE(QFile::exists(classeur));
+    EXPECT_EQ(f.controles().MessageBas->text(), "Bouton Recherche pour la suite.");
+    EXPECT_EQ(f.controles().Message->text(), "Lumeno : Module Statistiques.");
+
+    // No program to open it: the failure is said.
+    prog.p.lanceur().reussite = false;
+    prog.p.lanceur().ouvertures.clear();
+    f.showNormal();
+    a->trigger();
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return !prog.p.lanceur().ouvertures.isEmpty(); }));
+    EXPECT_EQ(f.controles().MessageBas->text(), "Plantage sur Excel.");
+}
+
+TEST(ProgrammeExtras, CompanionGreetsHidesOnTheSlideshowAndAppearsBesideTheSearchScreen) {
+    Programme prog;
+    FenetrePrincipale& f = prog.fenetre();
+    auto* c = f.findChild<FenetreCompagnon*>("Compagnon");
+    ASSERT_NE(c, nullptr);
+    // Greeting, then the start-up's own resizes hide it once the greeting has played.
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->animationCourante(), "Greet");
+    for (int i = 0; i < 100 && c->isVisible(); ++i)
+        c->avancer();
+    EXPECT_FALSE(c->isVisible());
+
+    f.crochetsFenetre().ouvrirRecherche();
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->animationCourante(), "Uncertain");
+
+    // A search slideshow: hidden, then the first accepted item makes it react.
+    QWidget* recherche = f.ecran("Frame2");
+    auto* commence = recherche->findChild<QPushButton*>("CommenceRechercheDiaporama");
+    ASSERT_NE(commence, nullptr);
+    commence->click();
+    EXPECT_EQ(c->animationCourante(), "Hide");
+    // The counter went on from the search screen's 1: "wave", once; the item shown hides it after.
+    EXPECT_EQ(c->enAttente().count("wave"), 1);
+    for (int i = 0; i < 100 && c->animationCourante() != "wave"; ++i)
+        c->avancer();
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->animationCourante(), "wave");
+
+    // The option's box forgets the character until the end.
+    f.crochetsFenetre().ouvrirConfiguration();
+    auto* option = f.ecran("Frame1")->findChild<QCheckBox*>("PersonnagesCheck20");
+    ASSERT_NE(option, nullptr);
+    option->click();
+    EXPECT_FALSE(c->isVisible());
+    f.crochetsFenetre().ouvrirRecherche();
+    EXPECT_FALSE(c->isVisible());
+}
+
+TEST(ProgrammeExtras, VoiceSpeaksTheSlideshowAndSilenceStopsIt) {
+    Programme prog(false);
+    FenetrePrincipale& f = prog.fenetre();
+    EXPECT_EQ(f.findChild<FenetreCompagnon*>("Compagnon")->isVisible(), false);
+    prog.p.tick();
+    Form10* voix = nullptr;
+    ASSERT_TRUE(
+        ProgrammeLumeno::attendre([&] { return (voix = f.findChild<Form10*>("Form10")) != nullptr; }));
+    EXPECT_FALSE(voix->isVisible()); // never shown
+    auto* sortie = voix->findChild<QLabel*>("Label4");
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return sortie->text().startsWith("SORTIE = "); }));
+    EXPECT_NE(sortie->text(), "SORTIE = ");
+    QString wav;
+    QObject::connect(voix, &Form10::wavPret, [&](const QString& chemin) { wav = chemin; });
+    voix->dire("bonjour");
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return !wav.isEmpty(); }));
+    EXPECT_GT(QFileInfo(wav).size(), 1000);
+
+    // A phrase heard is shown with the count of phrases so far.
+    voix->DirectSR1_Phrase("Marie");
+    voix->DirectSR1_Phrase("search");
+    EXPECT_EQ(voix->findChild<QLabel*>("Label5")->text(), "--2--search--");
+    EXPECT_FALSE(voix->ecoute()); // no microphone here: no listening, and no message
+    EXPECT_TRUE(prog.p.boites().messages.isEmpty());
+
+    QAction* silence = prog.entree("DemandeSilence2");
+    ASSERT_NE(silence, nullptr);
+    EXPECT_EQ(silence->text(), "Silence (arrêt Synthèse Vocale et autes)");
+    silence->trigger();
+    EXPECT_FALSE(f.etat().voix);
+    auto* trace = voix->findChild<QLabel*>("Label1");
+    trace->clear();
+    prog.p.tick();
+    QTest::qWait(200);
+    EXPECT_TRUE(trace->text().isEmpty());
+}
+
+} // namespace
