@@ -92,9 +92,9 @@ void LotMetadonnees::lireRemplissage() {
         QString texte =
             QStringLiteral(" Fin du traitement du dossier à la Photo N° ") + QString::number(compteurPhoto_);
         if (echecs_ > 0)
-            texte +=
-                QStringLiteral("\r\n\r\n") + QString::number(echecs_) +
-                QStringLiteral(" photo(s) n'ont pas pu être lues ou écrites : voir le journal Lumeno.Log.");
+            texte += QStringLiteral("\r\n\r\n") + QString::number(echecs_) +
+                     QStringLiteral(
+                         " photo(s) n'ont pas pu être lues ou écrites : voir le journal LumenoMaj-Exif.Log.");
         return terminer(QStringLiteral("Fin du traitement du dossier"), texte);
     }
     const QString fichier = fichiers_[compteurPhoto_];

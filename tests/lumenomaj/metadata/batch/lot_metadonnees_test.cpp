@@ -1,3 +1,4 @@
+#include "JournalMetadonnees.h"
 #include "LotMetadonnees.h"
 #include "OutilsLot.h"
 #include "VerificationExifTool.h"
@@ -242,4 +243,17 @@ TEST(LumenomajLotRenommage, CompactFormatPrefix) {
     o.format.compact = true;
     t.jusquAuBout(o);
     EXPECT_EQ(QDir(t.dossier.chemin()).entryList(QDir::Files), QStringList{"20030618-165437-Photo.jpg"});
+}
+
+// Each job starts its log afresh: it never grows past one job, and the update log is not touched.
+TEST(LumenomajLotJournal, EachJobStartsItsOwnLog) {
+    DossierTest programme;
+    {
+        JournalMetadonnees premier(programme.chemin());
+        premier.ecrire("La photo Łódź.jpg n'a pas pu être lue");
+    }
+    JournalMetadonnees second(programme.chemin());
+    second.ecrire("Fin du traitement");
+    EXPECT_EQ(lire(second.chemin()), QByteArray("\xEF\xBB\xBF") + "Fin du traitement\r\n");
+    EXPECT_FALSE(QFile::exists(programme.chemin("Lumeno.Log")));
 }

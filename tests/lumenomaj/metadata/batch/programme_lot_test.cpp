@@ -55,7 +55,11 @@ struct ProgrammeLot {
         return p.exitCode();
     }
 
-    QStringList journal() const { return LignesTexte::lire(programme.chemin("Lumeno.Log")).lignes; }
+    // The job's log; the update log Lumeno.Log is never written by a metadata job.
+    QStringList journal() const {
+        EXPECT_FALSE(QFile::exists(programme.chemin("Lumeno.Log")));
+        return LignesTexte::lire(programme.chemin("LumenoMaj-Exif.Log")).lignes;
+    }
 };
 
 QMap<QString, QJsonObject> exiftool(const QStringList& chemins) {
