@@ -287,6 +287,8 @@ int remplir(const QString& dossier) {
     std::printf("  ours      %10.1f photos/s (%d not saved)\n", n / tNous, echecsNous);
     std::printf("  exiftool  %10.1f photos/s%s\n", n / tExifTool, echecsExifTool ? " (failed)" : "");
     std::printf("  ratio     %10.2f x exiftool\n", tExifTool / tNous);
+    std::printf("  unflushed %10.1f photos/s, %.2f x exiftool (ours less the flushes, for comparison)\n",
+                n / (tNous - (tAvecFlush - tSansFlush)), tExifTool / (tNous - (tAvecFlush - tSansFlush)));
     std::printf("  flush     %10.1f ms a save (fsync of the rewritten file), %.0f %% of our time\n",
                 (tAvecFlush - tSansFlush) * 1000.0 / n, 100.0 * (tAvecFlush - tSansFlush) / tNous);
     std::printf("  rewrite   %10.1f ms a photo with the flush, %.1f ms without (the disk's floor)\n",

@@ -224,6 +224,9 @@ TEST(LumenomajLotRenommage, RenamesUndatedPhotosNeverOverAnExistingFile) {
     EXPECT_EQ(fichiers, (QStringList{"2002-11-16-152701-Img_0012.jpg", "2003-06-18-165437-Img_0014.jpg",
                                      "2003-12-Img_0013.jpg", "Img_0014.jpg", "Scan.jpg"}));
     EXPECT_EQ(lire(occupant), "déjà là");
+    // Renaming leaves the bytes of the photo as they were.
+    EXPECT_EQ(lire(t.dossier.chemin("2002-11-16-152701-Img_0012.jpg")),
+              lire(photoTest("canon-powershot-s330-mm.jpg")));
     EXPECT_TRUE(t.affiches.contains("Img_0012 est renommée : 2002-11-16-152701-Img_0012"));
     EXPECT_TRUE(t.affiches.contains(" Pas d'Exif ici, donc pas de nommage possible ici."));
     EXPECT_TRUE(t.affiches.contains(" Pas de nommage ici, la photo est déjà renommée: " +
