@@ -187,7 +187,7 @@ double remplirNous(const QString& dossier, int* echecs) {
 
 // The same fields set by exiftool, one process for the whole folder ("-@" argument file, one
 // "-execute" a photo).
-double remplirExifTool(const QString& dossier, int* echecs) {
+double remplirExifTool(const QString& dossier, int* echecs, double* secondesSansSync) {
     QTemporaryDir temp;
     QFile arguments(temp.filePath(QStringLiteral("arguments.txt")));
     if (!arguments.open(QIODevice::WriteOnly)) {
@@ -228,6 +228,10 @@ double remplirExifTool(const QString& dossier, int* echecs) {
     if (!exiftool.waitForFinished(-1) || exiftool.exitCode() != 0) {
         *echecs += 1;
     }
+    *secondesSansSync = double(chrono.nsecsElapsed()) / 1e9;
+    // exiftool leaves its files in the page cache; our saves are on the disk when they return. The
+    // flush of its file system puts it on the same footing.
+    QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), dossier});
     return double(chrono.nsecsElapsed()) / 1e9;
 }
 
@@ -278,7 +282,9 @@ int remplir(const QString& dossier) {
     int echecsNous = 0;
     int echecsExifTool = 0;
     const double tNous = remplirNous(nous, &echecsNous);
-    const double tExifTool = remplirExifTool(exiftool, &echecsExifTool);
+    double tExifToolSansSync = 0;
+    const double tExifToolSync = remplirExifTool(exiftool, &echecsExifTool, &tExifToolSansSync);
+    const double tExifTool = tExifToolSansSync;
     const QStringList ecrits = photos(nous);
     const double tAvecFlush = reecrire(ecrits, true);
     const double tSansFlush = reecrire(ecrits, false);
@@ -287,6 +293,8 @@ int remplir(const QString& dossier) {
     std::printf("  ours      %10.1f photos/s (%d not saved)\n", n / tNous, echecsNous);
     std::printf("  exiftool  %10.1f photos/s%s\n", n / tExifTool, echecsExifTool ? " (failed)" : "");
     std::printf("  ratio     %10.2f x exiftool\n", tExifTool / tNous);
+    std::printf("  exiftool+sync %6.1f photos/s, ratio %.2f (its files flushed to the disk like ours)\n",
+                n / tExifToolSync, tExifToolSync / tNous);
     std::printf("  unflushed %10.1f photos/s, %.2f x exiftool (ours less the flushes, for comparison)\n",
                 n / (tNous - (tAvecFlush - tSansFlush)), tExifTool / (tNous - (tAvecFlush - tSansFlush)));
     std::printf("  flush     %10.1f ms a save (fsync of the rewritten file), %.0f %% of our time\n",
