@@ -107,9 +107,13 @@ void LotMetadonnees::lireRemplissage() {
     if (!photo_.lue) {
         // Never saved: an unreadable photo would be rewritten with empty fields, or not at all.
         ++echecs_;
-        const QString texte = QStringLiteral("La photo ") + chemin_ +
-                              QStringLiteral(" n'a pas pu être lue, elle est laissée telle quelle : ") +
-                              photo_.erreurLecture;
+        // The reasons name the photo already.
+        const QString texte =
+            photo_.erreurLecture.contains(chemin_)
+                ? photo_.erreurLecture
+                : QStringLiteral("La photo ") + chemin_ +
+                      QStringLiteral(" n'a pas pu être lue, elle est laissée telle quelle : ") +
+                      photo_.erreurLecture;
         afficher(texte);
         journal(texte);
         return relancer(kFinPhoto);

@@ -123,7 +123,7 @@ TEST(LumenomajLotProgramme, TheFillerWritesXpExifAndIptcFieldsFromTheNames) {
 
     EXPECT_EQ(lire(c), casse);
     const QString journal = t.journal().join('\n');
-    EXPECT_TRUE(journal.contains("2005-01-Casse.jpg n'a pas pu être lue")) << journal.toStdString();
+    EXPECT_TRUE(journal.contains("2005-01-Casse.jpg n'a pas de données d'image")) << journal.toStdString();
     EXPECT_TRUE(
         journal.contains("Message « Fin du traitement du dossier » :  Fin du traitement du dossier à la "
                          "Photo N° 3"))
