@@ -3,6 +3,7 @@
 #include "DeclarationsBureau.h"
 #include "ExecutionTravail.h"
 #include "JournalMaj.h"
+#include "JournalMetadonnees.h"
 #include "LanceurMaj.h"
 #include "LumenoMajForm.h"
 #include "MajPHP.h"
@@ -30,15 +31,15 @@ bool automatique() {
 
 class BoiteMajJournal : public BoiteMaj {
 public:
-    explicit BoiteMajJournal(JournalMaj& journal) : journal_(journal) {}
+    explicit BoiteMajJournal(std::function<void(const QString&)> ecrire) : ecrire_(std::move(ecrire)) {}
     Reponse montrer(const Message& message) override {
-        journal_.ecrire(QStringLiteral("Message « ") + message.titre + QStringLiteral(" » : ") +
-                        QString(message.texte).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+        ecrire_(QStringLiteral("Message « ") + message.titre + QStringLiteral(" » : ") +
+                QString(message.texte).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
         return message.boutons == Boutons::OuiNon ? Reponse::Oui : Reponse::Ok;
     }
 
 private:
-    JournalMaj& journal_;
+    std::function<void(const QString&)> ecrire_;
 };
 
 ModeFenetre modeFenetre(ModeExif mode) {
@@ -54,8 +55,14 @@ ModeFenetre modeFenetre(ModeExif mode) {
 }
 
 void ouvrirMetadonnees(const CommandeExif& commande, ContexteMaj& contexte) {
+    // The job has a log of its own: the update log is the update phases'.
+    auto journal = std::make_shared<JournalMetadonnees>(contexte.dossierProgramme);
+    auto ecrire = [journal](const QString& ligne) { journal->ecrire(ligne); };
+    ecrire(QStringLiteral("Commande Exif : ") + commande.cheminPhoto);
+    if (automatique())
+        BoiteMaj::installer(std::make_shared<BoiteMajJournal>(ecrire));
     frmMain::Sorties sorties;
-    sorties.journal = [&contexte](const QString& ligne) { contexte.journal.ecrire(ligne); };
+    sorties.journal = ecrire;
     sorties.terminer = finirProgramme;
     auto* fenetre = new frmMain(sorties);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
@@ -141,7 +148,8 @@ int main(int argc, char* argv[]) {
     JournalMaj journal(dossierProgramme);
     ContexteMaj contexte{dossierProgramme, lanceur, journal};
     if (automatique())
-        BoiteMaj::installer(std::make_shared<BoiteMajJournal>(journal));
+        BoiteMaj::installer(
+            std::make_shared<BoiteMajJournal>([&journal](const QString& ligne) { journal.ecrire(ligne); }));
     else
         BoiteMaj::installer(std::make_shared<BoiteMajDialogue>());
 

@@ -1,6 +1,10 @@
 // metadata_bench read DIR            parses the metadata of every JPEG of DIR many times, ours against
 //                                    libexiv2 over the same files, and prints files per second.
 // metadata_bench roundtrip DIR OUT   reads each JPEG of DIR and writes it back unchanged into OUT.
+// metadata_bench fill DIR            the folder filler (fields from the names, step timer at 0) over
+//                                    a copy of DIR, against one exiftool process setting the same
+//                                    fields over another copy; and the share of our time spent in
+//                                    the flush (fsync) of each save.
 #include <DictionnaireExif.h>
 #include <FichierJpeg.h>
 #include <LecteurExif.h>
@@ -9,12 +13,18 @@
 #include <BlocIptc.h>
 #endif
 
+#include <Equilibre.h>
+#include <LotMetadonnees.h>
+
 #include <exiv2/exiv2.hpp>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -139,6 +149,161 @@ int allerRetour(const QString& dossier, const QString& sortie) {
     return 0;
 }
 
+// Copies the photos of dossier into cible (which it creates).
+bool copierPhotos(const QStringList& chemins, const QString& cible) {
+    if (!QDir().mkpath(cible)) {
+        return false;
+    }
+    for (const QString& chemin : chemins) {
+        if (!QFile::copy(chemin, QDir(cible).filePath(QFileInfo(chemin).fileName()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+OptionsEquilibre optionsRemplissage() {
+    OptionsEquilibre options;
+    options.auteur = QStringLiteral("Marie Curie");
+    return options;
+}
+
+// Our filler over the folder: the real job, each step run at once.
+double remplirNous(const QString& dossier, int* echecs) {
+    QString fin;
+    SortiesLot sorties;
+    sorties.fin = [&fin](const QString&, const QString& texte) { fin = texte; };
+    sorties.journal = [echecs](const QString&) { ++*echecs; };
+    LotMetadonnees lot(LotMetadonnees::Mode::Remplissage, dossier, sorties);
+    lot.definirPas(0);
+    QElapsedTimer chrono;
+    chrono.start();
+    lot.demarrer(optionsRemplissage());
+    while (lot.enCours()) {
+        lot.tic();
+    }
+    return double(chrono.nsecsElapsed()) / 1e9;
+}
+
+// The same fields set by exiftool, one process for the whole folder ("-@" argument file, one
+// "-execute" a photo).
+double remplirExifTool(const QString& dossier, int* echecs, double* secondesSansSync) {
+    QTemporaryDir temp;
+    QFile arguments(temp.filePath(QStringLiteral("arguments.txt")));
+    if (!arguments.open(QIODevice::WriteOnly)) {
+        return -1;
+    }
+    const OptionsEquilibre options = optionsRemplissage();
+    for (const QString& chemin : photos(dossier)) {
+        const QString nom = AnalyseNom::nomBase(QFileInfo(chemin).fileName());
+        const NomAnalyse analyse = AnalyseNom::analyser(nom, options.format);
+        ChampsPhoto c;
+        Equilibre::equilibrer(c, nom, analyse, options);
+        QStringList lignes{QStringLiteral("-overwrite_original"),
+                           QStringLiteral("-XPTitle=") + c.xpTitre,
+                           QStringLiteral("-XPComment=") + c.xpCommentaire,
+                           QStringLiteral("-XPSubject=") + c.xpSujet,
+                           QStringLiteral("-XPKeywords=") + c.xpMotsCles,
+                           QStringLiteral("-XPAuthor=") + c.xpAuteur,
+                           QStringLiteral("-ImageDescription=") + c.description,
+                           QStringLiteral("-ModifyDate=") + c.dateHeure,
+                           QStringLiteral("-DateTimeOriginal=") + c.dateOrigine,
+                           QStringLiteral("-IPTC:Caption-Abstract=") + c.iptcSousTitre,
+                           QStringLiteral("-IPTC:By-lineTitle=") + c.iptcTitreAuteur.left(32),
+                           QStringLiteral("-IPTC:By-line=") + c.iptcAuteur,
+                           QStringLiteral("-IPTC:CopyrightNotice=") + c.iptcCopyright,
+                           QStringLiteral("-IPTC:DateCreated=") + c.iptcAnnee + c.iptcMois + c.iptcJour};
+        for (const QString& mot : analyse.mots) {
+            lignes << QStringLiteral("-IPTC:Keywords=") + mot;
+        }
+        lignes << chemin << QStringLiteral("-execute");
+        arguments.write((lignes.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+    arguments.close();
+    QProcess exiftool;
+    QElapsedTimer chrono;
+    chrono.start();
+    exiftool.start(QStringLiteral("exiftool"),
+                   {QStringLiteral("-q"), QStringLiteral("-q"), QStringLiteral("-@"), arguments.fileName()});
+    if (!exiftool.waitForFinished(-1) || exiftool.exitCode() != 0) {
+        *echecs += 1;
+    }
+    *secondesSansSync = double(chrono.nsecsElapsed()) / 1e9;
+    // exiftool leaves its files in the page cache; our saves are on the disk when they return. The
+    // flush of its file system puts it on the same footing.
+    QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), dossier});
+    return double(chrono.nsecsElapsed()) / 1e9;
+}
+
+// Every photo rewritten unchanged through a temporary file and a rename, with or without the flush
+// to the disk that our saves do: the difference is what the flushes cost.
+double reecrire(const QStringList& chemins, bool vider) {
+    QElapsedTimer chrono;
+    chrono.start();
+    for (const QString& chemin : chemins) {
+        QFile source(chemin);
+        if (!source.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray octets = source.readAll();
+        source.close();
+        if (vider) {
+            QSaveFile sortie(chemin);
+            if (sortie.open(QIODevice::WriteOnly) && sortie.write(octets) == octets.size()) {
+                sortie.commit();
+            }
+        } else {
+            const QString temporaire = chemin + QStringLiteral(".tmp");
+            QFile sortie(temporaire);
+            if (sortie.open(QIODevice::WriteOnly) && sortie.write(octets) == octets.size()) {
+                sortie.close();
+                QFile::remove(chemin);
+                QFile::rename(temporaire, chemin);
+            }
+        }
+    }
+    return double(chrono.nsecsElapsed()) / 1e9;
+}
+
+int remplir(const QString& dossier) {
+    const QStringList chemins = photos(dossier);
+    if (chemins.isEmpty()) {
+        std::fprintf(stderr, "Aucune photo JPEG dans %s\n", qPrintable(dossier));
+        return 1;
+    }
+    // The working copies sit beside the folder, on the same disk.
+    QTemporaryDir travail(QFileInfo(dossier).absoluteFilePath() + QStringLiteral("-fill-XXXXXX"));
+    const QString nous = travail.filePath(QStringLiteral("ours"));
+    const QString exiftool = travail.filePath(QStringLiteral("exiftool"));
+    if (!travail.isValid() || !copierPhotos(chemins, nous) || !copierPhotos(chemins, exiftool)) {
+        std::fprintf(stderr, "Impossible de copier les photos de %s\n", qPrintable(dossier));
+        return 1;
+    }
+    int echecsNous = 0;
+    int echecsExifTool = 0;
+    const double tNous = remplirNous(nous, &echecsNous);
+    double tExifToolSansSync = 0;
+    const double tExifToolSync = remplirExifTool(exiftool, &echecsExifTool, &tExifToolSansSync);
+    const double tExifTool = tExifToolSansSync;
+    const QStringList ecrits = photos(nous);
+    const double tAvecFlush = reecrire(ecrits, true);
+    const double tSansFlush = reecrire(ecrits, false);
+    const double n = double(chemins.size());
+    std::printf("fill %lld photos of %s\n", static_cast<long long>(chemins.size()), qPrintable(dossier));
+    std::printf("  ours      %10.1f photos/s (%d not saved)\n", n / tNous, echecsNous);
+    std::printf("  exiftool  %10.1f photos/s%s\n", n / tExifTool, echecsExifTool ? " (failed)" : "");
+    std::printf("  ratio     %10.2f x exiftool\n", tExifTool / tNous);
+    std::printf("  exiftool+sync %6.1f photos/s, ratio %.2f (its files flushed to the disk like ours)\n",
+                n / tExifToolSync, tExifToolSync / tNous);
+    std::printf("  unflushed %10.1f photos/s, %.2f x exiftool (ours less the flushes, for comparison)\n",
+                n / (tNous - (tAvecFlush - tSansFlush)), tExifTool / (tNous - (tAvecFlush - tSansFlush)));
+    std::printf("  flush     %10.1f ms a save (fsync of the rewritten file), %.0f %% of our time\n",
+                (tAvecFlush - tSansFlush) * 1000.0 / n, 100.0 * (tAvecFlush - tSansFlush) / tNous);
+    std::printf("  rewrite   %10.1f ms a photo with the flush, %.1f ms without (the disk's floor)\n",
+                tAvecFlush * 1000.0 / n, tSansFlush * 1000.0 / n);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +315,9 @@ int main(int argc, char** argv) {
     if (arguments.size() == 4 && arguments[1] == QLatin1String("roundtrip")) {
         return allerRetour(arguments[2], arguments[3]);
     }
-    std::fprintf(stderr, "usage: metadata_bench read DIR | metadata_bench roundtrip DIR OUT\n");
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("fill")) {
+        return remplir(arguments[2]);
+    }
+    std::fprintf(stderr, "usage: metadata_bench read DIR | roundtrip DIR OUT | fill DIR\n");
     return 2;
 }

@@ -92,9 +92,9 @@ void LotMetadonnees::lireRemplissage() {
         QString texte =
             QStringLiteral(" Fin du traitement du dossier à la Photo N° ") + QString::number(compteurPhoto_);
         if (echecs_ > 0)
-            texte +=
-                QStringLiteral("\r\n\r\n") + QString::number(echecs_) +
-                QStringLiteral(" photo(s) n'ont pas pu être lues ou écrites : voir le journal Lumeno.Log.");
+            texte += QStringLiteral("\r\n\r\n") + QString::number(echecs_) +
+                     QStringLiteral(
+                         " photo(s) n'ont pas pu être lues ou écrites : voir le journal LumenoMaj-Exif.Log.");
         return terminer(QStringLiteral("Fin du traitement du dossier"), texte);
     }
     const QString fichier = fichiers_[compteurPhoto_];
@@ -107,9 +107,13 @@ void LotMetadonnees::lireRemplissage() {
     if (!photo_.lue) {
         // Never saved: an unreadable photo would be rewritten with empty fields, or not at all.
         ++echecs_;
-        const QString texte = QStringLiteral("La photo ") + chemin_ +
-                              QStringLiteral(" n'a pas pu être lue, elle est laissée telle quelle : ") +
-                              photo_.erreurLecture;
+        // The reasons name the photo already.
+        const QString texte =
+            photo_.erreurLecture.contains(chemin_)
+                ? photo_.erreurLecture
+                : QStringLiteral("La photo ") + chemin_ +
+                      QStringLiteral(" n'a pas pu être lue, elle est laissée telle quelle : ") +
+                      photo_.erreurLecture;
         afficher(texte);
         journal(texte);
         return relancer(kFinPhoto);

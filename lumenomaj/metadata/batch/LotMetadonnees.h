@@ -13,7 +13,7 @@
 // What a batch job tells its window.
 struct SortiesLot {
     std::function<void(const QString&)> afficher;                        // the progress label
-    std::function<void(const QString&)> journal;                         // the update log
+    std::function<void(const QString&)> journal;                         // the job's log
     std::function<void(const PhotoMetadonnees&)> photoChargee;           // the boxes show this photo
     std::function<void(const QString& titre, const QString& texte)> fin; // end message; the program ends
     std::function<void()> arrete; // stopped on request; the program ends

@@ -342,19 +342,21 @@ bool sauver(PhotoMetadonnees& p, const ChampsPhoto& champs, QString* erreur) {
     c.artiste.clear();
     c.copyright.clear();
     ecrireExif(exif, c);
-    QString raison;
-    if (!placerExif(jpeg, exif, placementNoteFabricant(), &raison)) {
-        if (erreur)
-            *erreur =
-                QStringLiteral("Erreur d'écriture Exif de ") + p.chemin + QStringLiteral(" : ") + raison;
-        return false;
-    }
+    // The APP13 segments go first: they precede the EXIF segment in the file, whose maker note may
+    // hold file offsets.
     placerChampsIptc(c, iptc);
     IptcJpeg::placer(jpeg, iptc);
     if (!accorderXmp(jpeg, exif, p.iptc, iptc)) {
         if (erreur)
             *erreur = QStringLiteral("Erreur d'écriture XMP de ") + p.chemin +
                       QStringLiteral(" : le paquet XMP de la photo ne peut pas être mis à jour.");
+        return false;
+    }
+    QString raison;
+    if (!placerExif(jpeg, exif, placementNoteFabricant(), &raison)) {
+        if (erreur)
+            *erreur =
+                QStringLiteral("Erreur d'écriture Exif de ") + p.chemin + QStringLiteral(" : ") + raison;
         return false;
     }
     if (!jpeg.ecrire(p.chemin, &raison)) {

@@ -49,6 +49,10 @@ struct BlocExif {
     // writer keeps the note at that place when it can, so the offsets inside it stay true.
     quint32 positionNoteLue = 0;
     quint32 longueurNoteLue = 0;
+    // File offset of the TIFF header when read, and how far it moves in the file being written (set
+    // just before a save): a few maker notes point into themselves by file offsets.
+    qint64 positionTiffFichier = 0;
+    qint64 decalageFichier = 0;
 
     // What the reader had to leave out of a damaged segment, in French, for the logs.
     QStringList anomalies;

@@ -199,6 +199,13 @@ private:
         // in a damaged directory is placed like any other value.
         if (noteGardee_ && &note == bloc_.exif.trouver(TagMakerNote)) {
             note.valeur = bloc_.positionNoteLue;
+            if (bloc_.decalageFichier != 0 && placementNote_.reconstruire) {
+                // The note stays, but the file around it moves: its file offsets follow.
+                const QByteArray octets = placementNote_.reconstruire(bloc_, note, note.valeur);
+                if (octets.size() == note.donnees.size()) {
+                    note.donnees = octets;
+                }
+            }
             return;
         }
         if (placementNote_.reconstruire) {

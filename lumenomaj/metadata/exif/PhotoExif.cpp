@@ -37,7 +37,9 @@ void completerRepertoiresCrees(BlocExif& bloc, const QSize& dimensions) {
 } // namespace
 
 BlocExif lireExif(const FichierJpeg& photo) {
-    return lireExif(photo.segmentExif());
+    BlocExif bloc = lireExif(photo.segmentExif());
+    bloc.positionTiffFichier = photo.positionTiffLue();
+    return bloc;
 }
 
 bool placerExif(FichierJpeg& photo, BlocExif& bloc, const PlacementNoteFabricant& placement,
@@ -46,6 +48,8 @@ bool placerExif(FichierJpeg& photo, BlocExif& bloc, const PlacementNoteFabricant
         return true; // a segment from which nothing could be read stays as it is, never dropped
     }
     completerRepertoiresCrees(bloc, photo.dimensions());
+    bloc.decalageFichier =
+        bloc.positionTiffFichier > 0 ? photo.positionTiffEcrite() - bloc.positionTiffFichier : 0;
     QString raison;
     const QByteArray segment = construireApp1(bloc, placement, &raison);
     if (segment.isEmpty() && !raison.isEmpty()) {

@@ -105,6 +105,7 @@ bool FichierJpeg::lire(const QString& chemin, QString* erreur) {
         if (code == 0xE1 && !exifTrouve && estExif(entete_, pos + 4, finLue)) {
             // The first EXIF segment is the photo's EXIF; a later one is kept as it stands.
             exif_ = entete_.mid(pos, qMin(fin, finLue) - pos);
+            positionExif_ = pos;
             exifTrouve = true;
         } else if (code == 0xED) {
             app13_.append(entete_.mid(pos + 4, qMin(fin, finLue) - pos - 4));
@@ -159,6 +160,14 @@ QByteArray FichierJpeg::octetsSegment(const SegmentJpeg& segment) const {
         return {};
     }
     return entete_.mid(segment.position, segment.tailleTotale());
+}
+
+qint64 FichierJpeg::positionTiffEcrite() const {
+    qint64 position = 2;
+    for (const QByteArray& charge : app13_) {
+        position += 4 + charge.size();
+    }
+    return position + 10;
 }
 
 QSize FichierJpeg::dimensions() const {

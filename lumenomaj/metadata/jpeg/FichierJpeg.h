@@ -33,6 +33,11 @@ public:
     // The EXIF APP1 segment from its marker on (index 0 = the 0xFF), as the EXIF reader takes it;
     // empty when the photo has none. When the file ends inside the segment, only the bytes present.
     const QByteArray& segmentExif() const { return exif_; }
+    // File offset of the TIFF header of the EXIF segment as read (0 without EXIF), and where it will
+    // stand in the file written with the APP13 segments now held (they come first). A few maker notes
+    // hold file offsets, which move by the difference.
+    qint64 positionTiffLue() const { return exif_.isEmpty() ? 0 : positionExif_ + 10; }
+    qint64 positionTiffEcrite() const;
     // Replaces the EXIF segment written on save: the whole segment from its marker on (FF E1, length,
     // "Exif" …), as the EXIF writer builds it. An empty array writes no EXIF segment.
     void remplacerSegmentExif(const QByteArray& segment) { exif_ = segment; }
@@ -70,5 +75,6 @@ private:
     QList<SegmentJpeg> segments_;
     QHash<qsizetype, QByteArray> remplaces_; // segments given new bytes, by index in segments_
     qint64 positionImage_ = 0;
+    qint64 positionExif_ = 0;
     qint64 tailleSource_ = 0;
 };

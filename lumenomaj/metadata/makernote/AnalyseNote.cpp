@@ -123,17 +123,7 @@ public:
 
 private:
     qint64 debutDonnees(quint32 offset, BaseOffsets base) const {
-        switch (base) {
-        case BaseOffsets::Tiff:
-            return qint64(offset) - qint64(positionNote_);
-        case BaseOffsets::DebutNote:
-            return offset;
-        case BaseOffsets::EnteteNote:
-            return qint64(offset) + 10;
-        case BaseOffsets::Suite:
-            return -1;
-        }
-        return -1;
+        return positionDansNote(base, offset, positionNote_);
     }
     QByteArray octets(qint64 debut, qint64 longueur) const {
         return QByteArray(reinterpret_cast<const char*>(octets_ + debut), longueur);
@@ -151,6 +141,20 @@ private:
 };
 
 } // namespace
+
+qint64 positionDansNote(BaseOffsets base, quint32 offset, quint32 positionNote) {
+    switch (base) {
+    case BaseOffsets::Tiff:
+        return qint64(offset) - qint64(positionNote);
+    case BaseOffsets::DebutNote:
+        return offset;
+    case BaseOffsets::EnteteNote:
+        return qint64(offset) + 10;
+    case BaseOffsets::Suite:
+        break;
+    }
+    return -1;
+}
 
 AnalyseNote analyserNote(const QByteArray& note, qint32 code, bool grosBoutisteFichier,
                          quint32 positionNote) {

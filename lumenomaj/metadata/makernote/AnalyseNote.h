@@ -24,6 +24,10 @@ struct AnalyseNote {
     QList<EntreeNote> entrees;
 };
 
+// Where an offset of the note points, from the first byte of the note (positionNote: the note's place
+// from the TIFF header); -1 for notes whose offsets cannot be trusted.
+qint64 positionDansNote(BaseOffsets base, quint32 offset, quint32 positionNote);
+
 // Reads the directory of a maker note. positionNote is where the note's bytes stand, from the TIFF
 // header of the EXIF segment (the base of most makers' offsets). Never reads outside the note.
 AnalyseNote analyserNote(const QByteArray& note, qint32 codeFabricant, bool grosBoutisteFichier,

@@ -11,21 +11,6 @@ namespace {
 // The TIFF header starts 10 bytes after the marker.
 constexpr qint64 baseTiff = 10;
 
-// Where an offset of the note points, from the first byte of the note.
-qint64 positionDans(BaseOffsets base, quint32 offset, quint32 positionNote) {
-    switch (base) {
-    case BaseOffsets::Tiff:
-        return qint64(offset) - qint64(positionNote);
-    case BaseOffsets::DebutNote:
-        return offset;
-    case BaseOffsets::EnteteNote:
-        return qint64(offset) + 10;
-    case BaseOffsets::Suite:
-        break;
-    }
-    return -1;
-}
-
 // Some cameras declare a note a few bytes shorter than its directory needs: its last value begins
 // inside the note and ends after it. Those bytes belong to the note; without them a rewrite of the
 // segment would lose the end of the value. The note's bytes are taken on up to the end of such values,
@@ -54,7 +39,7 @@ void prolongerNote(BlocExif& bloc, EntreeIfd& note, const QByteArray& segment) {
                 !premierEntier(e.entree, &offset)) {
                 continue;
             }
-            const qint64 ici = positionDans(analyse.disposition.base, offset, note.valeur);
+            const qint64 ici = positionDansNote(analyse.disposition.base, offset, note.valeur);
             if (ici < taille || ici > fin || ici + 2 > etendue.size()) {
                 continue;
             }

@@ -21,8 +21,6 @@ bool estPointeurApercu(qint32 code, qint32 typeNote, quint32 tag) {
     case FabricantCasio:
     case FabricantPentax:
         return typeNote == 2 && tag == 4;
-    case FabricantCanon:
-        return tag == 131;
     default:
         return false;
     }
@@ -47,6 +45,16 @@ public:
         const quint32 offset = lire32(position + 8);
         if (offset >= ancienne_ && qint64(offset) < qint64(ancienne_) + note_.size()) {
             ecrire32(position + 8, quint32(qint64(offset) + delta_));
+        }
+    }
+
+    // The same for an offset from the start of the file, whose TIFF header stood at tiffFichier and
+    // moves by decalageFichier.
+    void deplacerSiDansNoteFichier(qint64 position, qint64 tiffFichier, qint64 decalageFichier) {
+        const qint64 offset = lire32(position + 8);
+        const qint64 debut = tiffFichier + ancienne_;
+        if (tiffFichier > 0 && offset >= debut && offset < debut + note_.size()) {
+            ecrire32(position + 8, quint32(offset + delta_ + decalageFichier));
         }
     }
 
@@ -118,8 +126,8 @@ private:
 
 QByteArray reconstruireNote(const BlocExif& bloc, const EntreeIfd& note, quint32 positionTiff) {
     const quint32 ancienne = bloc.positionNoteLue;
-    if (ancienne == 0 || ancienne == positionTiff || quint32(note.donnees.size()) != bloc.longueurNoteLue ||
-        !aUneMarque(bloc)) {
+    if (ancienne == 0 || (ancienne == positionTiff && bloc.decalageFichier == 0) ||
+        quint32(note.donnees.size()) != bloc.longueurNoteLue || !aUneMarque(bloc)) {
         return note.donnees;
     }
     const qint32 code = codeFabricant(bloc);
@@ -142,6 +150,9 @@ QByteArray reconstruireNote(const BlocExif& bloc, const EntreeIfd& note, quint32
             }
         } else if (e.entree.count == 1 && estPointeurApercu(code, type, e.entree.tag)) {
             deplacement.deplacerSiDansNote(e.position);
+        } else if (e.entree.count == 1 && code == FabricantCanon && e.entree.tag == 131) {
+            // Canon's original decision data: a file offset, into the note.
+            deplacement.deplacerSiDansNoteFichier(e.position, bloc.positionTiffFichier, bloc.decalageFichier);
         } else if (e.entree.count == 1 && estPointeurRepertoire(code, type, e.entree.tag)) {
             const quint32 offset = deplacement.lire32(e.position + 8);
             deplacement.deplacerRepertoire(offset);

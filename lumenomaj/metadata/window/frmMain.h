@@ -33,7 +33,7 @@ class frmMain : public QWidget {
     Q_OBJECT
 public:
     struct Sorties {
-        std::function<void(const QString&)> journal; // the update log
+        std::function<void(const QString&)> journal; // the job's log (LumenoMaj-Exif.Log)
         std::function<void()> terminer;              // LumenoMaj ends
     };
 

@@ -18,22 +18,10 @@ Suite absent(ContexteMaj& contexte, const QString& travail) {
     return Suite::Terminer;
 }
 
-QString texteMode(ModeExif mode) {
-    switch (mode) {
-    case ModeExif::LecturePhoto:
-        return QStringLiteral("lecture d'une photo");
-    case ModeExif::DateExif:
-        return QStringLiteral("renommage des photos suivant leur date Exif");
-    case ModeExif::EcrireDossier:
-        break;
-    }
-    return QStringLiteral("remplissage des champs Exif, IPTC et Microsoft du dossier");
-}
-
 Suite executerCommande(const CommandeMaj& commande, const TravauxMaj& travaux, ContexteMaj& contexte) {
+    // The jobs that are not updates leave no line in the update log, which the update phases rewrite:
+    // the metadata jobs keep a log of their own.
     if (const auto* exif = std::get_if<CommandeExif>(&commande)) {
-        contexte.journal.ecrire(QStringLiteral("Commande Exif (") + texteMode(exif->mode) +
-                                QStringLiteral(") : ") + exif->cheminPhoto);
         if (!travaux.metadonnees)
             return absent(contexte, QStringLiteral("La fenêtre des métadonnées (Exif, IPTC, Microsoft)"));
         travaux.metadonnees(*exif);
@@ -43,7 +31,6 @@ Suite executerCommande(const CommandeMaj& commande, const TravauxMaj& travaux, C
         // The command is read once: deleted before the utility opens, as the main program expects.
         const QString fichier =
             FichiersEchange::chemin(contexte.dossierProgramme, FichiersEchange::kCommande);
-        contexte.journal.ecrire(QStringLiteral("Commande MajPHP : ") + php->dossier);
         if (!QFile::remove(fichier))
             contexte.journal.ecrire(QStringLiteral("Le fichier de commande ") + fichier +
                                     QStringLiteral(" n'a pas pu être effacé."));

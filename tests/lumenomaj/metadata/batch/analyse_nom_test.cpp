@@ -26,6 +26,9 @@ TEST(LumenomajLotAnalyseNom, DatesAndWordsOfNames) {
         {"2004-06-A", false, EtatNom::NonDate, "", "", {}},
         {"20040600-Plage_ete", true, EtatNom::Date, "2004", "06", {"Plage", "Ete"}},
         {"200413-Plage", true, EtatNom::MoisIncorrect, "", "", {"Plage"}},
+        // In the compact format the words start right after the date.
+        {"201907-Mois", true, EtatNom::Date, "2019", "07", {"Mois"}},
+        {"200406Plage", true, EtatNom::Date, "2004", "06", {"Plage"}},
         // Without the compact format a name AAAAMM is not dated.
         {"200406-Plage", false, EtatNom::NonDate, "", "", {"Plage"}},
         {"1799-06-Ancien-Nom", false, EtatNom::NonDate, "", "", {"Ancien", "Nom"}},
@@ -62,6 +65,9 @@ TEST(LumenomajLotAnalyseNom, BaseNames) {
     EXPECT_EQ(AnalyseNom::nomBase("2004-06-Mer"), "2004-06-Mer");
     EXPECT_EQ(AnalyseNom::nomBase("Photo.JPG"), "Photo");
     EXPECT_EQ(AnalyseNom::nomBase("jpg"), "jpg");
+    // The four-letter extension too: never "Plage.jpeg" as a title, "Jpeg" as a keyword.
+    EXPECT_EQ(AnalyseNom::nomBase("Plage.jpeg"), "Plage");
+    EXPECT_EQ(AnalyseNom::nomBase("2004-06-Mer.JPEG"), "2004-06-Mer");
 }
 
 namespace {

@@ -1,10 +1,15 @@
+#include "JournalMetadonnees.h"
 #include "LotMetadonnees.h"
 #include "OutilsLot.h"
+#include "VerificationExifTool.h"
 
 #include "DossierTest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +112,105 @@ TEST(LumenomajLotRemplissage, AStopTakesEffectAfterTheCurrentPhotoIsSaved) {
     EXPECT_EQ(lire(b), avantB);
 }
 
+namespace {
+
+bool lancer(const QString& programme, const QStringList& arguments) {
+    QProcess p;
+    p.start(programme, arguments);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// A photo made by ImageMagick: no EXIF, no IPTC, no XMP, only the JFIF header.
+bool photoFraiche(const QString& chemin) {
+    return lancer(QStringLiteral("convert"),
+                  {QStringLiteral("-size"), QStringLiteral("320x240"), QStringLiteral("gradient:blue-yellow"),
+                   QStringLiteral("-quality"), QStringLiteral("80"), chemin});
+}
+
+} // namespace
+
+// The filler over cameras of several makers in both byte orders, photos with IPTC, XMP and a digest,
+// photos made by ImageMagick (one with bytes after its end), and one whose EXIF exiftool cut across
+// two segments: every photo written is as valid for exiftool as before, keeps its image data, and
+// shows the written keywords, description and author under the Metadata Working Group rules that
+// reconcile EXIF, IPTC and XMP. The cut photo is not touched and is counted.
+TEST(LumenomajLotRemplissage, WrittenPhotosStayValidAndEveryReaderShowsTheWrittenValues) {
+    if (!VerificationExifTool::present())
+        GTEST_SKIP() << "exiftool absent";
+    LotTeste t(LotMetadonnees::Mode::Remplissage);
+    DossierTest originaux;
+    const struct {
+        const char* source;
+        const char* nom;
+    } cas[] = {
+        {"canon-eos1dmk3-ii-gps.jpg", "2004-06-15-143000-Plage-Canon.jpg"},
+        {"casio-exz3-qvc-mm.jpg", "2004-06-Casio.jpg"},
+        {"sony-dsc-f828-ii.jpg", "2004-07-Montagne.jpg"},
+        {"nikon-d2hs-type2hdr-mm-gps.jpg", "2005-01-Neige.jpg"},
+        {"nikon-e5000-type2-nohdr-ii-noeoi.jpg", "2005-02-Riviere.jpg"},
+        {"pentax-k10d-aoc-mm.jpg", "2005-03-Foret.jpg"},
+        {"olympus-c2040z-ii-noeoi.jpg", "2005-04-Lac.jpg"},
+        {"fuji-finepix40i-mm.jpg", "2005-05-Jardin.jpg"},
+        {"xp-all5-xmp-then-exif-mm-iptc-not-first.jpg", "2006-03-Carnaval-Nice.jpg"},
+        {"xp-iptc-exif-then-xmp-ii.jpg", "2006-04-Paques.jpg"},
+        {"iptc-only-no-app1.jpg", "2006-05-Muguet.jpg"},
+        {"xmp-only-app1.jpg", "2006-06-Ete.jpg"},
+        {"no-app-segments.jpg", "2006-07-Vacances.jpg"},
+    };
+    QMap<QString, QString> sourceDe;
+    auto ajouter = [&](const QString& ecrit, const QString& nom) {
+        const QString original = originaux.chemin(nom);
+        QFile::copy(ecrit, original);
+        sourceDe.insert(ecrit, original);
+    };
+    for (const auto& c : cas)
+        ajouter(copier(c.source, t.dossier.chemin(), c.nom), c.nom);
+    const QString fraiche = t.dossier.chemin("2007-08-Fraiche.jpg");
+    const QString remorque = t.dossier.chemin("2007-09-Remorque.jpg");
+    ASSERT_TRUE(photoFraiche(fraiche) && photoFraiche(remorque));
+    QFile queue(remorque);
+    ASSERT_TRUE(queue.open(QIODevice::Append));
+    queue.write("octets apres la fin de l'image");
+    queue.close();
+    ajouter(fraiche, "2007-08-Fraiche.jpg");
+    ajouter(remorque, "2007-09-Remorque.jpg");
+    // exiftool cuts an EXIF block above 64 KB across two APP1 segments.
+    const QString morceaux = copier("canon-eos1d-mm-iptc.jpg", t.dossier.chemin(), "2007-10-Morceaux.jpg");
+    ASSERT_TRUE(lancer(QStringLiteral("exiftool"),
+                       {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                        QStringLiteral("-UserComment=") + QString(58000, 'x'), morceaux}));
+    const QByteArray avantMorceaux = lire(morceaux);
+    QMap<QString, QByteArray> images;
+    for (const QString& ecrit : sourceDe.keys())
+        images.insert(ecrit, donneesImage(ecrit));
+
+    OptionsEquilibre o;
+    o.auteur = "Marie Curie";
+    t.jusquAuBout(o);
+
+    EXPECT_TRUE(t.texteFin.contains("1 photo(s) n'ont pas pu être lues ou écrites"))
+        << t.texteFin.toStdString();
+    ASSERT_EQ(t.journal.size(), 1);
+    EXPECT_TRUE(t.journal[0].contains("2007-10-Morceaux.jpg a été lue avec des anomalies"))
+        << t.journal[0].toStdString();
+    EXPECT_EQ(lire(morceaux), avantMorceaux);
+
+    const QStringList nouveaux = VerificationExifTool::avertissementsNouveaux(sourceDe);
+    EXPECT_TRUE(nouveaux.isEmpty()) << nouveaux.join('\n').toStdString();
+    const QMap<QString, QJsonObject> mwg = VerificationExifTool::valeursMwg(sourceDe.keys());
+    for (const QString& ecrit : sourceDe.keys()) {
+        SCOPED_TRACE(ecrit.toStdString());
+        EXPECT_EQ(donneesImage(ecrit), images.value(ecrit));
+        const QString nom = AnalyseNom::nomBase(QFileInfo(ecrit).fileName());
+        const QJsonObject valeurs = mwg.value(ecrit);
+        EXPECT_EQ(VerificationExifTool::liste(valeurs.value("Keywords")), AnalyseNom::analyser(nom, {}).mots);
+        EXPECT_EQ(valeurs.value("Description").toString(), nom);
+        // A reader takes the EXIF artist first, and the filler never writes that field.
+        if (ChargementPhoto::charger(sourceDe.value(ecrit)).champs.artiste.isEmpty())
+            EXPECT_EQ(VerificationExifTool::liste(valeurs.value("Creator")), QStringList{"Marie Curie"});
+    }
+}
+
 TEST(LumenomajLotRenommage, RenamesUndatedPhotosNeverOverAnExistingFile) {
     LotTeste t(LotMetadonnees::Mode::Renommage);
     copier("canon-powershot-s330-mm.jpg", t.dossier.chemin(), "Img_0012.JPG");         // 2002:11:16 15:27:01
@@ -120,6 +224,9 @@ TEST(LumenomajLotRenommage, RenamesUndatedPhotosNeverOverAnExistingFile) {
     EXPECT_EQ(fichiers, (QStringList{"2002-11-16-152701-Img_0012.jpg", "2003-06-18-165437-Img_0014.jpg",
                                      "2003-12-Img_0013.jpg", "Img_0014.jpg", "Scan.jpg"}));
     EXPECT_EQ(lire(occupant), "déjà là");
+    // Renaming leaves the bytes of the photo as they were.
+    EXPECT_EQ(lire(t.dossier.chemin("2002-11-16-152701-Img_0012.jpg")),
+              lire(photoTest("canon-powershot-s330-mm.jpg")));
     EXPECT_TRUE(t.affiches.contains("Img_0012 est renommée : 2002-11-16-152701-Img_0012"));
     EXPECT_TRUE(t.affiches.contains(" Pas d'Exif ici, donc pas de nommage possible ici."));
     EXPECT_TRUE(t.affiches.contains(" Pas de nommage ici, la photo est déjà renommée: " +
@@ -139,4 +246,17 @@ TEST(LumenomajLotRenommage, CompactFormatPrefix) {
     o.format.compact = true;
     t.jusquAuBout(o);
     EXPECT_EQ(QDir(t.dossier.chemin()).entryList(QDir::Files), QStringList{"20030618-165437-Photo.jpg"});
+}
+
+// Each job starts its log afresh: it never grows past one job, and the update log is not touched.
+TEST(LumenomajLotJournal, EachJobStartsItsOwnLog) {
+    DossierTest programme;
+    {
+        JournalMetadonnees premier(programme.chemin());
+        premier.ecrire("La photo Łódź.jpg n'a pas pu être lue");
+    }
+    JournalMetadonnees second(programme.chemin());
+    second.ecrire("Fin du traitement");
+    EXPECT_EQ(lire(second.chemin()), QByteArray("\xEF\xBB\xBF") + "Fin du traitement\r\n");
+    EXPECT_FALSE(QFile::exists(programme.chemin("Lumeno.Log")));
 }

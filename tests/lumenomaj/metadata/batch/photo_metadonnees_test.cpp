@@ -103,3 +103,31 @@ TEST(LumenomajLotPhoto, AnUnreadablePhotoIsNeverSaved) {
     EXPECT_FALSE(erreur.isEmpty());
     EXPECT_EQ(lire(chemin), pasUneImage);
 }
+
+// The by-line title takes the whole name of the photo; the IIM allows it 32 bytes, cut on a
+// character boundary in Windows-1252 as in UTF-8.
+TEST(LumenomajLotPhoto, TheByLineTitleIsCutToItsLimitOnACharacterBoundary) {
+    const struct {
+        const char* titre;
+        const char* attendu;
+    } cas[] = {
+        {"2004-06-15-143000-Vacances-à-Fréjus-et-Nice", "2004-06-15-143000-Vacances-à-Fré"},
+        // "Łódź" needs UTF-8: "é" takes two bytes and does not fit whole at the end.
+        {"2004-06-Łódź-Kraków-Gdańsk-été", "2004-06-Łódź-Kraków-Gdańsk-"},
+        {"Court", "Court"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.titre);
+        DossierTest d;
+        const QString chemin = copier("canon-powershot-s330-mm.jpg", d.chemin(), "photo.jpg");
+        PhotoMetadonnees p = ChargementPhoto::charger(chemin);
+        ChampsPhoto champs = p.champs;
+        champs.iptcTitreAuteur = QString::fromUtf8(c.titre);
+        QString erreur;
+        ASSERT_TRUE(ChargementPhoto::sauver(p, champs, &erreur)) << erreur.toStdString();
+        EXPECT_EQ(p.iptc.textes(85), QStringList{QString::fromUtf8(c.attendu)});
+        for (const DonneeIptc& donnee : p.iptc.donnees())
+            if (donnee.numero == 85)
+                EXPECT_LE(donnee.donnees.size(), 32);
+    }
+}

@@ -55,7 +55,11 @@ struct ProgrammeLot {
         return p.exitCode();
     }
 
-    QStringList journal() const { return LignesTexte::lire(programme.chemin("Lumeno.Log")).lignes; }
+    // The job's log; the update log Lumeno.Log is never written by a metadata job.
+    QStringList journal() const {
+        EXPECT_FALSE(QFile::exists(programme.chemin("Lumeno.Log")));
+        return LignesTexte::lire(programme.chemin("LumenoMaj-Exif.Log")).lignes;
+    }
 };
 
 QMap<QString, QJsonObject> exiftool(const QStringList& chemins) {
@@ -119,7 +123,7 @@ TEST(LumenomajLotProgramme, TheFillerWritesXpExifAndIptcFieldsFromTheNames) {
 
     EXPECT_EQ(lire(c), casse);
     const QString journal = t.journal().join('\n');
-    EXPECT_TRUE(journal.contains("2005-01-Casse.jpg n'a pas pu être lue")) << journal.toStdString();
+    EXPECT_TRUE(journal.contains("2005-01-Casse.jpg n'a pas de données d'image")) << journal.toStdString();
     EXPECT_TRUE(
         journal.contains("Message « Fin du traitement du dossier » :  Fin du traitement du dossier à la "
                          "Photo N° 3"))

@@ -1,6 +1,7 @@
 // Our reader and writer against the independent reader exiftool, over the real camera files of the
 // shared test data.
 #include "ExifTool.h"
+#include "VerificationExifTool.h"
 
 #include <BlocExif.h>
 #include <FichierJpeg.h>
@@ -400,6 +401,9 @@ TEST(MetadataCorpusExif, WritingBackUnchangedKeepsImageDataAndEveryTag) {
     if (!ExifTool::present()) {
         GTEST_SKIP() << "exiftool is not installed: the tags of the written files are not compared";
     }
+    // exiftool's validation finds nothing in a written file that it did not find in its source.
+    const QStringList nouveaux = VerificationExifTool::avertissementsNouveaux(sources);
+    EXPECT_TRUE(nouveaux.isEmpty()) << nouveaux.join(QLatin1Char('\n')).toStdString();
     const QMap<QString, QJsonObject> apres = ExifTool::lire(ecrits);
     for (const QString& ecrit : ecrits) {
         const QJsonObject avant = oracle().value(sources.value(ecrit));
@@ -489,3 +493,37 @@ TEST(MetadataCorpusExif, ValuesSetByOurWriterAreReadBackByExifTool) {
 }
 
 } // namespace
+
+// Directories made for a photo without EXIF carry what a JPEG reader requires of them: resolution
+// and positioning in IFD0; version, components, colour space and pixel size in the Exif directory.
+TEST(MetadataCorpusExif, DirectoriesMadeHereCarryTheirRequiredTags) {
+    FichierJpeg photo;
+    ASSERT_TRUE(photo.lire(dossierCorpus() + QStringLiteral("/no-app-segments.jpg")));
+    ASSERT_FALSE(photo.dimensions().isEmpty());
+    BlocExif bloc = lireExif(photo);
+    ASSERT_TRUE(bloc.estVide());
+    definirTexteXp(bloc, TagXpTitre, QStringLiteral("Plage"));
+    definirTexteExif(bloc, SelecteurExif, 36867, QStringLiteral("2004:06:01 00:00:00"));
+    ASSERT_TRUE(placerExif(photo, bloc));
+    const BlocExif relu = lireExif(photo.segmentExif());
+    for (quint32 tag : {282u, 283u, 296u, 531u}) {
+        EXPECT_NE(relu.ifd0.trouver(tag), nullptr) << tag;
+    }
+    ASSERT_NE(relu.exif.trouver(36864), nullptr);
+    EXPECT_EQ(relu.exif.trouver(36864)->donnees, QByteArray("0230"));
+    EXPECT_EQ(relu.exif.trouver(37121)->donnees, QByteArray("\1\2\3\0", 4));
+    EXPECT_EQ(relu.exif.trouver(40960)->donnees, QByteArray("0100"));
+    quint32 largeur = 0;
+    quint32 hauteur = 0;
+    ASSERT_TRUE(premierEntier(*relu.exif.trouver(40962), &largeur));
+    ASSERT_TRUE(premierEntier(*relu.exif.trouver(40963), &hauteur));
+    EXPECT_EQ(QSize(int(largeur), int(hauteur)), photo.dimensions());
+
+    // A directory read from the photo is left as the camera wrote it.
+    FichierJpeg camera;
+    ASSERT_TRUE(camera.lire(dossierCorpus() + QStringLiteral("/casio-qv3000ex-type1-mm.jpg")));
+    BlocExif exifCamera = lireExif(camera);
+    const qsizetype entrees = exifCamera.exif.entrees.size();
+    ASSERT_TRUE(placerExif(camera, exifCamera));
+    EXPECT_EQ(lireExif(camera.segmentExif()).exif.entrees.size(), entrees);
+}

@@ -248,3 +248,26 @@ TEST(MetadataExifEcrivain, UnknownTypesKeepTheirCountAndBytes) {
 }
 
 } // namespace
+
+// TIFF readers expect ascending tags in every directory: a tag set later than others is stored in
+// order, big-endian files as little-endian ones.
+TEST(MetadataExifEcrivain, DirectoriesAreWrittenInTagOrder) {
+    for (quint16 ordre : {quint16(0x4949), quint16(0x4D4D)}) {
+        BlocExif bloc;
+        bloc.ordreOctets = ordre;
+        definirTexteXp(bloc, TagXpTitre, QStringLiteral("Titre"));
+        definirTexteExif(bloc, SelecteurIfd0, 306, QStringLiteral("2004:06:01 00:00:00"));
+        definirTexteExif(bloc, SelecteurIfd0, 270, QStringLiteral("Plage"));
+        definirTexteExif(bloc, SelecteurExif, 36867, QStringLiteral("2004:06:01 00:00:00"));
+        definirEntree(bloc, SelecteurExif, 33434, ExifRational, QVariantList{1, 250}, 8);
+        const BlocExif relu = lireExif(construireApp1(bloc));
+        for (const Ifd* ifd : {&relu.ifd0, &relu.exif}) {
+            ASSERT_FALSE(ifd->vide());
+            for (qsizetype i = 1; i < ifd->entrees.size(); ++i) {
+                EXPECT_LT(ifd->entrees[i - 1].tag, ifd->entrees[i].tag) << "byte order " << ordre;
+            }
+        }
+        EXPECT_EQ(relu.ifd0.entrees.size(), 4); // 270, 306, ExifOffset, XP title
+        EXPECT_TRUE(relu.anomalies.isEmpty());
+    }
+}

@@ -2,6 +2,7 @@
 #include "frmMain.h"
 
 #include "DossierTest.h"
+#include "VerificationExifTool.h"
 
 #include <IptcJpeg.h>
 #include <PhotoMetadonnees.h>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -115,9 +117,16 @@ TEST(LumenomajFenetreMetadonnees, AnIptcOnlyPhotoShowsItsKeywordsAndNoExif) {
 
 TEST(LumenomajFenetreMetadonnees, FillFromTheNameThenSave) {
     Fenetre t;
-    const QString chemin = t.copier("casio-exz3-qvc-mm.jpg", "2004-06-Vacances-Mer.jpg");
-    t.ouvrir(ModeFenetre::LecturePhoto, "2004-06-Vacances-Mer.jpg");
+    // The four-letter extension is no part of the name the fields are filled from.
+    const QString chemin = t.copier("casio-exz3-qvc-mm.jpg", "2004-06-Vacances-Mer.jpeg");
+    DossierTest originaux;
+    const QString original = originaux.chemin("original.jpg");
+    QFile::copy(chemin, original);
+    t.ouvrir(ModeFenetre::LecturePhoto, "2004-06-Vacances-Mer.jpeg");
     t.cliquer("Modification");
+    // The folder frame comes with its button, on the photo's folder.
+    EXPECT_TRUE(t.w<QPushButton>("ChoixDossier")->isVisible());
+    EXPECT_EQ(t.f->dossierChoisi(), t.dossier.chemin() + "/");
     EXPECT_TRUE(t.w<QPushButton>("Modification")->isHidden());
     EXPECT_TRUE(t.w<QPushButton>("Sauver")->isVisible());
     EXPECT_TRUE(t.w<QPushButton>("Equilibre1")->isVisible());
@@ -144,6 +153,16 @@ TEST(LumenomajFenetreMetadonnees, FillFromTheNameThenSave) {
     EXPECT_EQ(p.iptc.textes(90), QStringList{"Nice"});
     EXPECT_EQ(p.iptc.textes(10), QStringList{"1"});
     EXPECT_EQ(t.texte("txtIPTCCity"), "Nice");
+
+    // exiftool finds the saved photo as valid as before and reads the values written.
+    if (VerificationExifTool::present()) {
+        const QStringList nouveaux = VerificationExifTool::avertissementsNouveaux({{chemin, original}});
+        EXPECT_TRUE(nouveaux.isEmpty()) << nouveaux.join('\n').toStdString();
+        const QJsonObject mwg = VerificationExifTool::valeursMwg({chemin}).value(chemin);
+        EXPECT_EQ(VerificationExifTool::liste(mwg.value("Keywords")), (QStringList{"Vacances", "Mer"}));
+        EXPECT_EQ(mwg.value("Description").toString(), "2004-06-Vacances-Mer");
+        EXPECT_EQ(VerificationExifTool::liste(mwg.value("Creator")), QStringList{"Marie"});
+    }
 }
 
 TEST(LumenomajFenetreMetadonnees, AnUnreadablePhotoCannotBeSaved) {

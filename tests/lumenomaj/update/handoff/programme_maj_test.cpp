@@ -84,7 +84,10 @@ TEST(LumenomajHandoffProgramme, AnExifCommandOpensTheMetadataWindowAndWaits) {
     programme.dossier.fichier("LumenoMaj.ini",
                               "Exif\r\nLecturePhoto\r\n/photos/\r\n2004-06-Mer.jpg\r\nAAAA-MM\r\n");
     EXPECT_TRUE(programme.resteOuvert());
-    EXPECT_EQ(programme.journal().value(0), "Commande Exif (lecture d'une photo) : /photos/2004-06-Mer.jpg");
+    // The metadata job logs in a file of its own; the update log is left to the update phases.
+    EXPECT_FALSE(QFile::exists(programme.dossier.chemin("Lumeno.Log")));
+    EXPECT_EQ(LignesTexte::lire(programme.dossier.chemin("LumenoMaj-Exif.Log")).lignes.value(0),
+              "Commande Exif : /photos/2004-06-Mer.jpg");
     EXPECT_FALSE(QFile::exists(programme.dossier.chemin("lance.txt")));
     EXPECT_TRUE(QFile::exists(programme.dossier.chemin("LumenoMaj.ini")));
 }
@@ -94,5 +97,5 @@ TEST(LumenomajHandoffProgramme, APhpCommandIsDeletedAfterReading) {
     programme.dossier.fichier("LumenoMaj.ini", "MajPHP-/srv/photos\r\n");
     EXPECT_TRUE(programme.resteOuvert());
     EXPECT_FALSE(QFile::exists(programme.dossier.chemin("LumenoMaj.ini")));
-    EXPECT_EQ(programme.journal().value(0), "Commande MajPHP : /srv/photos");
+    EXPECT_FALSE(QFile::exists(programme.dossier.chemin("Lumeno.Log")));
 }
