@@ -193,6 +193,13 @@ void LumenoMajForm::RetourRegistre(const QString& dossierDezippe, const QString&
     QApplication::restoreOverrideCursor();
 }
 
+void LumenoMajForm::progresAnnexe() {
+    QString texte = Information->text() + QChar(1);
+    if (texte.size() > 10)
+        texte.clear();
+    Information->setText(texte);
+}
+
 void LumenoMajForm::montrerOptions() {
     Options->show();
 }

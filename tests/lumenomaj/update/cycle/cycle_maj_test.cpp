@@ -228,6 +228,10 @@ TEST(LumenomajCycle, LumenoAsksLumenoMajRunsBothPhasesAndLumenoShowsTheLog) {
     for (const QString& ligne : log)
         EXPECT_FALSE(ligne.startsWith("ERREUR")) << ligne.toStdString();
     EXPECT_TRUE(log.contains("Création d'un raccourci dans " + inst.bureau));
+    EXPECT_TRUE(log.contains("Lumeno.exe était déclaré."));
+    EXPECT_TRUE(log.contains("Lumeno est dans la Liste : Ouvrir avec Liste"));
+    EXPECT_TRUE(QFile::exists(inst.d.chemin("data/applications/lumeno.desktop")));
+    EXPECT_TRUE(lire(inst.config + "/mimeapps.list").contains("image/jpeg=lumeno.desktop;"));
     EXPECT_TRUE(QFile::exists(inst.bureau + "/Lumeno.desktop"));
     // The screen saver was installed into the configuration folder.
     EXPECT_EQ(lire(inst.config + "/lumeno/Lumeno.scr"), lire(inst.S("Lumeno")));
