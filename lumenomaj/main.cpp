@@ -7,11 +7,13 @@
 #include "LanceurMaj.h"
 #include "LumenoMajForm.h"
 #include "MajPHP.h"
+#include "Reg_Api.h"
 #include "frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -130,10 +132,51 @@ struct FenetresRegistre {
     }
 };
 
+// The download watcher's window, answering the update window. The archive comes into the download
+// folder and is unpacked into a private folder of the program's cache.
+Reg_Api* fenetreTelechargement(LumenoMajForm& maj) {
+    SurveillanceTelechargement::Sorties s;
+    s.progres = [&maj] { maj.progresAnnexe(); };
+    s.informationFinWeb = [&maj] { maj.InformationFinWeb(); };
+    s.retourRegistre = [&maj](const QString& dezippe, const QString& archive) {
+        maj.RetourRegistre(dezippe, archive);
+    };
+    s.ouvrirManuel = [&maj] { maj.OuvrirManuel(); };
+    s.montrerOptions = [&maj] { maj.montrerOptions(); };
+    s.message2 = [&maj](const QString& texte) {
+        maj.findChild<QLabel*>(QStringLiteral("Message2"))->setText(texte);
+    };
+    s.journal = [&maj](const QString& ligne) { maj.pilotage().journal(ligne); };
+    auto* fenetre = new Reg_Api(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                                    QStringLiteral("/lumeno"),
+                                s);
+    if (pasEssai() >= 0)
+        fenetre->definirPas(pasEssai());
+    return fenetre;
+}
+
 // The update window, with the services of the registry, shortcut and download windows.
 LumenoMajForm* fenetreMiseAJour(ContexteMaj& contexte) {
     static FenetresRegistre* registre = new FenetresRegistre;
+    static Reg_Api* telechargement = nullptr;
     LumenoMajForm::Services services;
+    services.debutWeb = [](LumenoMajForm& maj) {
+        telechargement = fenetreTelechargement(maj);
+        if (!telechargement->telecharger(maj.pilotage().etat().AdresseTelechargement +
+                                         PilotageMiseAJour::kNomArchive))
+            return false;
+        telechargement->DepartProcedure(1);
+        return true;
+    };
+    services.montrerRegistre = [] {
+        if (telechargement)
+            telechargement->show();
+    };
+    services.masquerRegistre = [] {
+        if (telechargement)
+            telechargement->hide();
+    };
     services.declarer = [](LumenoMajForm& maj) {
         registre->maj = &maj;
         registre->declaration->setProgres([&maj] { maj.progresAnnexe(); });
