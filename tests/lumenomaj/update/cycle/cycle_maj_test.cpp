@@ -3,6 +3,7 @@
 // asked for the update from that folder, and the programs left to restart each other headless.
 #include "DossierTest.h"
 #include "InstanceUnique.h"
+#include "ServeurBoucle.h"
 #include "TexteFichier.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -266,24 +265,11 @@ TEST(LumenomajCycle, WebUpdateFetchesUnpacksAndCleansUp) {
     ASSERT_TRUE(zip.waitForFinished(30000));
     ASSERT_EQ(zip.exitCode(), 0);
     const QByteArray archive = lire(inst.d.chemin("Lumeno00.zip"));
-    QTcpServer serveur;
-    ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost));
-    QObject::connect(&serveur, &QTcpServer::newConnection, [&] {
-        QTcpSocket* client = serveur.nextPendingConnection();
-        QObject::connect(client, &QTcpSocket::readyRead, [&, client] {
-            const QByteArray requete = client->readAll();
-            if (requete.startsWith("GET /Telechar/Lumeno00.zip "))
-                client->write("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(archive.size()) +
-                              "\r\n\r\n" + archive);
-            else
-                client->write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n");
-            client->disconnectFromHost();
-        });
-    });
+    ServeurBoucle serveur("/Telechar/Lumeno00.zip", archive);
+    ASSERT_TRUE(serveur.ecoute());
     QProcessEnvironment env = inst.environnement();
     env.insert("LUMENO_ESSAI_MISE_A_JOUR", "Mise à jour via Web");
-    env.insert("LUMENOMAJ_ADRESSE_TELECHARGEMENT",
-               "http://127.0.0.1:" + QString::number(serveur.serverPort()) + "/Telechar/");
+    env.insert("LUMENOMAJ_ADRESSE_TELECHARGEMENT", serveur.adresse() + "/Telechar/");
     ASSERT_EQ(inst.lancer("Lumeno", env), 0);
     ASSERT_TRUE(inst.attendreFin()) << inst.etat();
     inst.fermerLumeno();

@@ -1,12 +1,11 @@
 #include "BoiteMaj.h"
 #include "DossierTest.h"
 #include "Reg_Api.h"
+#include "ServeurBoucle.h"
 #include "SurveillanceTelechargement.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -124,24 +123,9 @@ TEST(LumenomajTelechargement, ADamagedArchiveIsToldAndOpensTheManualChoice) {
 TEST(LumenomajTelechargement, TheArchiveIsFetchedFromTheWebAddressAndHandedOver) {
     DossierTest d;
     const QByteArray zip = archiveNouvelleVersion(d);
-    QTcpServer serveur;
-    ASSERT_TRUE(serveur.listen(QHostAddress::LocalHost));
-    QStringList demandes;
-    QObject::connect(&serveur, &QTcpServer::newConnection, [&] {
-        QTcpSocket* client = serveur.nextPendingConnection();
-        QObject::connect(client, &QTcpSocket::readyRead, [&, client] {
-            const QByteArray requete = client->readAll();
-            const QByteArray ligne = requete.left(requete.indexOf('\r'));
-            demandes << QString::fromLatin1(ligne);
-            if (ligne.contains("/Telechar/Lumeno00.zip "))
-                client->write("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(zip.size()) +
-                              "\r\n\r\n" + zip);
-            else
-                client->write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n");
-            client->disconnectFromHost();
-        });
-    });
-    const QString base = "http://127.0.0.1:" + QString::number(serveur.serverPort());
+    ServeurBoucle serveur("/Telechar/Lumeno00.zip", zip);
+    ASSERT_TRUE(serveur.ecoute());
+    const QString base = serveur.adresse();
 
     Notes n;
     Reg_Api fenetre(d.chemin("Telechargements"), d.chemin("cache"), n.sorties());
@@ -149,7 +133,7 @@ TEST(LumenomajTelechargement, TheArchiveIsFetchedFromTheWebAddressAndHandedOver)
     ASSERT_TRUE(fenetre.telecharger(base + "/Telechar/Lumeno00.zip"));
     fenetre.DepartProcedure(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !n.dezippe.isEmpty(); }, 15000));
-    EXPECT_EQ(demandes, QStringList{"GET /Telechar/Lumeno00.zip HTTP/1.1"});
+    EXPECT_EQ(serveur.demandes, QStringList{"GET /Telechar/Lumeno00.zip HTTP/1.1"});
     EXPECT_TRUE(QFile::exists(n.dezippe + "/Lumeno"));
     EXPECT_FALSE(QFile::exists(d.chemin("Telechargements/Lumeno00.zip.part")));
 
