@@ -1,17 +1,20 @@
 #include "Aiguillage.h"
 #include "BoiteMajDialogue.h"
 #include "DeclarationsBureau.h"
+#include "EditeurRegistre.h"
 #include "ExecutionTravail.h"
 #include "JournalMaj.h"
 #include "JournalMetadonnees.h"
 #include "LanceurMaj.h"
 #include "LumenoMajForm.h"
 #include "MajPHP.h"
+#include "Reg_Api.h"
 #include "frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -97,9 +100,100 @@ QString dossierVeille() {
            QStringLiteral("/lumeno");
 }
 
+int pasEssai() {
+    bool ok = false;
+    const int pas = qEnvironmentVariableIntValue("LUMENOMAJ_PAS_MAJ_MS", &ok);
+    return ok && pas >= 0 ? pas : -1;
+}
+
+// The two registry windows, hidden, driven by their own timers; each answers the update window.
+struct FenetresRegistre {
+    RegistreLumeno registre{RegistreLumeno::fichierParDefaut()};
+    EditeurRegistre* declaration = nullptr;
+    EditeurRegistre* association = nullptr;
+    LumenoMajForm* maj = nullptr;
+
+    FenetresRegistre() {
+        const QString donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        declaration = new EditeurRegistre(
+            QStringLiteral("Reg_Declaration"), QStringLiteral("Lumeno : déclaration de l'application"), 1200,
+            [this, donnees](ProcedureRegistre::Sorties s) {
+                return std::make_unique<DeclarationRegistre>(registre, std::move(s), donnees);
+            },
+            [this](int code, const QString& texte) { maj->DeclarationRetour(code, texte); });
+        association = new EditeurRegistre(
+            QStringLiteral("Reg_AssociationJpg"), QStringLiteral("Lumeno : Ouvrir avec des photos JPEG"), 700,
+            [this, config](ProcedureRegistre::Sorties s) {
+                return std::make_unique<AssociationRegistre>(registre, std::move(s), config);
+            },
+            [this](int code, const QString& texte) {
+                association->hide();
+                maj->AssociationJpgRetour(code, texte);
+            });
+        for (EditeurRegistre* e : {declaration, association}) {
+            e->setAttribute(Qt::WA_DeleteOnClose);
+            if (pasEssai() >= 0)
+                e->definirPas(pasEssai());
+        }
+    }
+};
+
+// The download watcher's window, answering the update window. The archive comes into the download
+// folder and is unpacked into a private folder of the program's cache.
+Reg_Api* fenetreTelechargement(LumenoMajForm& maj) {
+    SurveillanceTelechargement::Sorties s;
+    s.progres = [&maj] { maj.progresAnnexe(); };
+    s.informationFinWeb = [&maj] { maj.InformationFinWeb(); };
+    s.retourRegistre = [&maj](const QString& dezippe, const QString& archive) {
+        maj.RetourRegistre(dezippe, archive);
+    };
+    s.ouvrirManuel = [&maj] { maj.OuvrirManuel(); };
+    s.montrerOptions = [&maj] { maj.montrerOptions(); };
+    s.message2 = [&maj](const QString& texte) {
+        maj.findChild<QLabel*>(QStringLiteral("Message2"))->setText(texte);
+    };
+    s.journal = [&maj](const QString& ligne) { maj.pilotage().journal(ligne); };
+    auto* fenetre = new Reg_Api(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                                    QStringLiteral("/lumeno"),
+                                s);
+    if (pasEssai() >= 0)
+        fenetre->definirPas(pasEssai());
+    return fenetre;
+}
+
 // The update window, with the services of the registry, shortcut and download windows.
 LumenoMajForm* fenetreMiseAJour(ContexteMaj& contexte) {
+    static FenetresRegistre* registre = new FenetresRegistre;
+    static Reg_Api* telechargement = nullptr;
     LumenoMajForm::Services services;
+    services.debutWeb = [](LumenoMajForm& maj) {
+        telechargement = fenetreTelechargement(maj);
+        if (!telechargement->telecharger(maj.pilotage().etat().AdresseTelechargement +
+                                         PilotageMiseAJour::kNomArchive))
+            return false;
+        telechargement->DepartProcedure(1);
+        return true;
+    };
+    services.montrerRegistre = [] {
+        if (telechargement)
+            telechargement->show();
+    };
+    services.masquerRegistre = [] {
+        if (telechargement)
+            telechargement->hide();
+    };
+    services.declarer = [](LumenoMajForm& maj) {
+        registre->maj = &maj;
+        registre->declaration->setProgres([&maj] { maj.progresAnnexe(); });
+        registre->declaration->DepartProcedure(1, maj.pilotage().etat().DossierProgramme);
+    };
+    services.associer = [](LumenoMajForm& maj) {
+        registre->maj = &maj;
+        registre->association->setProgres([&maj] { maj.progresAnnexe(); });
+        registre->association->DepartProcedure(1, maj.pilotage().etat().DossierProgramme);
+    };
     services.lancerLumeno = [&contexte] { return ExecutionTravail::lancerLumenoBase(contexte); };
     services.sortie = finirProgramme;
     services.raccourci = [&contexte] {
@@ -108,10 +202,9 @@ LumenoMajForm* fenetreMiseAJour(ContexteMaj& contexte) {
     };
     auto* fenetre = new LumenoMajForm(contexte.dossierProgramme, contexte.journal, services, dossierVeille());
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    if (pasEssai() >= 0)
+        fenetre->definirPas(pasEssai());
     bool ok = false;
-    const int pas = qEnvironmentVariableIntValue("LUMENOMAJ_PAS_MAJ_MS", &ok);
-    if (ok && pas >= 0)
-        fenetre->definirPas(pas);
     // Tests only: the program stops dead after the step of this count, as a crash would.
     const int arret = qEnvironmentVariableIntValue("LUMENOMAJ_ARRET_ETAPE", &ok);
     if (ok)

@@ -314,6 +314,10 @@ void EcranAide::enregistrerSous() {
 void EcranAide::AideAnnuler_Click() {
     if (ModeAide_ == ModeAide::Aide)
         Lanceur::courant().ouvrir(TexteAide::kPageDocumentation);
+    fermer();
+}
+
+void EcranAide::fermer() {
     ModeAide_ = ModeAide::Aucun;
     hide();
     Aide->clear();

@@ -61,6 +61,9 @@ public:
     void OuvreAide();
     void AideValider_Click();
     void AideAnnuler_Click();
+    // Closes the screen as its cancel button does, without opening the documentation page (Escape,
+    // the slideshow taken up again).
+    void fermer();
 
     // The menu entries.
     void OuvreAide2();
@@ -96,7 +99,6 @@ public:
 private:
     void demanderMiseAJour(const QString& source);
     void enregistrerSous();
-    void fermer();
 
     LiensAide l_;
     int ModeAide_ = 0;

@@ -117,10 +117,7 @@ void preparerMenu(FenetrePrincipale& f, EcranAide* ecran) {
 
 void assemblerAide(FenetrePrincipale& f) {
     auto* ecran = new EcranAide(liens(f));
-    f.installerEcran(QStringLiteral("Frame6"), ecran, [ecran] {
-        ecran->setMode(ModeAide::Aucun);
-        ecran->hide();
-    });
+    f.installerEcran(QStringLiteral("Frame6"), ecran, [ecran] { ecran->fermer(); });
     preparerMenu(f, ecran);
     CrochetsDemarrage& c = f.crochets();
     c.installationDepuis = [ecran](const QString& dossier) { ecran->installationDepuis(dossier); };
@@ -130,4 +127,7 @@ void assemblerAide(FenetrePrincipale& f) {
     c.ecranVersion = [ecran] { ecran->OuvreVersion2(); };
     c.ouvrirAide = [ecran] { ecran->OuvreAide(); };
     f.crochetsFenetre().ouvrirAide = [ecran] { ecran->OuvreAide(); };
+    // The slideshow's resume and back-step close the screen as its cancel button does.
+    if (auto* raccord = f.findChild<RaccordFenetre*>())
+        raccord->moteur().crochets.annulerAide = [ecran] { ecran->fermer(); };
 }

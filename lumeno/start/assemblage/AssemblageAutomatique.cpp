@@ -1,6 +1,7 @@
 #include "AssemblageAutomatique.h"
 
 #include "Boite.h"
+#include "DemandeMiseAJour.h"
 #include "FenetrePrincipale.h"
 
 #include <QTimer>
@@ -31,7 +32,9 @@ void assemblerAutomatique(FenetrePrincipale& f) {
     if (dossier.isEmpty())
         return;
     QTimer::singleShot(500, &f, [&f, dossier] {
-        if (f.crochets().installationDepuis)
+        if (dossier == DemandeMiseAJour::kSourceWeb && f.crochets().miseAJourWeb)
+            f.crochets().miseAJourWeb();
+        else if (f.crochets().installationDepuis)
             f.crochets().installationDepuis(dossier);
     });
 }

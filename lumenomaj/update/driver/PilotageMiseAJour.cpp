@@ -152,7 +152,7 @@ void PilotageMiseAJour::demarrerPhase1() {
         journal(QStringLiteral("Utilisation du Dossier standard de Lumeno, c'est à dire :  ") +
                 e_.DossierProgramme);
     }
-    if (e_.DossierSource == QLatin1String("Mise à jour via Web")) {
+    if (e_.DossierSource == QStringLiteral("Mise à jour via Web")) {
         e_.ModeWeb = true;
         e_.DossierSource = e_.DossierProgramme;
         web = true;
@@ -470,9 +470,15 @@ void PilotageMiseAJour::etapeNettoyage() {
     }
     if (e_.DossierNettoyage.isEmpty() || CopieFichiers::memeEntree(dossier, e_.DossierProgramme))
         return;
-    // Only the private folder the download was unpacked into is removed, never a folder of the user's.
-    const QFileInfo info(dossier);
-    if (!info.isDir() || info.isSymLink() || !info.fileName().startsWith(kPrefixeDossierDezippe)) {
+    // Only the private folder the download was unpacked into is removed (the unpacked files may sit in
+    // a folder of the archive inside it), never a folder of the user's.
+    QString prive = QDir::cleanPath(dossier);
+    for (int niveau = 0; niveau < 4 && !QFileInfo(prive).fileName().startsWith(kPrefixeDossierDezippe);
+         ++niveau)
+        prive = QFileInfo(prive).path();
+    const QFileInfo info(prive);
+    if (!info.isDir() || info.isSymLink() || !info.fileName().startsWith(kPrefixeDossierDezippe) ||
+        CopieFichiers::memeEntree(prive, e_.DossierProgramme)) {
         journal(QStringLiteral("Le dossier ") + dossier +
                 QStringLiteral(" n'est pas un dossier temporaire de la mise à jour : rien n'y est détruit."));
         return;
@@ -488,8 +494,8 @@ void PilotageMiseAJour::etapeNettoyage() {
                         e_.FichierAnnexe);
         }
     }
-    if (QDir(dossier).removeRecursively()) {
-        journal(QStringLiteral("destruction de ") + dossier);
+    if (QDir(prive).removeRecursively()) {
+        journal(QStringLiteral("destruction de ") + prive);
         journal(QStringLiteral("Fin normale de destruction des fichiers temporaires."));
     } else {
         journal(QStringLiteral("Erreur sans importance de la destruction du fichier temporaire : ") +

@@ -126,6 +126,7 @@ LumenoMajForm::LumenoMajForm(const QString& dossierProgramme, JournalMaj& journa
     const QRect ecran = QGuiApplication::primaryScreen()
                             ? QGuiApplication::primaryScreen()->availableGeometry()
                             : QRect(0, 0, 1024, 768);
+    hauteurTwips(3600);
     resize(pixels(9000), pixels(3600));
     move(ecran.x() + (ecran.width() - width()) / 2, ecran.y() + pixels(300));
 }
@@ -141,7 +142,12 @@ void LumenoMajForm::definirPas(int millisecondes) {
 void LumenoMajForm::hauteurTwips(int twips) {
     if (twips == 3300 && height() <= pixels(4000))
         return;
-    resize(width(), pixels(twips));
+    // The manual choice lies below the messages: a short window leaves it out of sight.
+    const bool manuel = twips >= 8000;
+    for (QWidget* w : std::initializer_list<QWidget*>{Message5, Drive1, Dir1, File1, Quitter})
+        w->setVisible(manuel);
+    adjustSize();
+    resize(width(), std::max(pixels(twips), manuel ? minimumSizeHint().height() : 0));
 }
 
 void LumenoMajForm::preparation() {
@@ -191,6 +197,13 @@ void LumenoMajForm::RetourRegistre(const QString& dossierDezippe, const QString&
         showNormal();
     pilotage_->RetourRegistre(dossierDezippe, dossierArchive);
     QApplication::restoreOverrideCursor();
+}
+
+void LumenoMajForm::progresAnnexe() {
+    QString texte = Information->text() + QChar(1);
+    if (texte.size() > 10)
+        texte.clear();
+    Information->setText(texte);
 }
 
 void LumenoMajForm::montrerOptions() {

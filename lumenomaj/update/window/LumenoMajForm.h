@@ -62,6 +62,8 @@ public:
     void InformationFinWeb() { pilotage_->InformationFinWeb(); }
     void OuvrirManuel();
     void montrerOptions();
+    // One block on the progress label for the registry and download windows; emptied past 10.
+    void progresAnnexe();
     void ManuelActive_click();
     void Quitter_Click();
     void Sortie();

@@ -3,8 +3,10 @@
 // asked for the update from that folder, and the programs left to restart each other headless.
 #include "DossierTest.h"
 #include "InstanceUnique.h"
+#include "ServeurBoucle.h"
 #include "TexteFichier.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -107,6 +109,7 @@ struct Installation {
         env.insert("HOME", d.chemin("home"));
         env.insert("XDG_CONFIG_HOME", config);
         env.insert("XDG_DATA_HOME", d.chemin("data"));
+        env.insert("XDG_CACHE_HOME", d.chemin("cache"));
         env.insert("LUMENO_AUTOMATIQUE", "1");
         env.insert("LUMENOMAJ_AUTOMATIQUE", "1");
         env.insert("LUMENOMAJ_PAS_MAJ_MS", "20");
@@ -124,7 +127,13 @@ struct Installation {
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(P(programme), {});
-        if (!p.waitForFinished(60000)) {
+        // The test's own events (a web server) go on while the program runs.
+        QDeadlineTimer limite(60000);
+        while (p.state() != QProcess::NotRunning && !limite.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            p.waitForFinished(50);
+        }
+        if (p.state() != QProcess::NotRunning) {
             p.kill();
             p.waitForFinished(5000);
             return -1;
@@ -160,7 +169,8 @@ struct Installation {
         while (!limite.hasExpired()) {
             if (termine())
                 return true;
-            QThread::msleep(200);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+            QThread::msleep(50);
         }
         return false;
     }
@@ -170,7 +180,8 @@ struct Installation {
         while (!limite.hasExpired()) {
             if (QFile::exists(temoin))
                 return true;
-            QThread::msleep(100);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+            QThread::msleep(50);
         }
         return false;
     }
@@ -228,9 +239,51 @@ TEST(LumenomajCycle, LumenoAsksLumenoMajRunsBothPhasesAndLumenoShowsTheLog) {
     for (const QString& ligne : log)
         EXPECT_FALSE(ligne.startsWith("ERREUR")) << ligne.toStdString();
     EXPECT_TRUE(log.contains("Création d'un raccourci dans " + inst.bureau));
+    EXPECT_TRUE(log.contains("Lumeno.exe était déclaré."));
+    EXPECT_TRUE(log.contains("Lumeno est dans la Liste : Ouvrir avec Liste"));
+    EXPECT_TRUE(QFile::exists(inst.d.chemin("data/applications/lumeno.desktop")));
+    EXPECT_TRUE(lire(inst.config + "/mimeapps.list").contains("image/jpeg=lumeno.desktop;"));
     EXPECT_TRUE(QFile::exists(inst.bureau + "/Lumeno.desktop"));
     // The screen saver was installed into the configuration folder.
     EXPECT_EQ(lire(inst.config + "/lumeno/Lumeno.scr"), lire(inst.S("Lumeno")));
+}
+
+// The web update: the archive served on the loopback holds the new version and its complements;
+// phase 2 copies the complements from the unpacked folder and removes that folder and the archive.
+TEST(LumenomajCycle, WebUpdateFetchesUnpacksAndCleansUp) {
+    Installation inst;
+    inst.d.fichier("nouvelle/Lumeno2.dfi", "Aide de la nouvelle version\r\n");
+    inst.d.fichier("nouvelle/LisezMoi.htm", "<p>nouveau</p>");
+    QProcess zip;
+    zip.setWorkingDirectory(inst.source);
+    zip.start("/usr/bin/python3", {"-c",
+                                   "import os, sys, zipfile\n"
+                                   "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                                   "    for n in sorted(os.listdir('.')):\n"
+                                   "        z.write(n, 'Lumeno-6.0/' + n)\n",
+                                   inst.d.chemin("Lumeno00.zip")});
+    ASSERT_TRUE(zip.waitForFinished(30000));
+    ASSERT_EQ(zip.exitCode(), 0);
+    const QByteArray archive = lire(inst.d.chemin("Lumeno00.zip"));
+    ServeurBoucle serveur("/Telechar/Lumeno00.zip", archive);
+    ASSERT_TRUE(serveur.ecoute());
+    QProcessEnvironment env = inst.environnement();
+    env.insert("LUMENO_ESSAI_MISE_A_JOUR", "Mise à jour via Web");
+    env.insert("LUMENOMAJ_ADRESSE_TELECHARGEMENT", serveur.adresse() + "/Telechar/");
+    ASSERT_EQ(inst.lancer("Lumeno", env), 0);
+    ASSERT_TRUE(inst.attendreFin()) << inst.etat();
+    inst.fermerLumeno();
+    inst.verifierInstallation();
+    EXPECT_EQ(lire(inst.P("Lumeno2.dfi")), "Aide de la nouvelle version\r\n");
+    EXPECT_EQ(lire(inst.P("LisezMoi.htm")), "<p>nouveau</p>");
+    EXPECT_FALSE(QFile::exists(inst.d.chemin("home/Downloads/Lumeno00.zip")));
+    EXPECT_EQ(QDir(inst.d.chemin("cache/lumeno")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_FALSE(QFile::exists(inst.P("LumenoLog5.tmp")));
+    const QStringList log = inst.journal();
+    EXPECT_TRUE(log.contains("Fin normale de destruction des fichiers temporaires.")) << inst.etat();
+    for (const QString& ligne : log)
+        EXPECT_FALSE(ligne.startsWith("ERREUR")) << ligne.toStdString();
 }
 
 namespace {

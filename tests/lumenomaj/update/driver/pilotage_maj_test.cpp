@@ -379,3 +379,29 @@ TEST(LumenomajPilotage, ManualChoiceTakesOnlyAFolderHoldingTheProgram) {
     EXPECT_EQ(b.message2, "Utilisation du dossier source : " + b.source);
     EXPECT_TRUE(b.log().contains("Définition Manuelle du dossier source : " + b.source));
 }
+
+// A web update waits for the download; a download that cannot start turns it into an update from the
+// program folder.
+TEST(LumenomajPilotage, WebUpdateWaitsForTheDownloadOrFallsBackToTheProgramFolder) {
+    for (bool demarre : {true, false}) {
+        Banc b;
+        b.installer();
+        b.demander("Mise à jour via Web");
+        ActionsMiseAJour a;
+        a.demarrerTimer = [&b] { b.timer = true; };
+        a.message = [&b](int n, const QString& t) { (n == 2 ? b.message2 : b.message3) = t; };
+        a.debutWeb = [demarre] { return demarre; };
+        b.p = std::make_unique<PilotageMiseAJour>(b.prog, b.journal, a, b.veille);
+        b.p->etat().AdresseTelechargement = "http://127.0.0.1:9/Telechar/";
+        b.p->demarrerPhase1();
+        const QStringList log = b.log();
+        EXPECT_TRUE(log.contains("L'URL du site web était : http://127.0.0.1:9/Telechar/Lumeno00.zip"));
+        EXPECT_EQ(b.p->etat().DossierSource, b.prog);
+        EXPECT_EQ(b.timer, !demarre);
+        EXPECT_EQ(b.p->etat().ModeWeb, demarre);
+        EXPECT_EQ(log.contains("Plantage à la connexion sur le site WEB. Est ce le site qui est planté ?"),
+                  !demarre);
+        if (demarre)
+            EXPECT_EQ(b.message3, "Répondre OK ou Décompresser, Puis, attendre.");
+    }
+}
