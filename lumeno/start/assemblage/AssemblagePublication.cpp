@@ -18,12 +18,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTimer>
 
 namespace {
@@ -64,10 +66,21 @@ QString fichier(const ElementVisu& v) {
     return CheminMedia::fichierReel(v.VisuPhotoRep, v.VisuPhotoNom, v.VisuPhotoType);
 }
 
-// The comment as its text slide shows it.
+// The comment as its text slide shows it. A comment typed in another editor may be UTF-8 without
+// its byte-order mark: valid UTF-8 is read as such.
 QString commentaire(const ElementVisu& v) {
-    const TexteFichier::Lecture l = TexteFichier::lire(fichier(v));
-    return l.ok ? DiapositiveTexte::decouper(l.lignes).texte : QString();
+    QFile f(fichier(v));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray octets = f.readAll();
+    QStringList lignes = TexteFichier::decoder(octets);
+    if (!octets.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString texte = utf8.decode(octets);
+        if (!utf8.hasError() && texte.size() != octets.size())
+            lignes = TexteFichier::decoder("\xEF\xBB\xBF" + octets);
+    }
+    return DiapositiveTexte::decouper(lignes).texte;
 }
 
 // The explorer's file list of the search screen, when the program has one.
