@@ -100,6 +100,19 @@ QMenu* sousMenu(QMenu* menu, const char* nom, const QString& texte) {
     return m;
 }
 
+// What the generator's and the export's screens both ask of the window.
+template <typename Liens> void liensCommuns(Liens& l, FenetrePrincipale& f, RaccordFenetre& r) {
+    MoteurDiaporama& m = r.moteur();
+    l.effacerPhoto = [&r] { r.affichage().effacer(); };
+    l.pauseDiaporama = [&m] { m.Pause_Click(); };
+    l.repriseDiaporama = [&m] { m.Marche_Click(); };
+    l.ouvrirRecherche = [&f] {
+        if (f.crochetsFenetre().ouvrirRecherche)
+            f.crochetsFenetre().ouvrirRecherche();
+    };
+    l.explorateur = [&f](bool actif, const QString& bulle) { explorateur(f, actif, bulle); };
+}
+
 template <typename Action> void entree(QMenu* menu, const char* nom, const QString& texte, Action action) {
     QAction* a = menu->addAction(texte, action);
     a->setObjectName(QLatin1String(nom));
@@ -116,14 +129,7 @@ void assemblerHtml(FenetrePrincipale& f, RaccordFenetre& r) {
     l.couleurTexteHtml = [&f] { return f.demarrage().reglages().couleurTexteHtml; };
     l.veilleActive = [&f] { return f.etat().veilleActive; };
     l.quitterVeille = [&m] { m.ReveilVeille(); };
-    l.effacerPhoto = [&r] { r.affichage().effacer(); };
-    l.pauseDiaporama = [&m] { m.Pause_Click(); };
-    l.repriseDiaporama = [&m] { m.Marche_Click(); };
-    l.ouvrirRecherche = [&f] {
-        if (f.crochetsFenetre().ouvrirRecherche)
-            f.crochetsFenetre().ouvrirRecherche();
-    };
-    l.explorateur = [&f](bool actif, const QString& bulle) { explorateur(f, actif, bulle); };
+    liensCommuns(l, f, r);
     l.ralentir = [&f] {
         ControlesPrincipaux& c = f.controles();
         if (c.Timer1->interval() < 4000) {
@@ -183,14 +189,7 @@ void assemblerExport(FenetrePrincipale& f, RaccordFenetre& r) {
         return;
     MoteurDiaporama& m = r.moteur();
     LiensExport l;
-    l.effacerPhoto = [&r] { r.affichage().effacer(); };
-    l.pauseDiaporama = [&m] { m.Pause_Click(); };
-    l.repriseDiaporama = [&m] { m.Marche_Click(); };
-    l.ouvrirRecherche = [&f] {
-        if (f.crochetsFenetre().ouvrirRecherche)
-            f.crochetsFenetre().ouvrirRecherche();
-    };
-    l.explorateur = [&f](bool actif, const QString& bulle) { explorateur(f, actif, bulle); };
+    liensCommuns(l, f, r);
     auto* p = new PilotageExport(ecran, std::move(l), &f);
 
     CrochetsDiaporama& k = m.crochets;
