@@ -234,6 +234,21 @@ TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
               "2004-06-0008-Plage.jpg, 2004-06-0012-Dune.jpg, ete-nous-0010.jpg");
     EXPECT_EQ(lire(dossier + "/2004-06-0008-Plage.jpg"), "déjà là");
     EXPECT_TRUE(prog.textes().contains("Fin d'Exportation de documents."));
+
+    // A destination removed while the export runs: one message, the export ends, the slideshow pauses.
+    const QString ailleurs = prog.p.dossier.dossier("Ailleurs");
+    prog.action("ExportPhotos")->trigger();
+    prog.controle<QLineEdit>("Dir5")->setText(ailleurs);
+    prog.controle<QPushButton>("AideValider")->click();
+    QDir(ailleurs).removeRecursively();
+    const qsizetype avant = prog.textes().size();
+    prog.jouerJusquauBout();
+    const QStringList apres = prog.textes().mid(avant);
+    ASSERT_EQ(apres.size(), 1) << apres.join("\n").toStdString();
+    EXPECT_TRUE(
+        apres[0].startsWith("Fin Anormale d'Exportation de documents. Il y a un problème pour copier "));
+    prog.action("ExportPhotos")->trigger();
+    EXPECT_TRUE(f.ecran("FrameExport")->isVisible()) << "the export can start again";
 }
 
 // A web server on the loopback that answers every request with a small page.
