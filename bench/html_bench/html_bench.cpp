@@ -83,8 +83,13 @@ Mesure mesurer(int photos) {
         f.write(QByteArray(1800, 'x'));
     }
     t.restart();
-    for (int i = 0; i < m.pages; ++i)
-        QFile::copy(source + QString("/%1.htm").arg(i), cible + QString("/%1.htm").arg(i));
+    // Copied as cp copies: read, write, no forced sync (QFile::copy syncs each file to the disk).
+    for (int i = 0; i < m.pages; ++i) {
+        QFile de(source + QString("/%1.htm").arg(i));
+        QFile vers(cible + QString("/%1.htm").arg(i));
+        if (de.open(QIODevice::ReadOnly) && vers.open(QIODevice::WriteOnly))
+            vers.write(de.readAll());
+    }
     m.copie = t.nsecsElapsed() / 1e6;
     return m;
 }
