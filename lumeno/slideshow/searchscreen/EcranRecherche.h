@@ -62,7 +62,8 @@ public:
     EcranRecherche(CriteresSelection& criteres, EtatSelection& etat, ModesRecherche& modes,
                    Selection& selection, GrilleContextes& grille, QWidget* parent = nullptr);
 
-    void installerCrochets(Crochets crochets) { crochets_ = std::move(crochets); }
+    // The album start is offered only once an album answers it.
+    void installerCrochets(Crochets crochets);
 
     // The lists start-up fills.
     void remplirListe(const QStringList& noms, const QList<int>& positionsTri);

@@ -150,23 +150,23 @@ void assemblerHtml(FenetrePrincipale& f, RaccordFenetre& r) {
     auto* p = new PilotageHtml(ecran, std::move(l), &f);
 
     CrochetsDiaporama& k = m.crochets;
-    k.generateurActif = [p] { return p->actif(); };
+    k.html.generateurActif = [p] { return p->actif(); };
     // The thumbnail page shows each photo's thumbnail: one is made when the photo has none yet.
-    k.preparerCheminsHtml = [p, &f](const ElementVisu& v) {
+    k.html.preparerCheminsHtml = [p, &f](const ElementVisu& v) {
         if (!p->generateur().projet().option3 &&
             TypesMedia::genre(v.VisuPhotoType) == TypesMedia::Genre::Photo)
             MiniatureHtml::assurer(racine(f), v.VisuPhotoRep, v.VisuPhotoNom, v.VisuPhotoType, fichier(v));
     };
-    k.GenerateurHtmlPhoto = [p, &r](const ElementVisu& v) {
+    k.html.GenerateurHtmlPhoto = [p, &r](const ElementVisu& v) {
         const Ajustement::Geometrie& g = r.affichage().geometrie();
         p->photo(ficheHtml(v), g.largeur, g.hauteur);
     };
-    k.GenerateurHtmlMedia = [p](const ElementVisu& v) { p->media(ficheHtml(v)); };
-    k.GenerateurHtmlTexte = [p, &r](const ElementVisu& v) {
+    k.html.GenerateurHtmlMedia = [p](const ElementVisu& v) { p->media(ficheHtml(v)); };
+    k.html.GenerateurHtmlTexte = [p, &r](const ElementVisu& v) {
         const Ajustement::Geometrie& g = r.affichage().geometrie();
         p->texte(ficheHtml(v), g.largeur, g.hauteur, commentaire(v));
     };
-    k.GenerateurHtmlFin = [p] { p->GenerateurHtmlFin_Click(); };
+    k.html.GenerateurHtmlFin = [p] { p->GenerateurHtmlFin_Click(); };
 
     const auto arreter = f.crochetsFenetre().arreterHtml;
     f.crochetsFenetre().arreterHtml = [p, arreter] {
@@ -193,13 +193,13 @@ void assemblerExport(FenetrePrincipale& f, RaccordFenetre& r) {
     auto* p = new PilotageExport(ecran, std::move(l), &f);
 
     CrochetsDiaporama& k = m.crochets;
-    k.exportActif = [p] { return p->exportation().actif(); };
-    k.copierExport = [p](const ElementVisu& v) {
+    k.exportation.exportActif = [p] { return p->exportation().actif(); };
+    k.exportation.copierExport = [p](const ElementVisu& v) {
         const PilotageExport::Copie c = p->copier(elementExport(v), fichier(v));
         return CopieExport{c.reussie, c.source, c.cible};
     };
-    k.nomCibleExport = [p] { return p->exportation().derniereCible(); };
-    k.ExportPhotosFin = [p] { p->ExportPhotosFin_Click(); };
+    k.exportation.nomCibleExport = [p] { return p->exportation().derniereCible(); };
+    k.exportation.ExportPhotosFin = [p] { p->ExportPhotosFin_Click(); };
 
     QMenu* menu =
         sousMenu(f.controles().Menu, "MenuExportPhotos2", QStringLiteral("Renommer une Arborescence "));
