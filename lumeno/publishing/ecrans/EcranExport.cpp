@@ -63,11 +63,15 @@ EcranExport::EcranExport(QWidget* parent) : QFrame(parent) {
     g->addWidget(AideAnnul, 6, 1);
     g->addWidget(AideValider, 6, 2);
 
+    // The folder dialog is opened without waiting on it: the window keeps running meanwhile.
     connect(Parcourir, &QPushButton::clicked, this, [this] {
-        const QString d =
-            QFileDialog::getExistingDirectory(this, QStringLiteral("Dossier d'exportation"), Dir5->text());
-        if (!d.isEmpty())
-            Dir5->setText(d);
+        auto* dialogue = new QFileDialog(this, QStringLiteral("Dossier d'exportation"), Dir5->text());
+        dialogue->setObjectName(QStringLiteral("DialogueDossierExport"));
+        dialogue->setFileMode(QFileDialog::Directory);
+        dialogue->setOption(QFileDialog::ShowDirsOnly);
+        dialogue->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialogue, &QFileDialog::fileSelected, Dir5, &QLineEdit::setText);
+        dialogue->open();
     });
 }
 

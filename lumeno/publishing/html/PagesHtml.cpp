@@ -98,65 +98,65 @@ QString couleurCommentaire(const QString& c) {
     return QStringLiteral("#000000");
 }
 
-QStringList page1(const PagePhoto& p) {
+// Kinds 1 and 2: the manual pages, normal or enlarged.
+QStringList pageManuelle(const PagePhoto& p, bool agrandie) {
+    const int genre = agrandie ? 2 : 1;
     QStringList l;
-    tete(l, p, false);
+    tete(l, p, agrandie);
     l << q("</HEAD>");
     corps(l, p);
-    l << fleche("Fleche1.gif", precedente(p.precedenteP1, p.compteur));
-    l << fleche("Fleche2.gif", nomPage(1, p.compteur + 1));
-    l << q("<p align=\"left\"><A HREF=\"") + nomPage(3, p.compteur) +
+    l << fleche("Fleche1.gif", precedente(agrandie ? p.precedenteP2 : p.precedenteP1, p.compteur));
+    l << fleche("Fleche2.gif", nomPage(genre, p.compteur + 1));
+    l << q("<p align=\"left\"><A HREF=\"") + nomPage(genre + 2, p.compteur) +
              q("\"><IMG SRC=\"Flag4.gif\" width=44 height=44 BORDER=0 ALIGN=\"Middle\"ALT=\"Diaporama "
                "Automatique\"></A></p>");
     l << q("<p>&nbsp; </p>") << q("</TD>");
-    image(l, p, p.largeur, p.hauteur, 30, p.option1 ? QString() : nomPage(2, p.compteur));
+    if (agrandie)
+        image(l, p, p.largeurAgrandie, p.hauteurAgrandie, 20, nomPage(1, p.compteur));
+    else
+        image(l, p, p.largeur, p.hauteur, 30, p.option1 ? QString() : nomPage(2, p.compteur));
     return l;
+}
+
+// Kinds 3 and 4: the automatic pages, which move on by themselves every 15 seconds.
+QStringList pageAutomatique(const PagePhoto& p, bool agrandie) {
+    const int genre = agrandie ? 4 : 3;
+    QStringList l;
+    tete(l, p, false);
+    l << q("<META HTTP-EQUIV=\"Refresh\" CONTENT=\"15;URL=") + nomPage(genre, p.compteur + 1) + q("\">");
+    l << q("</head>");
+    corps(l, p);
+    l << fleche("Fleche1.gif", precedente(agrandie ? p.precedenteP2 : p.precedenteP1, p.compteur));
+    l << fleche("Fleche2.gif", nomPage(genre - 2, p.compteur + 1));
+    if (agrandie)
+        l << q("<p align=\"left\"><A HREF=\"") + nomPage(2, p.compteur) +
+                 q("\"><IMG SRC=\"Flag5.gif\" width=44 height=44 BORDER=0></A></p>");
+    else
+        l << q("<p align=\"left\"><A HREF=\"") + nomPage(1, p.compteur) +
+                 q("\"><IMG SRC=\"Flag5.gif\" width=44 height=44 BORDER=0 ALT=\"Passage en mode image par "
+                   "image\"></A></p>");
+    l << q("<p align=\"left\">&nbsp;") << QString() << q("</TD>");
+    if (agrandie)
+        image(l, p, p.largeurAgrandie, p.hauteurAgrandie, 20, nomPage(3, p.compteur));
+    else
+        image(l, p, p.largeur, p.hauteur, 30, p.option1 ? QString() : nomPage(4, p.compteur));
+    return l;
+}
+
+QStringList page1(const PagePhoto& p) {
+    return pageManuelle(p, false);
 }
 
 QStringList page2(const PagePhoto& p) {
-    QStringList l;
-    tete(l, p, true);
-    l << q("</HEAD>");
-    corps(l, p);
-    l << fleche("Fleche1.gif", precedente(p.precedenteP2, p.compteur));
-    l << fleche("Fleche2.gif", nomPage(2, p.compteur + 1));
-    l << q("<p align=\"left\"><A HREF=\"") + nomPage(4, p.compteur) +
-             q("\"><IMG SRC=\"Flag4.gif\" width=44 height=44 BORDER=0 ALIGN=\"Middle\"ALT=\"Diaporama "
-               "Automatique\"></A></p>");
-    l << q("<p>&nbsp; </p>") << q("</TD>");
-    image(l, p, p.largeurAgrandie, p.hauteurAgrandie, 20, nomPage(1, p.compteur));
-    return l;
+    return pageManuelle(p, true);
 }
 
 QStringList page3(const PagePhoto& p) {
-    QStringList l;
-    tete(l, p, false);
-    l << q("<META HTTP-EQUIV=\"Refresh\" CONTENT=\"15;URL=") + nomPage(3, p.compteur + 1) + q("\">");
-    l << q("</head>");
-    corps(l, p);
-    l << fleche("Fleche1.gif", precedente(p.precedenteP1, p.compteur));
-    l << fleche("Fleche2.gif", nomPage(1, p.compteur + 1));
-    l << q("<p align=\"left\"><A HREF=\"") + nomPage(1, p.compteur) +
-             q("\"><IMG SRC=\"Flag5.gif\" width=44 height=44 BORDER=0 ALT=\"Passage en mode image par "
-               "image\"></A></p>");
-    l << q("<p align=\"left\">&nbsp;") << QString() << q("</TD>");
-    image(l, p, p.largeur, p.hauteur, 30, p.option1 ? QString() : nomPage(4, p.compteur));
-    return l;
+    return pageAutomatique(p, false);
 }
 
 QStringList page4(const PagePhoto& p) {
-    QStringList l;
-    tete(l, p, false);
-    l << q("<META HTTP-EQUIV=\"Refresh\" CONTENT=\"15;URL=") + nomPage(4, p.compteur + 1) + q("\">");
-    l << q("</head>");
-    corps(l, p);
-    l << fleche("Fleche1.gif", precedente(p.precedenteP2, p.compteur));
-    l << fleche("Fleche2.gif", nomPage(2, p.compteur + 1));
-    l << q("<p align=\"left\"><A HREF=\"") + nomPage(2, p.compteur) +
-             q("\"><IMG SRC=\"Flag5.gif\" width=44 height=44 BORDER=0></A></p>");
-    l << q("<p align=\"left\">&nbsp;") << QString() << q("</TD>");
-    image(l, p, p.largeurAgrandie, p.hauteurAgrandie, 20, nomPage(3, p.compteur));
-    return l;
+    return pageAutomatique(p, true);
 }
 
 QStringList enteteRecherche(const QString& hoteSite) {

@@ -18,12 +18,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTimer>
 
 namespace {
@@ -64,10 +66,21 @@ QString fichier(const ElementVisu& v) {
     return CheminMedia::fichierReel(v.VisuPhotoRep, v.VisuPhotoNom, v.VisuPhotoType);
 }
 
-// The comment as its text slide shows it.
+// The comment as its text slide shows it. A comment typed in another editor may be UTF-8 without
+// its byte-order mark: valid UTF-8 is read as such.
 QString commentaire(const ElementVisu& v) {
-    const TexteFichier::Lecture l = TexteFichier::lire(fichier(v));
-    return l.ok ? DiapositiveTexte::decouper(l.lignes).texte : QString();
+    QFile f(fichier(v));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray octets = f.readAll();
+    QStringList lignes = TexteFichier::decoder(octets);
+    if (!octets.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString texte = utf8.decode(octets);
+        if (!utf8.hasError() && texte.size() != octets.size())
+            lignes = TexteFichier::decoder("\xEF\xBB\xBF" + octets);
+    }
+    return DiapositiveTexte::decouper(lignes).texte;
 }
 
 // The explorer's file list of the search screen, when the program has one.
@@ -87,6 +100,19 @@ QMenu* sousMenu(QMenu* menu, const char* nom, const QString& texte) {
     return m;
 }
 
+// What the generator's and the export's screens both ask of the window.
+template <typename Liens> void liensCommuns(Liens& l, FenetrePrincipale& f, RaccordFenetre& r) {
+    MoteurDiaporama& m = r.moteur();
+    l.effacerPhoto = [&r] { r.affichage().effacer(); };
+    l.pauseDiaporama = [&m] { m.Pause_Click(); };
+    l.repriseDiaporama = [&m] { m.Marche_Click(); };
+    l.ouvrirRecherche = [&f] {
+        if (f.crochetsFenetre().ouvrirRecherche)
+            f.crochetsFenetre().ouvrirRecherche();
+    };
+    l.explorateur = [&f](bool actif, const QString& bulle) { explorateur(f, actif, bulle); };
+}
+
 template <typename Action> void entree(QMenu* menu, const char* nom, const QString& texte, Action action) {
     QAction* a = menu->addAction(texte, action);
     a->setObjectName(QLatin1String(nom));
@@ -103,14 +129,7 @@ void assemblerHtml(FenetrePrincipale& f, RaccordFenetre& r) {
     l.couleurTexteHtml = [&f] { return f.demarrage().reglages().couleurTexteHtml; };
     l.veilleActive = [&f] { return f.etat().veilleActive; };
     l.quitterVeille = [&m] { m.ReveilVeille(); };
-    l.effacerPhoto = [&r] { r.affichage().effacer(); };
-    l.pauseDiaporama = [&m] { m.Pause_Click(); };
-    l.repriseDiaporama = [&m] { m.Marche_Click(); };
-    l.ouvrirRecherche = [&f] {
-        if (f.crochetsFenetre().ouvrirRecherche)
-            f.crochetsFenetre().ouvrirRecherche();
-    };
-    l.explorateur = [&f](bool actif, const QString& bulle) { explorateur(f, actif, bulle); };
+    liensCommuns(l, f, r);
     l.ralentir = [&f] {
         ControlesPrincipaux& c = f.controles();
         if (c.Timer1->interval() < 4000) {
@@ -131,23 +150,23 @@ void assemblerHtml(FenetrePrincipale& f, RaccordFenetre& r) {
     auto* p = new PilotageHtml(ecran, std::move(l), &f);
 
     CrochetsDiaporama& k = m.crochets;
-    k.generateurActif = [p] { return p->actif(); };
+    k.html.generateurActif = [p] { return p->actif(); };
     // The thumbnail page shows each photo's thumbnail: one is made when the photo has none yet.
-    k.preparerCheminsHtml = [p, &f](const ElementVisu& v) {
+    k.html.preparerCheminsHtml = [p, &f](const ElementVisu& v) {
         if (!p->generateur().projet().option3 &&
             TypesMedia::genre(v.VisuPhotoType) == TypesMedia::Genre::Photo)
             MiniatureHtml::assurer(racine(f), v.VisuPhotoRep, v.VisuPhotoNom, v.VisuPhotoType, fichier(v));
     };
-    k.GenerateurHtmlPhoto = [p, &r](const ElementVisu& v) {
+    k.html.GenerateurHtmlPhoto = [p, &r](const ElementVisu& v) {
         const Ajustement::Geometrie& g = r.affichage().geometrie();
         p->photo(ficheHtml(v), g.largeur, g.hauteur);
     };
-    k.GenerateurHtmlMedia = [p](const ElementVisu& v) { p->media(ficheHtml(v)); };
-    k.GenerateurHtmlTexte = [p, &r](const ElementVisu& v) {
+    k.html.GenerateurHtmlMedia = [p](const ElementVisu& v) { p->media(ficheHtml(v)); };
+    k.html.GenerateurHtmlTexte = [p, &r](const ElementVisu& v) {
         const Ajustement::Geometrie& g = r.affichage().geometrie();
         p->texte(ficheHtml(v), g.largeur, g.hauteur, commentaire(v));
     };
-    k.GenerateurHtmlFin = [p] { p->GenerateurHtmlFin_Click(); };
+    k.html.GenerateurHtmlFin = [p] { p->GenerateurHtmlFin_Click(); };
 
     const auto arreter = f.crochetsFenetre().arreterHtml;
     f.crochetsFenetre().arreterHtml = [p, arreter] {
@@ -170,24 +189,17 @@ void assemblerExport(FenetrePrincipale& f, RaccordFenetre& r) {
         return;
     MoteurDiaporama& m = r.moteur();
     LiensExport l;
-    l.effacerPhoto = [&r] { r.affichage().effacer(); };
-    l.pauseDiaporama = [&m] { m.Pause_Click(); };
-    l.repriseDiaporama = [&m] { m.Marche_Click(); };
-    l.ouvrirRecherche = [&f] {
-        if (f.crochetsFenetre().ouvrirRecherche)
-            f.crochetsFenetre().ouvrirRecherche();
-    };
-    l.explorateur = [&f](bool actif, const QString& bulle) { explorateur(f, actif, bulle); };
+    liensCommuns(l, f, r);
     auto* p = new PilotageExport(ecran, std::move(l), &f);
 
     CrochetsDiaporama& k = m.crochets;
-    k.exportActif = [p] { return p->exportation().actif(); };
-    k.copierExport = [p](const ElementVisu& v) {
+    k.exportation.exportActif = [p] { return p->exportation().actif(); };
+    k.exportation.copierExport = [p](const ElementVisu& v) {
         const PilotageExport::Copie c = p->copier(elementExport(v), fichier(v));
         return CopieExport{c.reussie, c.source, c.cible};
     };
-    k.nomCibleExport = [p] { return p->exportation().derniereCible(); };
-    k.ExportPhotosFin = [p] { p->ExportPhotosFin_Click(); };
+    k.exportation.nomCibleExport = [p] { return p->exportation().derniereCible(); };
+    k.exportation.ExportPhotosFin = [p] { p->ExportPhotosFin_Click(); };
 
     QMenu* menu =
         sousMenu(f.controles().Menu, "MenuExportPhotos2", QStringLiteral("Renommer une Arborescence "));

@@ -168,6 +168,10 @@ TEST(GenerateurHtml, TemplatesAreCopiedOnceAndNeverOverwritten) {
     ASSERT_TRUE(g1.demarrer(p).ok);
     EXPECT_FALSE(QFileInfo::exists(b.racine + "/x-Lumeno/Projets/Projet1/Fond.jpg"));
     EXPECT_FALSE(QFileInfo::exists(b.racine + "/LisezMoi.htm"));
+    // Its entry page for thumbnails still resolves on a case-sensitive disk.
+    ASSERT_TRUE(g1.arreter().ok);
+    EXPECT_TRUE(lire(b.racine + "/x-Lumeno/Projets/Projet1/Lumeno-Miniatures.htm")
+                    .contains("URL=Lumeno-miniatures.htm"));
     Album c;
     p = c.projet();
     p.option2 = false;

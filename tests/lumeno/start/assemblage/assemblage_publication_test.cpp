@@ -77,6 +77,22 @@ public:
             a.Mots = ph.mots;
             EXPECT_TRUE(c.BddEcrit(a));
         }
+        // The comment of the first photo, sorted just before it, typed in UTF-8 by another editor.
+        QFile texte(rep + "/2004-06-Plage.txt");
+        EXPECT_TRUE(texte.open(QIODevice::WriteOnly));
+        texte.write(QStringLiteral("Un beau jour à Nice\r\n& le soir <tard>\r\n").toUtf8());
+        texte.close();
+        ActPhoto t;
+        t.Clef = "200406" + QString::number(0) + "2004-06-Plage";
+        t.Nom = "2004-06-Plage";
+        t.Rep = rep;
+        t.Annee = 2004;
+        t.Mois = 6;
+        t.Type = "txt";
+        t.Valide = 1;
+        t.Rab = QString::number(racine.size());
+        t.Mots = "Plage-";
+        EXPECT_TRUE(c.BddEcrit(t));
         c.ajouterAnneeTrouvee("2004");
         c.ajouterMoisTrouve("6");
         c.numeroter();
@@ -176,6 +192,11 @@ TEST(AssemblagePublication, TheGeneratorWritesTheAlbumOfASlideshow) {
     EXPECT_TRUE(QFileInfo::exists(
         prog.racine + QStringLiteral("/x-Lumeno/Miniatures/Vacances/l'été & \"nous\" <2>_t.jpg")));
     EXPECT_TRUE(lire(projet + "Lumeno-Php-MyBase.txt").contains(",Vacances,2004,06,jpg,r,"));
+    EXPECT_TRUE(lire(projet + "Lumeno-Php-MyBase.txt").contains(",Vacances,2004,06,txt,r,"));
+    // The comment shown just before the first photo is on its pages, escaped.
+    EXPECT_TRUE(lire(projet + "P10001.htm").contains("Un beau jour \xE0 Nice<BR>&amp; le soir &lt;tard&gt;"))
+        << lire(projet + "P10001.htm").toStdString();
+    EXPECT_FALSE(lire(projet + "P10002.htm").contains("Un beau jour"));
     EXPECT_GE(f.controles().Timer1->interval(), 4000);
 
     // Stopping again says it was not started.
@@ -199,7 +220,7 @@ TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
     EXPECT_TRUE(frame->isVisible());
 
     const QString dossier = prog.p.dossier.dossier("Export");
-    prog.p.dossier.fichier("Export/2004-06-0006-Plage.jpg", "déjà là");
+    prog.p.dossier.fichier("Export/2004-06-0008-Plage.jpg", "déjà là");
     prog.controle<QLineEdit>("Dir5")->setText(dossier);
     prog.controle<QPushButton>("AideValider")->click();
     EXPECT_FALSE(frame->isVisible());
@@ -207,11 +228,27 @@ TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
 
     prog.jouerJusquauBout();
     const QStringList copies = QDir(dossier).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(copies, QStringList({"2004-06-0006-Plage-2.jpg", "2004-06-0006-Plage.jpg",
-                                   "2004-06-0010-Dune.jpg", "ete-nous-0008.jpg"}))
-        << copies.join(", ").toStdString();
-    EXPECT_EQ(lire(dossier + "/2004-06-0006-Plage.jpg"), "déjà là");
+    // The comment is shown, so exported, too; the name already taken gets "-2".
+    EXPECT_EQ(copies.join(", ").toStdString(),
+              "2004-06-0006-Plage.txt, 2004-06-0008-Plage-2.jpg, "
+              "2004-06-0008-Plage.jpg, 2004-06-0012-Dune.jpg, ete-nous-0010.jpg");
+    EXPECT_EQ(lire(dossier + "/2004-06-0008-Plage.jpg"), "déjà là");
     EXPECT_TRUE(prog.textes().contains("Fin d'Exportation de documents."));
+
+    // A destination removed while the export runs: one message, the export ends, the slideshow pauses.
+    const QString ailleurs = prog.p.dossier.dossier("Ailleurs");
+    prog.action("ExportPhotos")->trigger();
+    prog.controle<QLineEdit>("Dir5")->setText(ailleurs);
+    prog.controle<QPushButton>("AideValider")->click();
+    QDir(ailleurs).removeRecursively();
+    const qsizetype avant = prog.textes().size();
+    prog.jouerJusquauBout();
+    const QStringList apres = prog.textes().mid(avant);
+    ASSERT_EQ(apres.size(), 1) << apres.join("\n").toStdString();
+    EXPECT_TRUE(
+        apres[0].startsWith("Fin Anormale d'Exportation de documents. Il y a un problème pour copier "));
+    prog.action("ExportPhotos")->trigger();
+    EXPECT_TRUE(f.ecran("FrameExport")->isVisible()) << "the export can start again";
 }
 
 // A web server on the loopback that answers every request with a small page.

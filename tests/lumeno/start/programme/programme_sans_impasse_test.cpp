@@ -27,7 +27,8 @@ struct EcranParcouru {
 
 const std::vector<EcranParcouru>& ecrans() {
     static const std::vector<EcranParcouru> liste = {
-        {"Lumeno", [](ProgrammeLumeno&) { return true; }, {"Quitter", "MenuQuitter"}},
+        // The PHP list is handed to LumenoMaj, which starts Lumeno again when it is done.
+        {"Lumeno", [](ProgrammeLumeno&) { return true; }, {"Quitter", "MenuQuitter", "ModifPHPMybase2"}},
         {"Frame2", [](ProgrammeLumeno& p) { return p.cliquer("OuvreRecherche"); }, {}},
         {"Frame1", [](ProgrammeLumeno& p) { return p.choisirMenu("MenuConfiguration"); }, {}},
         {"Form2",
@@ -53,6 +54,8 @@ const std::vector<EcranParcouru>& ecrans() {
          },
          {}},
         {"FormGraphe", [](ProgrammeLumeno& p) { return p.choisirMenu("OuvreStatistiques2"); }, {}},
+        {"Frame3", [](ProgrammeLumeno& p) { return p.choisirMenu("GenerateurHtml"); }, {}},
+        {"FrameExport", [](ProgrammeLumeno& p) { return p.choisirMenu("ExportPhotos"); }, {}},
     };
     return liste;
 }
