@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     // (a) Load and fit for a 1920 x 1080 full screen, against a full-size decode.
     ChargeurPhoto::Cadre cadre;
     cadre.dpi = 96;
-    cadre.fenetre = {Twips::depuisPixels(1920), Twips::depuisPixels(1080), true};
+    cadre.fenetre = {double(Twips::depuisPixels(1920)), double(Twips::depuisPixels(1080)), true};
     std::vector<double> complet, ajuste;
     QSize tailleAffichee;
     for (int tour = 0; tour < kTours; ++tour) {

@@ -3,6 +3,7 @@
 #include "FauxCurseur.h"
 #include "ImagePhoto.h"
 #include "MoteurDiaporama.h"
+#include "TexteCommentaire.h"
 #include "VueDiaporamaFenetre.h"
 
 #include <QFile>
@@ -101,11 +102,7 @@ struct Fenetre {
         } else {
             dossier.fichier("photos/" + nom + "." + type, contenu);
         }
-        ElementVisu e;
-        e.VisuPhotoRep = dossier.chemin("photos");
-        e.VisuPhotoNom = nom;
-        e.VisuPhotoType = type;
-        curseur.enregistrements << e;
+        curseur.ajouter(dossier.chemin("photos"), nom, type);
     }
     void photos(int n) {
         for (int i = 1; i <= n; ++i)
@@ -117,13 +114,6 @@ struct Fenetre {
     }
     QString affiche() const { return moteur->visu.VisuPhotoNom; }
 };
-
-QString texteDe(int longueur) {
-    QString t;
-    while (t.size() < longueur)
-        t += QString("Ligne de commentaire %1.\r\n").arg(t.size());
-    return t.left(longueur);
-}
 
 } // namespace
 
@@ -167,8 +157,8 @@ TEST(SlideshowVueFenetre, ButtonsTimerAndSliderDriveTheSlideshow) {
 
 TEST(SlideshowVueFenetre, TextSlidesInTheLabelAndTheCommentFrame) {
     Fenetre f;
-    f.ajouter("long", "txt", texteDe(600).toLatin1());
-    f.ajouter("court", "txt", texteDe(300).toLatin1());
+    f.ajouter("long", "txt", texteCommentaire(600).toLatin1());
+    f.ajouter("court", "txt", texteCommentaire(300).toLatin1());
     f.photos(2);
     f.moteur->reglages.CouleurTexteHtml = "Rouge";
     f.demarrer();

@@ -4,20 +4,14 @@
 #include "FausseVueDiaporama.h"
 #include "FauxCurseur.h"
 #include "Hasard.h"
+#include "ImpressionQString.h"
 #include "MoteurDiaporama.h"
+#include "TexteCommentaire.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
-
-// Readable failures.
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << l.join(" | ").toStdString();
-}
 
 namespace {
 
@@ -39,11 +33,7 @@ struct Banc {
 
     void ajouter(const QString& nom, const QString& type, const QByteArray& contenu = "") {
         dossier.fichier("photos/" + nom + "." + type, contenu);
-        ElementVisu e;
-        e.VisuPhotoRep = dossier.chemin("photos");
-        e.VisuPhotoNom = nom;
-        e.VisuPhotoType = type;
-        curseur.enregistrements << e;
+        curseur.ajouter(dossier.chemin("photos"), nom, type);
     }
     void photos(int n) {
         for (int i = 1; i <= n; ++i)
@@ -57,13 +47,6 @@ struct Banc {
     }
     QString affiche() const { return moteur.visu.VisuPhotoNom; }
 };
-
-QString texteDe(int longueur) {
-    QString t;
-    while (t.size() < longueur)
-        t += QString("Ligne de commentaire %1.\r\n").arg(t.size());
-    return t.left(longueur);
-}
 
 } // namespace
 
@@ -226,8 +209,8 @@ TEST(SlideshowMoteur, FirstEndKeepsLabelsEmptyAndALastVideoIsNotPlayed) {
 
 TEST(SlideshowMoteur, ShortAndLongTextSlides) {
     Banc b;
-    b.ajouter("long", "txt", texteDe(600).toLatin1());
-    b.ajouter("court", "txt", texteDe(300).toLatin1());
+    b.ajouter("long", "txt", texteCommentaire(600).toLatin1());
+    b.ajouter("court", "txt", texteCommentaire(300).toLatin1());
     b.photos(2);
     b.demarrer();
     // 600 characters: the comment box.

@@ -28,6 +28,10 @@ QString dossierCorpus() {
     return QStringLiteral(LUMENO_TESTDATA_DIR "/jpeg");
 }
 
+// Numeric values with the group and the tag id of every value, duplicates included.
+const QStringList kOptionsExifTool{QStringLiteral("-n"), QStringLiteral("-G1"), QStringLiteral("-D"),
+                                   QStringLiteral("-a")};
+
 QStringList fichiersCorpus() {
     QStringList chemins;
     const QDir dossier(dossierCorpus());
@@ -44,7 +48,7 @@ QByteArray contenu(const QString& chemin) {
 
 // The exiftool dump of the corpus, read once for the whole test program.
 const QMap<QString, QJsonObject>& oracle() {
-    static const QMap<QString, QJsonObject> dump = ExifTool::lire(fichiersCorpus());
+    static const QMap<QString, QJsonObject> dump = ExifTool::lire(kOptionsExifTool, fichiersCorpus());
     return dump;
 }
 
@@ -404,7 +408,7 @@ TEST(MetadataCorpusExif, WritingBackUnchangedKeepsImageDataAndEveryTag) {
     // exiftool's validation finds nothing in a written file that it did not find in its source.
     const QStringList nouveaux = VerificationExifTool::avertissementsNouveaux(sources);
     EXPECT_TRUE(nouveaux.isEmpty()) << nouveaux.join(QLatin1Char('\n')).toStdString();
-    const QMap<QString, QJsonObject> apres = ExifTool::lire(ecrits);
+    const QMap<QString, QJsonObject> apres = ExifTool::lire(kOptionsExifTool, ecrits);
     for (const QString& ecrit : ecrits) {
         const QJsonObject avant = oracle().value(sources.value(ecrit));
         const QJsonObject maintenant = apres.value(ecrit);
@@ -465,7 +469,7 @@ TEST(MetadataCorpusExif, ValuesSetByOurWriterAreReadBackByExifTool) {
         ASSERT_TRUE(photo.ecrire(cible));
         ecrits << cible;
     }
-    const QMap<QString, QJsonObject> lus = ExifTool::lire(ecrits);
+    const QMap<QString, QJsonObject> lus = ExifTool::lire(kOptionsExifTool, ecrits);
     const QStringList champsXp{QStringLiteral("XPTitle"), QStringLiteral("XPComment"),
                                QStringLiteral("XPAuthor"), QStringLiteral("XPKeywords"),
                                QStringLiteral("XPSubject")};
