@@ -2,6 +2,7 @@
 
 #include "AssemblageDiaporama.h"
 #include "AssemblageExtras.h"
+#include "AssemblageTexte.h"
 #include "DemarrageVeille.h"
 #include "EcranConfig.h"
 #include "FenetrePrincipale.h"
@@ -72,6 +73,8 @@ void assemblerConfiguration(FenetrePrincipale& f) {
         else
             f.controles().Timer1->stop();
         f.etat().veilleActive = false;
+        if (f.crochetsFenetre().oublierMotsRecherche)
+            f.crochetsFenetre().oublierMotsRecherche();
     };
     l.repriseDiaporama = [&f] {
         if (f.crochetsFenetre().repriseDiaporama)
@@ -121,6 +124,7 @@ void assemblerConfiguration(FenetrePrincipale& f) {
 void assemblerEcrans(FenetrePrincipale& fenetre) {
     assemblerVeille(fenetre);
     assemblerConfiguration(fenetre);
+    assemblerCadreTexte(fenetre);
     assemblerDiaporama(fenetre);
     assemblerExtras(fenetre);
 }

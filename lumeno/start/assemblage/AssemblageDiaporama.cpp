@@ -408,6 +408,11 @@ void assemblerDiaporama(FenetrePrincipale& f) {
     CrochetsFenetre& w = f.crochetsFenetre();
     w.listesPretes = [d, &f](const ListesRecherche& l) { listesPretes(*d, f, l); };
     w.ouvrirRecherche = [ecran] { ecran->OuvreRecherche_Click(); };
+    w.oublierMotsRecherche = [d] {
+        for (QString& mot : d->criteres.MotsRecherche)
+            mot.clear();
+        d->criteres.VeilleActive = false;
+    };
     w.rechercheEtDiaporama = [ecran] { ecran->CommenceRechercheDiaporama_Click(); };
     QObject::connect(f.controles().OuvreRecherche, &QPushButton::clicked, ecran,
                      &EcranRecherche::OuvreRecherche_Click);

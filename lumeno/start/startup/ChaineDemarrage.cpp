@@ -323,11 +323,12 @@ void ChaineDemarrage::etapeC() {
     const bool incomplet = lecture_.issue == IssueLectureReglages::Incomplet;
     if (incomplet)
         vue_.messageHaut(kMessageInitPasAJour);
-    if (!lecture_.racinesIndisponibles.isEmpty()) {
-        Boite::information(QStringLiteral("Information"), kMessageLecteurAbsent);
-        vue_.ouvrirConfiguration();
-    }
-    if (incomplet || !lecture_.racinesIndisponibles.isEmpty()) {
+    // A missing root that is not ticked is not used: nothing to say. A ticked one affects that root
+    // only: start-up goes on, and ends on the configuration to choose another folder.
+    racineCocheeAbsente_ = false;
+    for (int i : lecture_.racinesIndisponibles)
+        racineCocheeAbsente_ = racineCocheeAbsente_ || reglages_.racines[i].cochee;
+    if (incomplet || racineCocheeAbsente_) {
         if (etat_.modeVeille)
             vue_.modeFenetre();
         etapesDaG();
@@ -342,13 +343,19 @@ void ChaineDemarrage::verificationScanAuto() {
     if (reglages_.dateMiseAJour.isValid())
         d.derniereMiseAJour = reglages_.dateMiseAJour;
     d.configAutoJour = reglages_.configAutoJour;
-    d.modeVeille = etat_.modeVeille;
+    // The screen saver's earlier scan is for a run as the screen saver, not for a "/s" start that
+    // found no copy of its settings and runs as the program.
+    d.modeVeille = etat_.veilleActive;
     d.relanceApresScan = etat_.relanceApresScan;
     etat_.relanceApresScan = false;
     d.aujourdhui = Horloge::aujourdhui();
     const MiseAJourAuto::Decision decision = MiseAJourAuto::evaluer(d);
-    if (!d.fichierLigneCommande)
+    if (!d.fichierLigneCommande && reglages_.configAutoJour != decision.configAutoJour) {
+        // The bounded value is the one the configuration shows and the next scan saves.
         reglages_.configAutoJour = decision.configAutoJour;
+        if (crochets_.reglagesLus)
+            crochets_.reglagesLus(reglages_);
+    }
     switch (decision.suite) {
     case MiseAJourAuto::Suite::Contextes:
         etapesDaG();
@@ -483,6 +490,15 @@ void ChaineDemarrage::etapeH() {
             vue_.intervalleTimer1(veille_.intervalleSecondes * 1000 + 30);
     } else {
         vue_.boutons(b);
+    }
+    if (racineCocheeAbsente_) {
+        // The slideshow waits under the configuration: its cancel starts it.
+        racineCocheeAbsente_ = false;
+        marqueursFin();
+        Boite::information(QStringLiteral("Information"), kMessageLecteurAbsent);
+        vue_.ouvrirConfiguration();
+        termine_ = true;
+        return;
     }
     if (etat_.drapeauRacine) {
         vue_.ouvrirRecherche();

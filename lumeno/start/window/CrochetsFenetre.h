@@ -24,5 +24,6 @@ struct CrochetsFenetre {
     // The companion's magic beside a screen that starts its work (help, export, HTML album): the
     // place is (a, b) twips from the window's corner.
     std::function<void(int a, int b)> magieCompagnon;
-    std::function<void()> finProgramme; // the end of the quit; default: the application quits
+    std::function<void()> oublierMotsRecherche; // the configuration opens: no search word
+    std::function<void()> finProgramme;         // the end of the quit; default: the application quits
 };

@@ -244,6 +244,14 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
     auto* w = qobject_cast<QWidget*>(objet);
     if (!w || w->window() != this)
         return false;
+    // Enter on the step button steps like Space does (a push button outside a dialog only takes
+    // Space).
+    const int touche = static_cast<QKeyEvent*>(evenement)->key();
+    if (w == c_.ClavierBlanc && (touche == Qt::Key_Return || touche == Qt::Key_Enter) &&
+        !ef_.avalerProchaineTouche && !etat_.veilleActive) {
+        c_.ClavierBlanc->click();
+        return true;
+    }
     return toucheAvantControles(static_cast<QKeyEvent*>(evenement)->key());
 }
 
