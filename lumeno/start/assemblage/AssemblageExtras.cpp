@@ -11,6 +11,7 @@
 #include "RaccordFenetre.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
@@ -126,19 +127,23 @@ public:
                                    f_.etat().modeVeille || f_.etat().veilleActive);
     }
 
-    // The screens the companion comes beside when they open.
+    // The screens the companion comes beside when they open. A screen installed later in place of
+    // its frame keeps the name, so the screens are known by name when they show.
     void suivreEcran(const char* nom, std::function<void()> reaction) {
-        if (QWidget* e = f_.ecran(QLatin1String(nom))) {
-            e->installEventFilter(this);
-            reactions_.insert(e, std::move(reaction));
-        }
+        if (reactions_.isEmpty())
+            qApp->installEventFilter(this);
+        reactions_.insert(QLatin1String(nom), std::move(reaction));
     }
+    ~ExtrasCompagnon() override { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
-        if (evenement->type() == QEvent::Show)
-            if (const auto it = reactions_.find(objet); it != reactions_.end())
-                it.value()();
+        if (evenement->type() == QEvent::Show) {
+            auto* w = qobject_cast<QWidget*>(objet);
+            if (w && w->parentWidget() == &f_)
+                if (const auto it = reactions_.find(w->objectName()); it != reactions_.end())
+                    it.value()();
+        }
         return QObject::eventFilter(objet, evenement);
     }
 
@@ -147,7 +152,7 @@ private:
     FenetreCompagnon* fenetre_;
     Compagnon compagnon_;
     bool prepare_ = false;
-    QHash<QObject*, std::function<void()>> reactions_;
+    QHash<QString, std::function<void()>> reactions_;
 };
 
 void assemblerCompagnon(FenetrePrincipale& f, ExtrasCompagnon& x, MoteurDiaporama* moteur) {
@@ -161,6 +166,7 @@ void assemblerCompagnon(FenetrePrincipale& f, ExtrasCompagnon& x, MoteurDiaporam
     };
     f.crochetsFenetre().pauseCompagnon = [&c] { c.CompagnonPause(); };
     f.crochetsFenetre().accepteCompagnon = [&c] { c.CompagnonAccepte(); };
+    f.crochetsFenetre().magieCompagnon = [&c](int a, int b) { c.CompagnonMagie(a, b); };
     if (moteur)
         moteur->crochets.voix.compagnon = [&c](ReactionCompagnon r) {
             if (r == ReactionCompagnon::Photo)

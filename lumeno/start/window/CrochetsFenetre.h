@@ -23,4 +23,7 @@ struct CrochetsFenetre {
     std::function<void()> finProgramme; // the end of the quit; default: the application quits
     std::function<void()> pauseCompagnon;   // a search slideshow starts: the companion waits
     std::function<void()> accepteCompagnon; // the search accepted an item
+    // The companion's magic beside a screen that starts its work (help, export, HTML album): the
+    // place is (a, b) twips from the window's corner.
+    std::function<void(int a, int b)> magieCompagnon;
 };

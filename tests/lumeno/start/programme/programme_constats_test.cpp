@@ -1,5 +1,6 @@
 #include "ActPhoto.h"
 #include "Catalogue.h"
+#include "EcritureReglages.h"
 #include "FenetrePrincipale.h"
 #include "ListeDossiers.h"
 #include "ProgrammeLumeno.h"
@@ -310,6 +311,49 @@ TEST(ProgrammeConstats, TheScanSkipsHiddenFilesAndFolders) {
         trouves << noms.text(1) + "/" + noms.text(0);
     EXPECT_TRUE(trouves.filter("Ile").size() == 1) << trouves.join(", ").toStdString();
     EXPECT_TRUE(trouves.filter("/.").isEmpty()) << trouves.join(", ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A second root that is not there (an unplugged disk): unticked, it changes nothing; ticked, the
+// start ends on the configuration with the slideshow waiting, never running under it.
+TEST(ProgrammeConstats, AMissingRootAffectsThatRootOnly) {
+    for (const bool cochee : {false, true}) {
+        SCOPED_TRACE(cochee ? "ticked" : "unticked");
+        ProgrammeLumeno p;
+        p.catalogue();
+        ReglagesLumeno r = ReglagesLumeno::parDefaut();
+        r.racines[0] = {p.racine(), true, true};
+        r.racines[1] = {p.chemin("Disque absent/Photos"), cochee, true};
+        r.configAutoJour = "30";
+        r.hScroll1 = 5;
+        ResultatsScan s;
+        s.anneeMaxi = 2024;
+        s.anneeMini = 2003;
+        s.dateScan = ProgrammeLumeno::maintenant().date();
+        ASSERT_TRUE(ecrireReglages(p.dossierProgramme(), s, r));
+        FenetrePrincipale& f = p.demarrer();
+        QWidget* config = p.trouver("Frame1");
+        EXPECT_EQ(p.fins(), 0);
+        if (!cochee) {
+            EXPECT_TRUE(p.boites().messages.isEmpty());
+            EXPECT_FALSE(config->isVisible());
+            EXPECT_TRUE(f.controles().Timer1->isActive());
+            continue;
+        }
+        ASSERT_EQ(p.boites().messages.size(), 1);
+        EXPECT_EQ(p.boites().messages[0].texte,
+                  "Le lecteur est absent. Il faut choisir un répertoire de photos.");
+        EXPECT_TRUE(config->isVisible());
+        EXPECT_FALSE(f.controles().Timer1->isActive()) << "the slideshow runs under the configuration";
+        // The missing root keeps its path for the day the disk is back.
+        EXPECT_EQ(p.trouver<ListeDossiers>("Dir2")->chemin(), p.chemin("Disque absent/Photos"));
+        ASSERT_TRUE(p.cliquer("AnnulConfig"));
+        EXPECT_FALSE(config->isVisible());
+        EXPECT_TRUE(f.controles().Timer1->isActive());
+    }
 }
 
 } // namespace

@@ -131,6 +131,15 @@ TEST(ProgrammeExtras, CompanionGreetsHidesOnTheSlideshowAndAppearsBesideTheSearc
     EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(c->animationCourante(), "wave");
 
+    // The help screen: the magic, at its place beside the screen.
+    c->arreter();
+    f.ecran("Frame6")->show();
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_EQ(c->animationCourante(), "DoMagic1");
+    EXPECT_EQ(c->enAttente(), QStringList{"DoMagic2"});
+    EXPECT_EQ(c->pos(), QPoint((f.enTwips(f.x()) + 8300) / 14, (f.enTwips(f.y()) + 1800) / 14));
+    f.ecran("Frame6")->hide();
+
     // The option's box forgets the character until the end.
     f.crochetsFenetre().ouvrirConfiguration();
     auto* option = f.ecran("Frame1")->findChild<QCheckBox*>("PersonnagesCheck20");
