@@ -399,3 +399,20 @@ TEST(ProgrammeConstats, TheMetadataEntriesHandThePhotoOnDisplayToLumenoMaj) {
 }
 
 } // namespace
+
+namespace {
+
+// A catalogue held by another program cannot be used: the program says so and ends.
+TEST(ProgrammeConstats, ACatalogueInUseEndsTheStart) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    SqliteDatabase autre(p.dossierProgramme() + "/Lumeno1.mdb");
+    autre.execute("BEGIN EXCLUSIVE;");
+    p.demarrer();
+    EXPECT_EQ(p.fins(), 1);
+    ASSERT_EQ(p.boites().messages.size(), 1);
+    EXPECT_TRUE(p.boites().messages[0].texte.contains("utilisée par un autre programme"));
+    autre.execute("ROLLBACK;");
+}
+
+} // namespace
