@@ -311,6 +311,9 @@ void crochetsEcran(CompositionDiaporama& d, FenetrePrincipale& f) {
         if (f.crochetsFenetre().ouvrirConfiguration)
             f.crochetsFenetre().ouvrirConfiguration();
     };
+    // The mouse-up that ends a double-click on the list lands on the photo: it must not end a zoom
+    // rectangle there.
+    k.ignorerRelachementPhoto = [&d] { d.raccord->affichage().etat().IgnoreRelache = true; };
     // The reset puts the photo back at its fitted size, a zoom in progress or not.
     k.finZoom = [&d] { d.raccord->affichage().ZoomAnnule(); };
     // The slideshow's replay state starts afresh with the screen; the help screen gives way.
