@@ -94,10 +94,7 @@ TEST(ProgrammeConstats, TheBottomLineIsReadableAfterAScan) {
     ProgrammeLumeno p;
     p.catalogue();
     FenetrePrincipale& f = p.demarrer();
-    ASSERT_TRUE(p.choisirMenu("MenuConfiguration"));
-    ASSERT_TRUE(p.cliquer("ValideConfig"));
-    QWidget* config = p.trouver("Frame1");
-    ASSERT_TRUE(p.attendre([&] { return !config->isVisible() && f.controles().Timer1->isActive(); }, 10000));
+    ASSERT_TRUE(p.scanner());
     p.tick();
     QLabel* bas = f.controles().MessageBas;
     ASSERT_TRUE(p.attendre([&] { return !bas->text().trimmed().isEmpty(); }));
@@ -300,10 +297,7 @@ TEST(ProgrammeConstats, TheScanSkipsHiddenFilesAndFolders) {
     p.dossier().dossier.dossier("Photos/.Trash-1000");
     QFile::copy(vues.first(), p.chemin("Photos/.Trash-1000/2011-05-00003-Jetee.jpg"));
     FenetrePrincipale& f = p.demarrer();
-    ASSERT_TRUE(p.choisirMenu("MenuConfiguration"));
-    ASSERT_TRUE(p.cliquer("ValideConfig"));
-    QWidget* config = p.trouver("Frame1");
-    ASSERT_TRUE(p.attendre([&] { return !config->isVisible() && f.controles().Timer1->isActive(); }, 10000));
+    ASSERT_TRUE(p.scanner());
     SqliteDatabase base(p.dossierProgramme() + "/Lumeno1.mdb", SqliteDatabase::Mode::ReadOnly);
     SqliteStatement noms(base, "SELECT Nom, Rep FROM Table1");
     QStringList trouves;
