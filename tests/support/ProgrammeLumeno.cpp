@@ -204,6 +204,13 @@ void ProgrammeLumeno::touche(int t, Qt::KeyboardModifiers modificateurs) {
     laisserTourner();
 }
 
+bool ProgrammeLumeno::scanner() {
+    if (!choisirMenu(QStringLiteral("MenuConfiguration")) || !cliquer(QStringLiteral("ValideConfig")))
+        return false;
+    QWidget* config = trouver(QStringLiteral("Frame1"));
+    return attendre([&] { return !config->isVisible() && fenetre_->controles().Timer1->isActive(); }, 10000);
+}
+
 void ProgrammeLumeno::tick() {
     QMetaObject::invokeMethod(fenetre_->controles().Timer1, "timeout");
     laisserTourner();

@@ -77,6 +77,9 @@ public:
     // A key pressed where the user would press it: the focused control of the program, or the top
     // window.
     void touche(int touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier);
+    // A catalogue scan as the user starts it: the configuration from the menu, "Valider la
+    // Configuration", then the wait until the configuration is gone and the slideshow runs again.
+    bool scanner();
     // One tick of the slideshow timer.
     void tick();
     // The deferred action of Timer2 run now, when one is armed.

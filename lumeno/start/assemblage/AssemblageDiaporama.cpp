@@ -3,6 +3,7 @@
 #include "ActPhoto.h"
 #include "AjustementLegendes.h"
 #include "AssemblageContextes.h"
+#include "AssemblageLumenoMaj.h"
 #include "Boite.h"
 #include "CriteresSelection.h"
 #include "CurseurCatalogue.h"
@@ -310,6 +311,9 @@ void crochetsEcran(CompositionDiaporama& d, FenetrePrincipale& f) {
         if (f.crochetsFenetre().ouvrirConfiguration)
             f.crochetsFenetre().ouvrirConfiguration();
     };
+    // The mouse-up that ends a double-click on the list lands on the photo: it must not end a zoom
+    // rectangle there.
+    k.ignorerRelachementPhoto = [&d] { d.raccord->affichage().etat().IgnoreRelache = true; };
     // The reset puts the photo back at its fitted size, a zoom in progress or not.
     k.finZoom = [&d] { d.raccord->affichage().ZoomAnnule(); };
     // The slideshow's replay state starts afresh with the screen; the help screen gives way.
@@ -421,6 +425,10 @@ void assemblerDiaporama(FenetrePrincipale& f) {
         QStringLiteral("MenuRecherche"), QStringLiteral("Recherche"),
         [ecran] { ecran->OuvreRecherche_Click(); }, true);
     crochetsDemarrage(*d, f);
+    LiensLumenoMaj maj;
+    maj.elementAffiche = [d] { return d->raccord->moteur().visu; };
+    maj.pause = [d] { d->raccord->moteur().Pause_Click(); };
+    assemblerLumenoMaj(f, std::move(maj));
     // The album window is not part of the program yet: its button stays greyed until the album's
     // assembly connects and enables it.
     f.controles().Miniature->setEnabled(false);

@@ -269,6 +269,16 @@ bool ChaineDemarrage::ouvrirCatalogue() {
             return false;
         }
         case CatalogueDemarrage::Ouverture::EnUsage:
+            // Another program holds the catalogue: this one cannot run on it.
+            if (etat_.modeVeille)
+                vue_.modeFenetre();
+            vue_.curseurAttente(false);
+            Boite::information(
+                QStringLiteral("Information"),
+                QStringLiteral("La Base de Données ") + catalogue +
+                    QStringLiteral(" est utilisée par un autre programme. Lumeno va se fermer."));
+            quitter();
+            return false;
         case CatalogueDemarrage::Ouverture::Erreur:
             if (etat_.modeVeille)
                 vue_.modeFenetre();

@@ -1,15 +1,11 @@
-#include "ActPhoto.h"
 #include "Assemblage.h"
-#include "Catalogue.h"
-#include "DossierProgramme.h"
 #include "FenetrePrincipale.h"
 #include "ImagePhoto.h"
+#include "ProgrammeLumeno.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDate>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -19,70 +15,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 
 namespace {
 
-struct Photo {
-    QString nom;
-    int annee;
-    int mois;
-    QColor couleur;
-};
-
-// A program folder whose catalogue lists three real photos of a folder under the first root, and
-// the main window started on it through the same composition as the program.
+// The main window started on a catalogue of three real photos, through the program's composition.
 class Programme {
 public:
-    explicit Programme(const QList<Photo>& photos) {
-        p.base();
-        const QString racine = p.dossier.dossier("Photos");
-        const QString rep = p.dossier.dossier("Photos/Vacances");
-        p.reglages(racine, QDate::currentDate());
-        Catalogue::creer(p.chemin("Lumeno1.mdb"));
-        Catalogue c(p.chemin("Lumeno1.mdb"));
-        std::set<int> annees;
-        std::set<int> mois;
-        for (const Photo& ph : photos) {
-            QImage image(64, 48, QImage::Format_RGB32);
-            image.fill(ph.couleur);
-            EXPECT_TRUE(image.save(rep + "/" + ph.nom + ".jpg", "JPG"));
-            ActPhoto a;
-            a.Clef = QString::number(ph.annee) + QString::number(ph.mois).rightJustified(2, '0') + ph.nom;
-            a.Nom = ph.nom;
-            a.Rep = rep;
-            a.Annee = ph.annee;
-            a.Mois = ph.mois;
-            a.Type = "jpg";
-            a.Valide = 1;
-            EXPECT_TRUE(c.BddEcrit(a));
-            annees.insert(ph.annee);
-            mois.insert(ph.mois);
-        }
-        // The found years and months are kept once each, as a scan keeps them.
-        for (int a : annees)
-            c.ajouterAnneeTrouvee(QString::number(a));
-        for (int m : mois)
-            c.ajouterMoisTrouve(QString::number(m));
-        c.numeroter();
-    }
-
     FenetrePrincipale& demarrer() {
-        fenetre = std::make_unique<FenetrePrincipale>(p.etatParDefaut());
-        fenetre->crochetsFenetre().finProgramme = [this] { ++p.fins; };
-        assemblerEcrans(*fenetre);
-        fenetre->show();
-        fenetre->demarrer();
-        // Wide enough for the name to show above and below the photo, whatever size the settings
-        // gave the window.
-        fenetre->resize(1024, 700);
-        return *fenetre;
+        l.catalogue();
+        return l.demarrer();
     }
+    int fins() const { return l.fins(); }
+    BoiteEnregistreuse& boites() { return l.boites(); }
 
-    ~Programme() { fenetre.reset(); }
-
-    DossierProgramme p;
-    std::unique_ptr<FenetrePrincipale> fenetre;
+    ProgrammeLumeno l;
 };
 
 bool attendre(const std::function<bool()>& condition) {
@@ -102,18 +48,12 @@ QString nomAffiche(FenetrePrincipale& f) {
     return f.controles().MessageBas->text();
 }
 
-const QList<Photo> kPhotos = {
-    {"Plage", 2010, 7, Qt::blue},
-    {"Dune", 2010, 8, Qt::yellow},
-    {"Neige", 2015, 2, Qt::white},
-};
-
 TEST(AssemblageDiaporama, FirstSelectionShowsPhotoAndTimerMovesOn) {
-    Programme prog(kPhotos);
+    Programme prog;
     FenetrePrincipale& f = prog.demarrer();
     ASSERT_TRUE(f.demarrage().termine());
-    ASSERT_EQ(prog.p.fins, 0);
-    EXPECT_TRUE(prog.p.boites->messages.isEmpty());
+    ASSERT_EQ(prog.fins(), 0);
+    EXPECT_TRUE(prog.boites().messages.isEmpty());
     auto* image = f.findChild<ImagePhoto*>("Image1");
     ASSERT_NE(image, nullptr);
     // The pace comes from the settings slider.
@@ -133,9 +73,9 @@ TEST(AssemblageDiaporama, FirstSelectionShowsPhotoAndTimerMovesOn) {
 }
 
 TEST(AssemblageDiaporama, SearchScreenStartsTheChosenYearAndCancelResumes) {
-    Programme prog(kPhotos);
+    Programme prog;
     FenetrePrincipale& f = prog.demarrer();
-    ASSERT_EQ(prog.p.fins, 0);
+    ASSERT_EQ(prog.fins(), 0);
     QWidget* ecran = f.ecran("Frame2");
     ASSERT_NE(ecran, nullptr);
     EXPECT_FALSE(ecran->isVisible());
@@ -173,12 +113,12 @@ TEST(AssemblageDiaporama, SearchScreenStartsTheChosenYearAndCancelResumes) {
 }
 
 TEST(AssemblageDiaporama, RestartAfterScanRunsTheSlideshowThatTheConfigurationPaused) {
-    Programme prog(kPhotos);
+    Programme prog;
     FenetrePrincipale& f = prog.demarrer();
     // Opening the configuration pauses the slideshow; its scan then restarts the start-up chain.
     f.crochetsFenetre().pauseDiaporama();
     f.redemarrerApresScan();
-    ASSERT_EQ(prog.p.fins, 0);
+    ASSERT_EQ(prog.fins(), 0);
     f.resize(1024, 700);
     EXPECT_TRUE(f.controles().Timer1->isActive());
     tick(f);

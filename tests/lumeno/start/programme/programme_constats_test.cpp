@@ -94,10 +94,7 @@ TEST(ProgrammeConstats, TheBottomLineIsReadableAfterAScan) {
     ProgrammeLumeno p;
     p.catalogue();
     FenetrePrincipale& f = p.demarrer();
-    ASSERT_TRUE(p.choisirMenu("MenuConfiguration"));
-    ASSERT_TRUE(p.cliquer("ValideConfig"));
-    QWidget* config = p.trouver("Frame1");
-    ASSERT_TRUE(p.attendre([&] { return !config->isVisible() && f.controles().Timer1->isActive(); }, 10000));
+    ASSERT_TRUE(p.scanner());
     p.tick();
     QLabel* bas = f.controles().MessageBas;
     ASSERT_TRUE(p.attendre([&] { return !bas->text().trimmed().isEmpty(); }));
@@ -300,10 +297,7 @@ TEST(ProgrammeConstats, TheScanSkipsHiddenFilesAndFolders) {
     p.dossier().dossier.dossier("Photos/.Trash-1000");
     QFile::copy(vues.first(), p.chemin("Photos/.Trash-1000/2011-05-00003-Jetee.jpg"));
     FenetrePrincipale& f = p.demarrer();
-    ASSERT_TRUE(p.choisirMenu("MenuConfiguration"));
-    ASSERT_TRUE(p.cliquer("ValideConfig"));
-    QWidget* config = p.trouver("Frame1");
-    ASSERT_TRUE(p.attendre([&] { return !config->isVisible() && f.controles().Timer1->isActive(); }, 10000));
+    ASSERT_TRUE(p.scanner());
     SqliteDatabase base(p.dossierProgramme() + "/Lumeno1.mdb", SqliteDatabase::Mode::ReadOnly);
     SqliteStatement noms(base, "SELECT Nom, Rep FROM Table1");
     QStringList trouves;
@@ -354,6 +348,65 @@ TEST(ProgrammeConstats, AMissingRootAffectsThatRootOnly) {
         EXPECT_FALSE(config->isVisible());
         EXPECT_TRUE(f.controles().Timer1->isActive());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The metadata jobs of LumenoMaj are reached from the menu: the slideshow pauses, the command file
+// names the photo on display, and LumenoMaj starts in the program folder. With nothing on display,
+// nothing is handed over.
+TEST(ProgrammeConstats, TheMetadataEntriesHandThePhotoOnDisplayToLumenoMaj) {
+    const struct {
+        const char* entree;
+        const char* mode;
+        const char* suffixe;
+    } cas[] = {{"Proprietes2", "LecturePhoto", ".jpg"}, {"DebutIptc22", "EcrireDossier", ""}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.entree);
+        ProgrammeLumeno p;
+        p.catalogue({{"Plage", 2010, 7, Qt::blue}, {"Dune", 2010, 8, Qt::yellow}});
+        FenetrePrincipale& f = p.demarrer();
+        ASSERT_TRUE(p.choisirMenu(c.entree));
+        EXPECT_TRUE(p.lanceur().demarrages.isEmpty()) << "handed over with no photo on display";
+        ASSERT_TRUE(p.cliquer("Marche"));
+        p.tick();
+        const QStringList noms = {"Plage", "Dune"};
+        ASSERT_TRUE(p.attendre([&] { return noms.contains(p.messageBas().section('.', 0, 0)); }))
+            << p.messageBas().toStdString();
+        const QString affiche = p.messageBas().section('.', 0, 0);
+        ASSERT_TRUE(p.choisirMenu(c.entree));
+        EXPECT_FALSE(f.controles().Timer1->isActive()) << "the slideshow goes on";
+        ASSERT_EQ(p.lanceur().demarrages.size(), 1);
+        EXPECT_EQ(p.lanceur().demarrages[0].dossierTravail, p.dossierProgramme());
+        QFile commande(p.dossierProgramme() + "/LumenoMaj.ini");
+        ASSERT_TRUE(commande.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromLatin1(commande.readAll()).split("\r\n");
+        ASSERT_GE(lignes.size(), 4);
+        EXPECT_EQ(lignes[0], "Exif");
+        EXPECT_EQ(lignes[1], c.mode);
+        EXPECT_EQ(lignes[2], p.chemin("Photos/Vacances") + "/");
+        EXPECT_EQ(lignes[3], affiche + c.suffixe);
+        EXPECT_TRUE(p.boites().messages.isEmpty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A catalogue held by another program cannot be used: the program says so and ends.
+TEST(ProgrammeConstats, ACatalogueInUseEndsTheStart) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    SqliteDatabase autre(p.dossierProgramme() + "/Lumeno1.mdb");
+    autre.execute("BEGIN EXCLUSIVE;");
+    p.demarrer();
+    EXPECT_EQ(p.fins(), 1);
+    ASSERT_EQ(p.boites().messages.size(), 1);
+    EXPECT_TRUE(p.boites().messages[0].texte.contains("utilisée par un autre programme"));
+    autre.execute("ROLLBACK;");
 }
 
 } // namespace
