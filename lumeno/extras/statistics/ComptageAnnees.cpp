@@ -19,7 +19,7 @@ QString ComptesAnnees::libelle(int r) const {
         return QStringLiteral("0000");
     if (r < 1 || r > N)
         return {};
-    return Nombres::texteSigne(bornes.anneeMini + r - 2);
+    return Nombres::texteSigne(bornes.AnneeMini + r - 2);
 }
 
 namespace ComptageAnnees {
@@ -28,14 +28,14 @@ std::optional<BornesAnnees> lireBornes(const QString& dossierProgramme) {
     const LectureReglages l = lireReglages(dossierProgramme);
     if (l.issue == IssueLectureReglages::Absent || l.lignesLues < kDerniereLigneUtile)
         return std::nullopt;
-    return BornesAnnees{l.reglages.anneeMini, l.reglages.anneeMaxi};
+    return BornesAnnees{l.reglages.AnneeMini, l.reglages.AnneeMaxi};
 }
 
 ComptesAnnees lignes(const BornesAnnees& bornes) {
     ComptesAnnees c;
     c.bornes = bornes;
     // An empty catalogue leaves the smallest year above the largest: the undated row remains.
-    const qint64 n = qint64(bornes.anneeMaxi) - bornes.anneeMini + 2;
+    const qint64 n = qint64(bornes.AnneeMaxi) - bornes.AnneeMini + 2;
     c.N = int(std::clamp<qint64>(n, 1, ComptesAnnees::kLignesMaxi + 1));
     return c;
 }
@@ -49,7 +49,7 @@ std::optional<ComptesAnnees> compter(SqliteDatabase& base, const BornesAnnees& b
     while (q.step()) {
         const qint64 annee = q.integer(0);
         const qint64 nombre = q.integer(1);
-        const qint64 r = annee == 0 ? 1 : annee - bornes.anneeMini + 2;
+        const qint64 r = annee == 0 ? 1 : annee - bornes.AnneeMini + 2;
         if (r < 1 || r > ComptesAnnees::kLignesMaxi)
             return std::nullopt;
         c.comptes[r - 1] = qint32(std::min<qint64>(nombre, std::numeric_limits<qint32>::max()));

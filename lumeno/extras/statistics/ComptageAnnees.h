@@ -10,8 +10,8 @@ class SqliteDatabase;
 
 // The year bounds of the statistics, taken from the settings file (not from the catalogue).
 struct BornesAnnees {
-    int anneeMini = 0;
-    int anneeMaxi = 0;
+    int AnneeMini = 0;
+    int AnneeMaxi = 0;
 };
 
 // The rows of the statistics window: row 1 the undated records ("0000"), then one row a year from

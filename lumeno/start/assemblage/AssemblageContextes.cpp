@@ -29,7 +29,7 @@ std::function<void()> assemblerEditeurContextes(FenetrePrincipale& f,
 
     return [&f, editeur] {
         const ReglagesLumeno& r = f.demarrage().reglages();
-        editeur->parametrer(f.etat().dossierProgramme, r.anneeMaxi, r.anneeMini);
+        editeur->parametrer(f.etat().dossierProgramme, r.AnneeMaxi, r.AnneeMini);
         editeur->ouvrir();
         editeur->show();
         AjustementLegendes::ajuster(editeur);

@@ -17,12 +17,12 @@ struct ProgrammeStatistiques {
     QString chemin() const { return dossier.chemin(); }
     QString catalogue() const { return dossier.chemin("Lumeno1.mdb"); }
 
-    void reglages(int anneeMaxi, int anneeMini) {
+    void reglages(int AnneeMaxi, int AnneeMini) {
         ReglagesLumeno r = ReglagesLumeno::parDefaut();
         r.racines[0] = {dossier.dossier("Photos"), true, true};
         ResultatsScan s;
-        s.anneeMaxi = anneeMaxi;
-        s.anneeMini = anneeMini;
+        s.AnneeMaxi = AnneeMaxi;
+        s.AnneeMini = AnneeMini;
         ASSERT_TRUE(ecrireReglages(chemin(), s, r));
     }
 

@@ -51,8 +51,8 @@ public:
             r.webMotPasse = "secret";
         }
         ResultatsScan s;
-        s.anneeMaxi = 2024;
-        s.anneeMini = 2003;
+        s.AnneeMaxi = 2024;
+        s.AnneeMini = 2003;
         s.dateScan = QDate::currentDate();
         EXPECT_TRUE(ecrireReglages(p.chemin(), s, r));
         Catalogue::creer(p.chemin("Lumeno1.mdb"));

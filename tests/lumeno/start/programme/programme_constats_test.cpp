@@ -324,8 +324,8 @@ TEST(ProgrammeConstats, AMissingRootAffectsThatRootOnly) {
         r.configAutoJour = "30";
         r.hScroll1 = 5;
         ResultatsScan s;
-        s.anneeMaxi = 2024;
-        s.anneeMini = 2003;
+        s.AnneeMaxi = 2024;
+        s.AnneeMini = 2003;
         s.dateScan = ProgrammeLumeno::maintenant().date();
         ASSERT_TRUE(ecrireReglages(p.dossierProgramme(), s, r));
         FenetrePrincipale& f = p.demarrer();

@@ -36,11 +36,11 @@ public:
         ReglagesLumeno r = ReglagesLumeno::parDefaut();
         r.racines[0] = {p.racine(), true, true};
         r.hScroll1 = 5;
-        r.vocaleCheck19 = true;
+        r.VocaleCheck19 = true;
         r.personnagesCheck20 = compagnons;
         ResultatsScan s;
-        s.anneeMaxi = 2015;
-        s.anneeMini = 2010;
+        s.AnneeMaxi = 2015;
+        s.AnneeMini = 2010;
         s.dateScan = ProgrammeLumeno::maintenant().date();
         EXPECT_TRUE(ecrireReglages(p.dossierProgramme(), s, r));
         p.catalogue(
