@@ -56,7 +56,7 @@ LiensAide liens(FenetrePrincipale& f) {
     };
     // Deferred action 5: a second later LumenoMaj is started and the program quits.
     l.lancerMiseAJour = [&f] {
-        f.etat().differe = 5;
+        f.etat().differe = ActionDifferee::LancerUtilitaire;
         f.controles().Timer2->start(1000);
     };
     l.ouvrirRecherche = [&f] {
@@ -129,5 +129,5 @@ void assemblerAide(FenetrePrincipale& f) {
     f.crochetsFenetre().ouvrirAide = [ecran] { ecran->OuvreAide(); };
     // The slideshow's resume and back-step close the screen as its cancel button does.
     if (auto* raccord = f.findChild<RaccordFenetre*>())
-        raccord->moteur().crochets.annulerAide = [ecran] { ecran->fermer(); };
+        raccord->moteur().crochets.ecrans.annulerAide = [ecran] { ecran->fermer(); };
 }

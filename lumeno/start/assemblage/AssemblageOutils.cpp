@@ -137,7 +137,7 @@ LiensOutils liensOutils(FenetrePrincipale& f) {
             f.crochets().scanCatalogue();
     };
     l.differer = [&f](int etat, int ms) {
-        f.etat().differe = etat;
+        f.etat().differe = static_cast<ActionDifferee>(etat);
         f.controles().Timer2->start(ms);
     };
     return l;
