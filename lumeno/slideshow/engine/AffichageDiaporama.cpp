@@ -183,8 +183,8 @@ void MoteurDiaporama::afficherPhoto(bool rejoue) {
     etat.DelaiAmbiance -= 1;
     if (etat.DelaiAmbiance < 1) {
         etat.DelaiAmbiance = 5;
-        if (reglages.MusiquePossible && reglages.MusiquePermanente)
-            appeler(crochets.AmbianceMP3Recherche);
+        // The music decides: ambiance may have been asked from the menu, or a music still plays.
+        appeler(crochets.AmbianceMP3Recherche);
     }
     if (!rejoue && vrai(crochets.generateurActif) && crochets.GenerateurHtmlPhoto)
         crochets.GenerateurHtmlPhoto(visu);

@@ -44,7 +44,7 @@ struct CrochetsDiaporama {
     std::function<void()> ExportPhotosFin;
     // Thumbnail of a newly accepted JPEG.
     std::function<void(const ElementVisu&)> creerMiniature;
-    // Background music check, every 5 photos.
+    // Background music check, every 5 photos: starts an ambiance music when one is wanted and none plays.
     std::function<void()> AmbianceMP3Recherche;
     // Voice announcement: name, extension, date code, year, month.
     std::function<void(const QString&, const QString&, int, int, int)> Parole;

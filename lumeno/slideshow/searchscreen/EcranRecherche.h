@@ -63,6 +63,8 @@ public:
                    Selection& selection, GrilleContextes& grille, QWidget* parent = nullptr);
 
     void installerCrochets(Crochets crochets) { crochets_ = std::move(crochets); }
+    // The hooks in force, for a screen composed later to fill its own.
+    Crochets& crochets() { return crochets_; }
 
     // The lists start-up fills.
     void remplirListe(const QStringList& noms, const QList<int>& positionsTri);

@@ -1,6 +1,7 @@
 #include "Assemblage.h"
 
 #include "AssemblageDiaporama.h"
+#include "AssemblageMedia.h"
 #include "DemarrageVeille.h"
 #include "EcranConfig.h"
 #include "FenetrePrincipale.h"
@@ -118,4 +119,5 @@ void assemblerEcrans(FenetrePrincipale& fenetre) {
     assemblerVeille(fenetre);
     assemblerConfiguration(fenetre);
     assemblerDiaporama(fenetre);
+    assemblerMedia(fenetre);
 }

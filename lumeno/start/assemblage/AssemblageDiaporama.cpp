@@ -34,7 +34,9 @@ class CompositionDiaporama : public QObject {
 public:
     explicit CompositionDiaporama(FenetrePrincipale& f)
         : QObject(&f), selection(base, courant, criteres, etatSelection),
-          curseur(selection, courant, criteres, etatSelection, modes) {}
+          curseur(selection, courant, criteres, etatSelection, modes) {
+        setObjectName(QStringLiteral("CompositionDiaporama"));
+    }
     ~CompositionDiaporama() override {
         delete raccord.data();
         delete ecran.data();
@@ -338,4 +340,12 @@ void assemblerDiaporama(FenetrePrincipale& f) {
     crochetsDemarrage(*d, f);
     f.installEventFilter(d);
     ecran->disposer(f.largeurTwips());
+}
+
+PiecesDiaporama piecesDiaporama(FenetrePrincipale& f) {
+    auto* d = static_cast<CompositionDiaporama*>(
+        f.findChild<QObject*>(QStringLiteral("CompositionDiaporama"), Qt::FindDirectChildrenOnly));
+    if (!d)
+        return {};
+    return {&d->selection, &d->etatSelection, &d->criteres, &d->modes, &d->curseur, d->ecran, d->raccord};
 }

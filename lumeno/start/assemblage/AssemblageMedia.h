@@ -1,0 +1,8 @@
+#pragma once
+
+class FenetrePrincipale;
+
+// Puts the mini-album, the explorer panel, the background music with its playlists and the video
+// and sound players into the main window. Call it after assemblerDiaporama: it plugs into the
+// selection, the search screen and the slideshow that one built.
+void assemblerMedia(FenetrePrincipale& fenetre);
