@@ -102,6 +102,8 @@ void ControleurMusique::MusiquesListeMP3_Click() {
         liens_.LabelImage2->setText(QStringLiteral("Musique type : MP3"));
     if (liens_.Image2)
         liens_.Image2->clear();
+    if (liens_.choisie)
+        liens_.choisie();
 }
 
 void ControleurMusique::MusiquesListeMP3_DblClick() {
@@ -111,4 +113,6 @@ void ControleurMusique::MusiquesListeMP3_DblClick() {
     if (liens_.retourDiaporama)
         liens_.retourDiaporama();
     JoueMusique(liste_.ligne(musiques_->currentRow() + 1));
+    if (liens_.reprise)
+        liens_.reprise();
 }

@@ -23,6 +23,8 @@ struct LiensMusique {
     std::function<void()> arreterSon;      // the main window's sound player
     std::function<void()> quitterVeille;   // leaves screen-saver mode when it is on
     std::function<void()> retourDiaporama; // the music list's double-click: the search screen gives way
+    std::function<void()> reprise;         // then the slideshow resumes under the music
+    std::function<void()> choisie;         // a music of the list is chosen: the next start plays it
 };
 
 // The background music: the music list of the catalogue, the ambiance draw, the music of the
