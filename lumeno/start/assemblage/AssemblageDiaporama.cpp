@@ -347,5 +347,6 @@ PiecesDiaporama piecesDiaporama(FenetrePrincipale& f) {
         f.findChild<QObject*>(QStringLiteral("CompositionDiaporama"), Qt::FindDirectChildrenOnly));
     if (!d)
         return {};
-    return {&d->selection, &d->etatSelection, &d->criteres, &d->modes, &d->curseur, d->ecran, d->raccord};
+    return {&d->selection, &d->courant, &d->etatSelection, &d->criteres,
+            &d->modes,     &d->curseur, d->ecran,          d->raccord};
 }

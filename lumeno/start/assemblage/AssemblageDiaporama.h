@@ -5,6 +5,7 @@ class EcranRecherche;
 class FenetrePrincipale;
 class RaccordFenetre;
 class Selection;
+struct ActPhoto;
 struct CriteresSelection;
 struct EtatSelection;
 struct ModesRecherche;
@@ -18,6 +19,7 @@ void assemblerDiaporama(FenetrePrincipale& fenetre);
 // The pieces of that composition, for the screens composed after it (album, explorer, players).
 struct PiecesDiaporama {
     Selection* selection = nullptr;
+    ActPhoto* courant = nullptr; // the current record
     EtatSelection* etatSelection = nullptr;
     CriteresSelection* criteres = nullptr;
     ModesRecherche* modes = nullptr;

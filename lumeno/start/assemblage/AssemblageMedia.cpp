@@ -293,4 +293,5 @@ void assemblerMedia(FenetrePrincipale& f) {
     auto* m = new CompositionMedia(f, d.raccord->moteur());
     assemblerLecteurs(f, d, *m);
     assemblerMusique(f, d, *m);
+    assemblerExplorateur(f, d);
 }

@@ -357,3 +357,51 @@ TEST(AssemblageMedia, MenuEntriesOfTheAlbumAndTheMusic) {
     EXPECT_EQ(affiche(f), "Plantage en recherche MP3.");
     EXPECT_FALSE(f.findChild<FenetreLecteur*>("Form3")->enLecture());
 }
+
+TEST(AssemblageMedia, ExplorerPlaysAFolderFromTheDoubleClickedFile) {
+    Programme prog(photos(2));
+    const QString dossier = prog.p.dossier.dossier("Vrac");
+    for (const char* nom : {"1.jpg", "2.jpg", "3.JpG", "4sansext", "5.jpg"}) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        image.save(dossier + "/" + nom, "JPG");
+    }
+    prog.p.dossier.fichier("Vrac/.cache", "x");
+    FenetrePrincipale& f = prog.demarrer();
+    f.crochets().pointerExplorateur(dossier);
+    cliquer(&f, "OuvreRecherche");
+    QWidget* ecran = f.ecran("Frame2");
+    auto* fichiers = ecran->findChild<QListWidget*>("File4");
+    ASSERT_NE(fichiers, nullptr);
+    ASSERT_EQ(fichiers->count(), 5); // hidden files are left out
+    EXPECT_TRUE(ecran->findChild<QWidget*>("Dir4Frame")->isVisible());
+
+    // A click previews; a double-click on the third file shows it, paused.
+    QTest::mouseClick(fichiers->viewport(), Qt::LeftButton, {},
+                      fichiers->visualItemRect(fichiers->item(2)).center());
+    EXPECT_EQ(ecran->findChild<QLabel*>("LabelImage2")->text(), "Format type : JpG");
+    QTest::mouseDClick(fichiers->viewport(), Qt::LeftButton, {},
+                       fichiers->visualItemRect(fichiers->item(2)).center());
+    EXPECT_FALSE(ecran->isVisible());
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "3"; })) << affiche(f).toStdString();
+    EXPECT_EQ(f.controles().Miniature->text(), "Modifier");
+    EXPECT_FALSE(f.controles().Timer1->isActive());
+
+    // Play: the name without extension is passed over, the last file shown, then the pause.
+    cliquer(&f, "Marche");
+    EXPECT_TRUE(f.controles().Timer1->isActive());
+    EXPECT_EQ(affiche(f), "3");
+    tick(f);
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "5"; })) << affiche(f).toStdString();
+    EXPECT_FALSE(f.controles().Timer1->isActive());
+    EXPECT_TRUE(f.controles().Marche->isVisible());
+    EXPECT_EQ(f.controles().Marche3->text(), "   ");
+
+    // Back by two: the file before the last has no extension and is passed over again; once more
+    // gives the third file.
+    cliquer(&f, "Arriere");
+    EXPECT_EQ(affiche(f), "5");
+    EXPECT_EQ(f.controles().Marche3->text(), "=>");
+    cliquer(&f, "Arriere");
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "3"; })) << affiche(f).toStdString();
+}
