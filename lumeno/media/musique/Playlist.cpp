@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 QStringList Playlist::noms() const {
     QStringList l;
     for (const Entree& e : entrees_)
@@ -55,6 +57,9 @@ void Playlist::lireM3U(const QStringList& lignesFichier, const QString& dossierP
                 return;
             const QString ligne = l.trimmed();
             if (ligne.isEmpty() || ligne.startsWith(QLatin1Char('#')) || ligne.size() < 5)
+                continue;
+            // Binary junk is no path.
+            if (std::any_of(ligne.begin(), ligne.end(), [](QChar c) { return c.unicode() < 32; }))
                 continue;
             Entree e;
             if (ligne.indexOf(QLatin1Char('/'), 2) >= 0 || ligne.startsWith(QLatin1Char('/'))) {
