@@ -225,3 +225,29 @@ TEST(LecteursPrincipaux, WavKeepsTheSlideshowGoingAndHoldsAmbianceBack) {
     EXPECT_EQ(b.reprises, 2);
     EXPECT_EQ(suivants, 4);
 }
+
+TEST(FenetreLecteur, SearchButtonDuringAVideoGivesTheMainWindowBack) {
+    Banc b;
+    const QString clip = b.d.chemin("r.avi");
+    ASSERT_TRUE(FichiersMedia::video(clip, 60));
+    b.directAvi = true;
+    b.drapeaux.PlaylistDepart = true;
+    int playlists = 0;
+    LiensLecteur l;
+    l.principale = &b.principale;
+    l.ouvrirRecherche = [&] { ++b.recherches; };
+    l.PlaylistAffichage = [&] { ++playlists; };
+    FenetreLecteur lecteur(b.drapeaux, l);
+    lecteur.CommenceVideoAVI(clip, "r", "avi", 2004);
+    // Started from the command line: the main window is minimised, not hidden.
+    EXPECT_TRUE(b.principale.isMinimized());
+    QTest::mouseClick(lecteur.findChild<QPushButton*>("Recherche3"), Qt::LeftButton);
+    EXPECT_FALSE(lecteur.isVisible());
+    EXPECT_FALSE(lecteur.enLecture());
+    EXPECT_TRUE(b.principale.isVisible());
+    EXPECT_FALSE(b.principale.isMinimized());
+    EXPECT_EQ(b.recherches, 1);
+    EXPECT_EQ(playlists, 1);
+    EXPECT_FALSE(b.directAvi);
+    EXPECT_FALSE(lecteur.timer3()->isActive());
+}

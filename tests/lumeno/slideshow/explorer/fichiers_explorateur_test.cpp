@@ -2,6 +2,8 @@
 
 #include "DossierTest.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace FichiersExplorateur;
@@ -42,4 +44,14 @@ TEST(FichiersExplorateur, ListsLeaveHiddenEntriesOut) {
     d.dossier(".Trash-1000");
     EXPECT_EQ(fichiers(d.chemin()), QStringList({"A.jpg", "b.jpg"}));
     EXPECT_EQ(sousDossiers(d.chemin()), QStringList({"Sous"}));
+}
+
+TEST(FichiersExplorateur, AFolderOfTwentyThousandFiles) {
+    DossierTest d;
+    for (int i = 0; i < 20000; ++i)
+        QFile(d.chemin(QString("f%1.jpg").arg(i, 5, 10, QChar('0')))).open(QIODevice::WriteOnly);
+    const QStringList l = fichiers(d.chemin());
+    ASSERT_EQ(l.size(), 20000);
+    EXPECT_EQ(l.first(), "f00000.jpg");
+    EXPECT_EQ(l.last(), "f19999.jpg");
 }
