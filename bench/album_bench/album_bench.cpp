@@ -9,6 +9,8 @@
 #include "Selection.h"
 #include "Sqlite.h"
 
+#include "PhotosBanc.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,29 +30,11 @@ constexpr int kLargeur = 4000, kHauteur = 3000; // 12 megapixels
 constexpr int kModeles = 3;
 constexpr int kTours = 5;
 
-// A gradient with noise: a JPEG as heavy to decode as a camera's.
 QImage photo(int graine) {
-    QImage image(kLargeur, kHauteur, QImage::Format_RGB32);
-    quint32 x = 2463534242u + graine;
-    for (int y = 0; y < kHauteur; ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int i = 0; i < kLargeur; ++i) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            const int bruit = int(x & 7) - 4;
-            ligne[i] = qRgb(std::clamp(i * 255 / kLargeur + bruit, 0, 255),
-                            std::clamp(y * 255 / kHauteur + bruit, 0, 255),
-                            std::clamp((i + y + graine * 400) % 256 + bruit, 0, 255));
-        }
-    }
-    return image;
+    return PhotosBanc::photo(kLargeur, kHauteur, graine);
 }
 
-double mediane(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using PhotosBanc::mediane;
 
 int cellulesDessinees(const FenetreAlbum& album) {
     int n = 0;

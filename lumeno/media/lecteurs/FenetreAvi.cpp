@@ -1,10 +1,13 @@
 #include "FenetreAvi.h"
 
+#include "FenetreLecteur.h"
+
 #include <QAudioOutput>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVideoWidget>
@@ -17,7 +20,7 @@ FenetreAvi::FenetreAvi(LiensLecteur liens, QWidget* parent)
       arriere_(new QPushButton(QStringLiteral("<"), this)),
       pause_(new QPushButton(QStringLiteral("Pause Vidéo"), this)),
       marche_(new QPushButton(QStringLiteral(">"), this)),
-      fin_(new QPushButton(QStringLiteral("Suite du Diaporama"), this)) {
+      fin_(new QPushButton(QStringLiteral("Suite du Diaporama"), this)), chargement_(new QTimer(this)) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Lumeno "));
     video_->setObjectName(QStringLiteral("MMControl5"));
@@ -48,6 +51,13 @@ FenetreAvi::FenetreAvi(LiensLecteur liens, QWidget* parent)
         else if (enLecture_ && s == QMediaPlayer::InvalidMedia)
             FinAVI_Click();
     });
+    chargement_->setSingleShot(true);
+    chargement_->setInterval(FenetreLecteur::kChargementMaxiMs);
+    connect(chargement_, &QTimer::timeout, this, [this] {
+        const QMediaPlayer::MediaStatus s = lecteur_->mediaStatus();
+        if (enLecture_ && (s == QMediaPlayer::LoadingMedia || s == QMediaPlayer::StalledMedia))
+            FinAVI_Click();
+    });
     // A clip the media framework cannot play gives the main window back at once.
     connect(lecteur_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error e) {
         if (enLecture_ && e != QMediaPlayer::NoError)
@@ -70,6 +80,7 @@ void FenetreAvi::CommenceVideoAVI(const QString& chemin, const QString& nom) {
     enLecture_ = true;
     lecteur_->setSource(QUrl::fromLocalFile(chemin));
     lecteur_->play();
+    chargement_->start();
 }
 
 void FenetreAvi::MarcheAVI_Click() {
@@ -89,6 +100,7 @@ void FenetreAvi::ArriereAVI_Click() {
 
 void FenetreAvi::FinAVI_Click() {
     enLecture_ = false;
+    chargement_->stop();
     lecteur_->stop();
     lecteur_->setSource(QUrl());
     hide();

@@ -8,6 +8,7 @@
 class QAudioOutput;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QVideoWidget;
 
 // The AVI window Form5: a clip with its own buttons. While no button was pressed the clip's end
@@ -43,6 +44,7 @@ private:
     QPushButton* pause_;
     QPushButton* marche_;
     QPushButton* fin_;
+    QTimer* chargement_; // a clip the media framework never finishes loading gives the window back
     bool finAutomatique_ = true;
     bool enLecture_ = false;
 };

@@ -19,7 +19,8 @@ FenetreLecteur::FenetreLecteur(DrapeauxLecture& drapeaux, LiensLecteur liens, QW
       lecteur_(new QMediaPlayer(this)), sortie_(new QAudioOutput(this)), video_(new QVideoWidget(this)),
       messageVideo_(new QLabel(QStringLiteral("Vidéo"), this)),
       suiteAVI_(new QPushButton(QStringLiteral("Suite"), this)),
-      recherche3_(new QPushButton(QStringLiteral("Recherche"), this)), timer3_(new QTimer(this)) {
+      recherche3_(new QPushButton(QStringLiteral("Recherche"), this)), timer3_(new QTimer(this)),
+      chargement_(new QTimer(this)) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Lumeno"));
     video_->setObjectName(QStringLiteral("MediaPlayer1"));
@@ -33,6 +34,13 @@ FenetreLecteur::FenetreLecteur(DrapeauxLecture& drapeaux, LiensLecteur liens, QW
     lecteur_->setAudioOutput(sortie_);
     lecteur_->setVideoOutput(video_);
     connect(timer3_, &QTimer::timeout, this, &FenetreLecteur::Timer3_Timer);
+    chargement_->setSingleShot(true);
+    chargement_->setInterval(kChargementMaxiMs);
+    connect(chargement_, &QTimer::timeout, this, [this] {
+        const QMediaPlayer::MediaStatus s = lecteur_->mediaStatus();
+        if (enLecture_ && (s == QMediaPlayer::LoadingMedia || s == QMediaPlayer::StalledMedia))
+            FinLecture();
+    });
     connect(suiteAVI_, &QPushButton::clicked, this, &FenetreLecteur::SuiteAVI_Click);
     connect(recherche3_, &QPushButton::clicked, this, &FenetreLecteur::Recherche3_Click);
     connect(lecteur_, &QMediaPlayer::mediaStatusChanged, this, &FenetreLecteur::surStatut);
@@ -108,6 +116,7 @@ void FenetreLecteur::CommenceVideoAVI(const QString& chemin, const QString& nom,
     enLecture_ = true;
     lecteur_->setSource(QUrl::fromLocalFile(chemin));
     lecteur_->play();
+    chargement_->start();
 }
 
 void FenetreLecteur::modeVideo() {
@@ -193,6 +202,7 @@ void FenetreLecteur::principaleAuMoins() {
 
 void FenetreLecteur::FinLecture() {
     enLecture_ = false;
+    chargement_->stop();
     etatLecteur_ = 0;
     timer3_->stop();
     QWidget* p = liens_.principale;

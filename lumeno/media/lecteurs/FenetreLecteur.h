@@ -38,6 +38,8 @@ public:
     bool enLecture() const { return enLecture_; }
     int EtatLecteur() const { return etatLecteur_; }
     QTimer* timer3() const { return timer3_; }
+    // How long a file may stay loading before its playback is ended.
+    static constexpr int kChargementMaxiMs = 5000;
     QMediaPlayer* lecteur() const { return lecteur_; }
 
 protected:
@@ -65,6 +67,7 @@ private:
     QPushButton* suiteAVI_;
     QPushButton* recherche3_;
     QTimer* timer3_;
+    QTimer* chargement_; // a file the media framework never finishes loading ends like an error
     bool modeSono_ = false;
     bool suiteDemandee_ = false;
     bool enLecture_ = false;

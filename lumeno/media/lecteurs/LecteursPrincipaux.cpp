@@ -131,13 +131,18 @@ void LecteursPrincipaux::JoueSonWav(const QString& chemin) {
     appeler(liens_.rechercheSelection);
 }
 
-void LecteursPrincipaux::JoueVideoDirecte(const QString& fichier) {
+// A file named on the command line: it plays alone, nothing follows it but what its flag says.
+void LecteursPrincipaux::departDirect(bool video) {
     d_.MusiqueLibre = false;
-    d_.DirectDemarrageMp3 = false;
     d_.MusiqueListeDepart = false;
     d_.PlaylistDepart = false;
     d_.MP3AmbianceActivable = false;
-    d_.DirectDemarrageAvi = true;
+    d_.DirectDemarrageAvi = video;
+    d_.DirectDemarrageMp3 = !video;
+}
+
+void LecteursPrincipaux::JoueVideoDirecte(const QString& fichier) {
+    departDirect(true);
     const QFileInfo info(fichier);
     if (!info.isFile()) {
         ecrire(liens_.MessageBas, QStringLiteral("Plantage au lancement de la vidéo."));
@@ -147,12 +152,7 @@ void LecteursPrincipaux::JoueVideoDirecte(const QString& fichier) {
 }
 
 void LecteursPrincipaux::JoueMusiqueDirecte(const QString& fichier) {
-    d_.MusiqueLibre = false;
-    d_.DirectDemarrageAvi = false;
-    d_.MusiqueListeDepart = false;
-    d_.PlaylistDepart = false;
-    d_.MP3AmbianceActivable = false;
-    d_.DirectDemarrageMp3 = true;
+    departDirect(false);
     const QFileInfo info(fichier);
     if (!info.isFile()) {
         d_.MP3AmbianceDemande = false;

@@ -59,6 +59,7 @@ public:
 private:
     void ecrire(QLabel* l, const QString& texte);
     void echecVideo(const QString& messageBas);
+    void departDirect(bool video);
     static void appeler(const std::function<void()>& f);
 
     DrapeauxLecture& d_;

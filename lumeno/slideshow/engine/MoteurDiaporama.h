@@ -51,13 +51,14 @@ public:
 
     // The displayed item is a text (for the clicks on the window).
     bool elementTexte() const;
+    // The buttons and the timer of a playing slideshow (Pause shown, Timer1 running).
+    void affichageEnMarche();
 
 private:
     bool minimisee() const;
     bool pleinEcran() const;
     double largeurTwips() const;
     void rattrapageHistorique();
-    void affichageEnMarche();
     void avancer();
     bool resteSurHistorique();
     void avancerSelection();

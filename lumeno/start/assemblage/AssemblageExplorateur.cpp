@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 
@@ -73,17 +72,7 @@ void explorateurSuivant(FenetrePrincipale& f, const PiecesDiaporama& d, PanneauE
         return;
     }
     e.ExplorateurEnMarche = true;
-    montrer(c.HScroll1, true);
-    montrer(c.Marche3, false);
-    c.Timer1->start();
-    e.EnPause = 0;
-    montrer(c.Marche, false);
-    montrer(c.Pause, true);
-    montrer(c.ClavierBlanc, true);
-    if (c.ClavierBlanc)
-        c.ClavierBlanc->setFocus();
-    d.criteres->VeilleActive = false;
-    montrer(c.Quitter, true);
+    moteur.affichageEnMarche();
 }
 
 // A double-click on a file: the slideshow of its folder, standing on that file.
