@@ -1,10 +1,10 @@
-#include "Assemblage.h"
 #include "BoiteFenetre.h"
 #include "EtatDemarrage.h"
 #include "FenetrePrincipale.h"
 #include "InstanceUnique.h"
 #include "LanceurBureau.h"
 #include "LigneCommande.h"
+#include "Programme.h"
 #include "frmConfig.h"
 #include "frmScreenSaver.h"
 
@@ -37,11 +37,8 @@ int main(int argc, char* argv[]) {
         break;
     }
 
-    EtatDemarrage etat;
-    etat.dossierProgramme = QDir::currentPath();
-    etat.dossierExecutable = QCoreApplication::applicationDirPath();
-    etat.fichierLigneCommande = ligne.fichier;
-    etat.modeVeille = ligne.mode == LigneCommande::Mode::Veille;
+    EtatDemarrage etat =
+        Programme::etatDepart(ligne, QDir::currentPath(), QCoreApplication::applicationDirPath());
 
     // One program per user and program folder: the newest start closes the running one.
     const QString nom = InstanceUnique::nomPour(etat.dossierExecutable);
@@ -54,12 +51,10 @@ int main(int argc, char* argv[]) {
         etat.messageEntree =
             QStringLiteral("Information Technique : Plantage pendant le traitement de la double instance.");
 
-    FenetrePrincipale fenetre(etat);
-    Boite::installer(std::make_shared<BoiteFenetre>(&fenetre));
-    QObject::connect(&instance, &InstanceUnique::fermetureDemandee, &fenetre,
+    const std::unique_ptr<FenetrePrincipale> fenetre = Programme::creerFenetre(etat);
+    Boite::installer(std::make_shared<BoiteFenetre>(fenetre.get()));
+    QObject::connect(&instance, &InstanceUnique::fermetureDemandee, fenetre.get(),
                      &FenetrePrincipale::Quitter_Click);
-    assemblerEcrans(fenetre);
-    fenetre.show();
-    fenetre.demarrer();
+    Programme::demarrer(*fenetre);
     return app.exec();
 }

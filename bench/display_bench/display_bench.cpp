@@ -7,6 +7,7 @@
 #include "ImagePhoto.h"
 #include "MoteurDiaporama.h"
 #include "Twips.h"
+#include "VueDiaporamaFenetre.h"
 
 #include "PhotosBanc.h"
 
@@ -140,13 +141,14 @@ int main(int argc, char** argv) {
     vp.MessageBas = messageBas;
     vp.pleinEcran = [] { return true; };
     AffichagePhoto affichage(vp);
-    VueDiaporama vd;
-    vd.fenetre = &fenetre;
-    vd.Message = message;
-    vd.MessageBas = messageBas;
-    vd.pleinEcran = [] { return true; };
+    ControlesDiaporama cd;
+    cd.fenetre = &fenetre;
+    cd.Message = message;
+    cd.MessageBas = messageBas;
+    cd.pleinEcran = [] { return true; };
+    VueDiaporamaFenetre vd(cd, affichage);
     CurseurBanc curseur(dossier.path());
-    MoteurDiaporama moteur(vd, curseur, affichage);
+    MoteurDiaporama moteur(vd, curseur);
     moteur.AffichageDiaporama(); // the first photo, decoded on the spot; the next one starts ahead
     std::vector<double> ticks, dessins;
     for (int i = 0; i < kTours * kPhotos; ++i) {

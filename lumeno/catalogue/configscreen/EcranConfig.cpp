@@ -418,6 +418,7 @@ void EcranConfig::moment(RetourScan::Moment m) {
         AnnulConfig_->hide();
         if (messageBas_) {
             messageBas_->clear();
+            placeMessageBas_ = messageBas_->pos();
             messageBas_->move(Twips::versPixels(200, d), Twips::versPixels(hauteur - 1200, d));
         }
         break;
@@ -428,9 +429,10 @@ void EcranConfig::moment(RetourScan::Moment m) {
         ValideConfig_->show();
         AnnulConfig_->show();
         restaurerTaille();
-        if (messageBas_) {
-            messageBas_->move(Twips::versPixels(6840, d), Twips::versPixels(hauteur - 850, d));
-        }
+        // The bottom line goes back to the place the window's layout gave it, beside the buttons
+        // and never under them.
+        if (messageBas_ && !placeMessageBas_.isNull())
+            messageBas_->move(placeMessageBas_.x(), Twips::versPixels(hauteur - 850, d));
         break;
     }
 }

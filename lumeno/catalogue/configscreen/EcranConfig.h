@@ -100,6 +100,7 @@ private:
     // The labels belong to the window, which may destroy them before this screen.
     QPointer<QLabel> message_;
     QPointer<QLabel> messageBas_;
+    QPoint placeMessageBas_; // where the layout had the bottom line before a scan moved it
     ReglagesLumeno base_;
     ReglagesLumeno aLOuverture_;
     int hauteurRetenue_ = 0; // twips

@@ -145,8 +145,11 @@ void EcranRecherche::creerControles() {
     connect(contexteDetails_, &QPushButton::clicked, this, [this] { ContexteDetails_Click(); });
     connect(contexteListe_, &QListWidget::itemDoubleClicked, this, [this] { ContexteListe_DblClick(); });
     // A user's click (not a selection made from code) reads the entry and shows its preview.
-    connect(liste_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { Liste_Click(liste_->row(item)); });
+    // A new entry chosen by the mouse or the keyboard is the list's click.
+    connect(liste_, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (ligne >= 0)
+            Liste_Click(ligne);
+    });
     connect(liste_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { Liste_DblClick(liste_->row(item)); });
 
@@ -264,6 +267,11 @@ QString EcranRecherche::motListe() const {
 void EcranRecherche::effacerModesChoisis() {
     modes_.ModeExplorateur = false;
     modes_.ModeListeMusique = false;
+}
+
+void EcranRecherche::installerCrochets(Crochets crochets) {
+    crochets_ = std::move(crochets);
+    commenceMiniAlbum_->setEnabled(static_cast<bool>(crochets_.miniAlbum));
 }
 
 void EcranRecherche::messageBaseInactive(const QString& texte) {

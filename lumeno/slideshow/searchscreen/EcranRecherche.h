@@ -62,7 +62,8 @@ public:
     EcranRecherche(CriteresSelection& criteres, EtatSelection& etat, ModesRecherche& modes,
                    Selection& selection, GrilleContextes& grille, QWidget* parent = nullptr);
 
-    void installerCrochets(Crochets crochets) { crochets_ = std::move(crochets); }
+    // The album start is offered only once an album answers it.
+    void installerCrochets(Crochets crochets);
     // The hooks in force, for a screen composed later to fill its own.
     Crochets& crochets() { return crochets_; }
 

@@ -20,11 +20,17 @@ Selection::Selection(SqliteDatabase& base, ActPhoto& courant, CriteresSelection&
 
 bool Selection::ouvrir() {
     erreur_ = 0;
+    erreurOuverture_ = 0;
     position_ = 0;
+    if (!base_.isOpen()) {
+        erreur_ = erreurOuverture_ = kErreurBaseAbsente;
+        etat_.BddEOF = true;
+        return false;
+    }
     try {
         instantane_.actualiser(base_);
     } catch (const SqliteError& e) {
-        erreur_ = e.code() != 0 ? e.code() : 1;
+        erreur_ = erreurOuverture_ = e.code() != 0 ? e.code() : 1;
         etat_.BddEOF = true;
         return false;
     }
@@ -68,6 +74,9 @@ void Selection::livrer(const ActPhoto& fiche) {
 
 Selection::Resultat Selection::RechercheSelection() {
     erreur_ = 0;
+    // An unreadable catalogue is an error, never the end of the search.
+    if (erreurOuverture_ != 0)
+        return echec(erreurOuverture_);
     const std::vector<ActPhoto>& fiches = instantane_.fiches();
     const ReglesSelection regles(criteres_);
     if (sautDepartAFaire_) {
@@ -125,6 +134,8 @@ Selection::Resultat Selection::RechercheSelection() {
 
 Selection::Resultat Selection::TirageAleatoire(int nombreEnregistrements) {
     erreur_ = 0;
+    if (!base_.isOpen())
+        return echec(kErreurBaseAbsente);
     etat_.SautDiaporama = 0;
     etat_.SautMiniAlbum = 0;
     etat_.EvitePhotos = 0;

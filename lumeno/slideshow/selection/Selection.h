@@ -37,6 +37,9 @@ public:
         Erreur  // the catalogue could not be read: erreur() gives the error number
     };
 
+    // The error of a catalogue whose file is missing (no connection open).
+    static constexpr int kErreurBaseAbsente = 3024;
+
     Selection(SqliteDatabase& base, ActPhoto& courant, CriteresSelection& criteres, EtatSelection& etat);
 
     // The mini-album that receives records in album mode (none until it exists).
@@ -81,6 +84,7 @@ private:
     ReceptionMiniAlbum* album_ = nullptr;
     std::function<void()> reaction_;
     int erreur_ = 0;
+    int erreurOuverture_ = 0; // a failed opening: every walk fails the same way until the next one
 };
 
 // The texts shown when a selection fails.

@@ -72,6 +72,8 @@ void assemblerConfiguration(FenetrePrincipale& f) {
         else
             f.controles().Timer1->stop();
         f.etat().veilleActive = false;
+        if (f.crochetsFenetre().oublierMotsRecherche)
+            f.crochetsFenetre().oublierMotsRecherche();
     };
     l.repriseDiaporama = [&f] {
         if (f.crochetsFenetre().repriseDiaporama)
@@ -103,6 +105,9 @@ void assemblerConfiguration(FenetrePrincipale& f) {
     f.crochetsFenetre().ouvrirConfiguration = [ecran] { ecran->OuvreConfig_Click(); };
     QObject::connect(f.controles().OuvreConfig, &QPushButton::clicked, ecran,
                      &EcranConfig::OuvreConfig_Click);
+    f.ajouterEntreeMenu(
+        QStringLiteral("MenuConfiguration"), QStringLiteral("Configuration (Config et Scan disque)"),
+        [ecran] { ecran->OuvreConfig_Click(); }, true);
     // A scan still running when the user quits is cancelled.
     const auto arreterHtml = f.crochetsFenetre().arreterHtml;
     f.crochetsFenetre().arreterHtml = [ecran, arreterHtml] {

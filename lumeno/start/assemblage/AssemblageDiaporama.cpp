@@ -1,9 +1,13 @@
 #include "AssemblageDiaporama.h"
 
 #include "ActPhoto.h"
+#include "AjustementLegendes.h"
+#include "AssemblageContextes.h"
+#include "Boite.h"
 #include "CriteresSelection.h"
 #include "CurseurCatalogue.h"
 #include "CurseurSelection.h"
+#include "EcranConfig.h"
 #include "EcranRecherche.h"
 #include "FenetrePrincipale.h"
 #include "ImagePhoto.h"
@@ -52,6 +56,9 @@ public:
     Selection selection;
     CurseurSelection curseur;
     int nombreEnregistrements = 0;
+    // The window as it was when the search screen opened, put back when the screen closes.
+    Qt::WindowStates etatAvantRecherche;
+    QSize tailleAvantRecherche;
     QPointer<EcranRecherche> ecran;
     QPointer<RaccordFenetre> raccord;
 
@@ -59,8 +66,10 @@ protected:
     // The search screen lays its controls out for the window's width.
     bool eventFilter(QObject* objet, QEvent* evenement) override {
         if (evenement->type() == QEvent::Resize && ecran)
-            if (auto* f = qobject_cast<FenetrePrincipale*>(objet))
+            if (auto* f = qobject_cast<FenetrePrincipale*>(objet)) {
                 ecran->disposer(f->largeurTwips());
+                AjustementLegendes::ajuster(ecran);
+            }
         return QObject::eventFilter(objet, evenement);
     }
 };
@@ -171,8 +180,28 @@ void premiereSelection(CompositionDiaporama& d, FenetrePrincipale& f) {
     d.raccord->moteur().etat.EnPause = 0;
 }
 
+// The search screen needs at least 8000 × 14060 twips; a minimised window comes back first.
+void agrandirPourRecherche(CompositionDiaporama& d, FenetrePrincipale& f) {
+    d.etatAvantRecherche = f.windowState();
+    if (f.isMinimized())
+        f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
+    d.tailleAvantRecherche = f.size();
+    if (f.windowState() == Qt::WindowNoState)
+        f.resize(std::max(f.width(), f.enPixels(14060)), std::max(f.height(), f.enPixels(8000)));
+}
+
+void restaurerApresRecherche(CompositionDiaporama& d, FenetrePrincipale& f) {
+    if (!d.tailleAvantRecherche.isValid())
+        return;
+    f.setWindowState(d.etatAvantRecherche);
+    if (d.etatAvantRecherche == Qt::WindowNoState)
+        f.resize(d.tailleAvantRecherche);
+    d.tailleAvantRecherche = {};
+}
+
 // A search start: the slideshow stands on its first item until play is pressed.
 void demarrerDiaporama(CompositionDiaporama& d, FenetrePrincipale& f) {
+    restaurerApresRecherche(d, f);
     ControlesPrincipaux& c = f.controles();
     MoteurDiaporama& m = d.raccord->moteur();
     montrer(c.Quitter, true);
@@ -196,6 +225,7 @@ void demarrerDiaporama(CompositionDiaporama& d, FenetrePrincipale& f) {
 }
 
 void diaporamaAleatoire(CompositionDiaporama& d, FenetrePrincipale& f) {
+    restaurerApresRecherche(d, f);
     ControlesPrincipaux& c = f.controles();
     c.Message->setText(QStringLiteral("Diaporama Aléatoire "));
     c.MessageBas->setText(QStringLiteral("Lancement d'un diaporama aléatoire sur l'ensemble des photos."));
@@ -215,6 +245,7 @@ void diaporamaAleatoire(CompositionDiaporama& d, FenetrePrincipale& f) {
 
 // Opening the search screen: the slideshow pauses and the window gives the screen its room.
 void ouvertureFenetre(CompositionDiaporama& d, FenetrePrincipale& f) {
+    agrandirPourRecherche(d, f);
     ControlesPrincipaux& c = f.controles();
     for (const char* nom : {"Frame1", "Frame3"})
         if (QWidget* e = f.ecran(QLatin1String(nom)))
@@ -236,6 +267,7 @@ void ouvertureFenetre(CompositionDiaporama& d, FenetrePrincipale& f) {
 }
 
 void annulation(CompositionDiaporama& d, FenetrePrincipale& f) {
+    restaurerApresRecherche(d, f);
     ControlesPrincipaux& c = f.controles();
     for (QWidget* w : {static_cast<QWidget*>(c.Quitter), static_cast<QWidget*>(c.ClavierBlanc),
                        static_cast<QWidget*>(c.OuvreRecherche), static_cast<QWidget*>(c.Marche),
@@ -280,12 +312,43 @@ void crochetsEcran(CompositionDiaporama& d, FenetrePrincipale& f) {
         if (f.crochetsFenetre().ouvrirConfiguration)
             f.crochetsFenetre().ouvrirConfiguration();
     };
-    k.finZoom = [&d] {
-        if (d.raccord->affichage().etat().ZoomActif)
-            d.raccord->affichage().ZoomFin();
+    // The reset puts the photo back at its fitted size, a zoom in progress or not.
+    k.finZoom = [&d] { d.raccord->affichage().ZoomAnnule(); };
+    // The slideshow's replay state starts afresh with the screen; the help screen gives way.
+    k.ouvertureDiaporama = [&d] {
+        EtatDiaporama& e = d.raccord->moteur().etat;
+        e.HistoParcours = false;
+        e.HistoSansSuite = false;
+        if (d.raccord->moteur().crochets.ecrans.annulerAide)
+            d.raccord->moteur().crochets.ecrans.annulerAide();
     };
     k.lireFiche = [&d](int tri, ActPhoto& fiche) { return lireFiche(d, tri, fiche); };
+    k.ouvrirEditeurContextes = assemblerEditeurContextes(f, [&d](const QStringList& noms) {
+        d.ecran->remplirContextes(noms.value(0) == kAucunContexte ? noms.mid(1) : noms);
+    });
     d.ecran->installerCrochets(std::move(k));
+}
+
+// A selection that could not read the catalogue says so, with the item still on screen below; the
+// screen saver cannot go on and ends; a missing catalogue file gets its own box.
+void echecSelection(CompositionDiaporama& d, FenetrePrincipale& f, int erreur) {
+    const EtatDemarrage& etat = f.etat();
+    if (etat.musiqueLigneCommande || etat.videoLigneCommande || d.modes.ModeExplorateur)
+        return;
+    ControlesPrincipaux& c = f.controles();
+    const ElementVisu& v = d.raccord->moteur().visu;
+    c.Message->setText(MessagesSelection::message());
+    c.MessageBas->setText(v.VisuPhotoNom + QLatin1Char('.') + v.VisuPhotoType);
+    c.Message->repaint();
+    c.MessageBas->repaint();
+    if (etat.veilleActive) {
+        f.Fenetre();
+        Boite::information(MessagesSelection::titreVeille(), MessagesSelection::veille());
+        f.Quitter_Click();
+        return;
+    }
+    if (erreur == Selection::kErreurBaseAbsente)
+        Boite::information(MessagesSelection::titreBaseAbsente(), MessagesSelection::baseAbsente());
 }
 
 void crochetsCurseur(CompositionDiaporama& d, FenetrePrincipale& f) {
@@ -294,7 +357,7 @@ void crochetsCurseur(CompositionDiaporama& d, FenetrePrincipale& f) {
         ecranRelance(*d.ecran, annee, mois);
     };
     d.curseur.motVeille = [&f] { return f.demarrage().veille().mot; };
-    d.curseur.erreurSelection = [&f](int) { f.controles().Message->setText(MessagesSelection::message()); };
+    d.curseur.erreurSelection = [&d, &f](int erreur) { echecSelection(d, f, erreur); };
 }
 
 void crochetsDemarrage(CompositionDiaporama& d, FenetrePrincipale& f) {
@@ -329,17 +392,34 @@ void assemblerDiaporama(FenetrePrincipale& f) {
     crochetsCurseur(*d, f);
 
     d->raccord = new RaccordFenetre(f, d->curseur);
-    d->raccord->moteur().crochets.annulerRecherche = [ecran] { ecran->AnnulRecherche_Click(); };
+    d->raccord->moteur().crochets.ecrans.annulerRecherche = [ecran] { ecran->AnnulRecherche_Click(); };
+    // Play with the configuration open cancels it first: the slideshow never runs under it.
+    d->raccord->moteur().crochets.ecrans.annulerConfig = [&f] {
+        if (auto* config = qobject_cast<EcranConfig*>(f.ecran(QStringLiteral("Frame1"))))
+            config->AnnulConfig_Click();
+    };
 
     CrochetsFenetre& w = f.crochetsFenetre();
     w.listesPretes = [d, &f](const ListesRecherche& l) { listesPretes(*d, f, l); };
     w.ouvrirRecherche = [ecran] { ecran->OuvreRecherche_Click(); };
+    w.oublierMotsRecherche = [d] {
+        for (QString& mot : d->criteres.MotsRecherche)
+            mot.clear();
+        d->criteres.VeilleActive = false;
+    };
     w.rechercheEtDiaporama = [ecran] { ecran->CommenceRechercheDiaporama_Click(); };
     QObject::connect(f.controles().OuvreRecherche, &QPushButton::clicked, ecran,
                      &EcranRecherche::OuvreRecherche_Click);
+    f.ajouterEntreeMenu(
+        QStringLiteral("MenuRecherche"), QStringLiteral("Recherche"),
+        [ecran] { ecran->OuvreRecherche_Click(); }, true);
     crochetsDemarrage(*d, f);
+    // The album window is not part of the program yet: its button stays greyed until the album's
+    // assembly connects and enables it.
+    f.controles().Miniature->setEnabled(false);
     f.installEventFilter(d);
     ecran->disposer(f.largeurTwips());
+    AjustementLegendes::ajuster(ecran);
 }
 
 PiecesDiaporama piecesDiaporama(FenetrePrincipale& f) {

@@ -122,7 +122,7 @@ void assemblerExplorateur(FenetrePrincipale& f, const PiecesDiaporama& d) {
     l.diaporama = [&f, d](int position) { diaporamaDepuis(f, d, position); };
     auto* panneau = new PanneauExplorateur(ecran->explorateur(), l, ecran);
 
-    d.raccord->moteur().crochets.explorateurSuivant = [&f, d, panneau] {
+    d.raccord->moteur().crochets.explorateur.explorateurSuivant = [&f, d, panneau] {
         explorateurSuivant(f, d, *panneau);
     };
     // "Recherche et Diaporama" (or the album start) after a file was chosen: its folder's slideshow.

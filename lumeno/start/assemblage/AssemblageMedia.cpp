@@ -104,19 +104,19 @@ void assemblerAlbum(FenetrePrincipale& f, const PiecesDiaporama& d) {
     d.selection->installerMiniAlbum(album);
 
     // The album start of the search screen: the album shows itself over the hidden main window.
-    d.ecran->crochets().miniAlbum = [&f, album](const CriteresSelection&) {
+    EcranRecherche::Crochets k = d.ecran->crochets();
+    k.miniAlbum = [&f, album](const CriteresSelection&) {
         album->show();
         album->raise();
         f.hide();
         album->remplirPage();
     };
+    d.ecran->installerCrochets(std::move(k));
     QObject::connect(f.controles().Miniature, &QPushButton::clicked, album,
                      [&f, d] { miniatureClick(f, d); });
-    if (QMenu* menu = f.controles().Menu) {
-        QAction* a =
-            menu->addAction(QStringLiteral("Mini-Album"), album, [&f, d] { passageMiniAlbum(f, d); });
-        a->setObjectName(QStringLiteral("Mini_Album_Passage"));
-    }
+    f.controles().Miniature->setEnabled(true);
+    f.ajouterEntreeMenu(QStringLiteral("Mini_Album_Passage"), QStringLiteral("Mini-Album"),
+                        [&f, d] { passageMiniAlbum(f, d); });
 }
 
 // The players and the music, for the life of the window. The flags the players read are shared
@@ -226,7 +226,7 @@ void assemblerMusique(FenetrePrincipale& f, const PiecesDiaporama& d, Compositio
         d.modes->ModeListeMusique = true;
     };
     m.musique = new ControleurMusique(m.drapeaux, *m.lecteur, ecran->musiques(), l, &m);
-    moteur.crochets.AmbianceMP3Recherche = [&m] { m.musique->verifierAmbiance(); };
+    moteur.crochets.musique.AmbianceMP3Recherche = [&m] { m.musique->verifierAmbiance(); };
     ecran->crochets().jouerListeMusique = [&m] { m.musique->MusiquesListeMP3_DblClick(); };
     if (auto* label = ecran->findChild<QLabel*>(QStringLiteral("LabelMusiquesListeRecherche")))
         label->setText(QStringLiteral("   Liste de Musiques :"));
@@ -260,7 +260,9 @@ void assemblerMusique(FenetrePrincipale& f, const PiecesDiaporama& d, Compositio
     };
 
     if (QMenu* menu = c.Menu) {
-        QMenu* sous = menu->addMenu(QStringLiteral("Lecteur musique (et sons)"));
+        // Above the closing "Quitter", as every entry.
+        auto* sous = new QMenu(QStringLiteral("Lecteur musique (et sons)"), menu);
+        menu->insertMenu(menu->findChild<QAction*>(QStringLiteral("MenuQuitter")), sous);
         sous->setObjectName(QStringLiteral("MenuAmbianceMP32"));
         const auto entree = [sous, &m](const char* nom, const QString& texte, std::function<void()> action) {
             QAction* a = sous->addAction(texte, &m, std::move(action));

@@ -342,13 +342,19 @@ void ChaineDemarrage::verificationScanAuto() {
     if (reglages_.dateMiseAJour.isValid())
         d.derniereMiseAJour = reglages_.dateMiseAJour;
     d.configAutoJour = reglages_.configAutoJour;
-    d.modeVeille = etat_.modeVeille;
+    // The screen saver's earlier scan is for a run as the screen saver, not for a "/s" start that
+    // found no copy of its settings and runs as the program.
+    d.modeVeille = etat_.veilleActive;
     d.relanceApresScan = etat_.relanceApresScan;
     etat_.relanceApresScan = false;
     d.aujourdhui = Horloge::aujourdhui();
     const MiseAJourAuto::Decision decision = MiseAJourAuto::evaluer(d);
-    if (!d.fichierLigneCommande)
+    if (!d.fichierLigneCommande && reglages_.configAutoJour != decision.configAutoJour) {
+        // The bounded value is the one the configuration shows and the next scan saves.
         reglages_.configAutoJour = decision.configAutoJour;
+        if (crochets_.reglagesLus)
+            crochets_.reglagesLus(reglages_);
+    }
     switch (decision.suite) {
     case MiseAJourAuto::Suite::Contextes:
         etapesDaG();
@@ -431,6 +437,10 @@ void ChaineDemarrage::etapeH() {
             vue_.messageHaut(QStringLiteral("Erreur au Démarrage : il n'y a pas de Base de Données ") +
                              NomsFichiers::catalogue + QStringLiteral(" dans le dossier ") +
                              etat_.dossierProgramme);
+        // Nothing to search in: the configuration, which makes the catalogue, and the way out.
+        BoutonsVisibles b;
+        b.quitter = b.config = true;
+        vue_.boutons(b);
         return;
     }
     if (!premier) {

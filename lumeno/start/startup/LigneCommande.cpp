@@ -2,10 +2,13 @@
 
 namespace {
 
-// The switch letter of a whole argument "/x", "-x", "x", or "/x:…", "-x:…", "/x …"; 0 otherwise.
+// The switch letter of a whole argument: "/x", "-x", "x", "/x:…", "-x:…", and the preview's
+// "/p N" with its number after a space; 0 otherwise. A file name such as "a plage.jpg" or
+// "s vacances.jpg" is never a switch.
 QChar lettreInterrupteur(const QString& argument, QString* reste) {
     QString a = argument.trimmed();
-    if (a.startsWith(QLatin1Char('/')) || a.startsWith(QLatin1Char('-')))
+    const bool prefixe = a.startsWith(QLatin1Char('/')) || a.startsWith(QLatin1Char('-'));
+    if (prefixe)
         a = a.mid(1);
     if (a.isEmpty())
         return {};
@@ -15,8 +18,12 @@ QChar lettreInterrupteur(const QString& argument, QString* reste) {
         return lettre;
     }
     const QChar suite = a.at(1);
-    if (suite == QLatin1Char(':') || suite == QLatin1Char(' ')) {
+    if ((suite == QLatin1Char(':') && prefixe) || (suite == QLatin1Char(' ') && lettre == QLatin1Char('p'))) {
         *reste = a.mid(2).trimmed();
+        bool nombre = false;
+        reste->toULongLong(&nombre, 0);
+        if (suite == QLatin1Char(' ') && !nombre)
+            return {};
         return lettre;
     }
     return {};

@@ -72,6 +72,9 @@ ControlesPrincipaux ControlesPrincipaux::creer(QWidget* f) {
     c.ClavierBlanc->setStyleSheet(QStringLiteral("background: black; color: white;"));
     c.HScroll1 = barre(f, "HScroll1", Qt::Horizontal);
     c.HScroll1->setRange(0, 32);
+    // The pace is seconds between slides: the slowest (32) sits at the left end. The bar is drawn
+    // mirrored as a whole, so that its arrows, its track and its thumb agree.
+    c.HScroll1->setLayoutDirection(Qt::RightToLeft);
     c.HScroll1->setValue(12);
     c.NavigateurArriere = bouton(f, "NavigateurArriere", QStringLiteral("<  Web"));
     c.NavigateurAvant = bouton(f, "NavigateurAvant", QStringLiteral("Web  >"));

@@ -19,5 +19,6 @@ struct CrochetsFenetre {
     std::function<void()> tickDiaporama;                      // Timer1
     std::function<void(const ListesRecherche&)> listesPretes; // the search lists are filled
     std::function<void()> masquerCompagnon;                   // a resize hides the companion
+    std::function<void()> oublierMotsRecherche;               // the configuration opens: no search word
     std::function<void()> finProgramme; // the end of the quit; default: the application quits
 };

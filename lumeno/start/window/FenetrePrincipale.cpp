@@ -1,5 +1,6 @@
 #include "FenetrePrincipale.h"
 
+#include "AjustementLegendes.h"
 #include "AppliquerDisposition.h"
 #include "DispositionFenetre.h"
 #include "ModesFenetre.h"
@@ -64,15 +65,31 @@ FenetrePrincipale::~FenetrePrincipale() {
 }
 
 void FenetrePrincipale::preparerMenu() {
-    c_.Menu->addAction(QStringLiteral("Affichage plein écran"), this, &FenetrePrincipale::EcranPlein);
-    c_.Menu->addAction(QStringLiteral("Affichage en Fenêtre (fin plein écran)"), this,
-                       &FenetrePrincipale::Fenetre);
-    c_.Menu->addAction(QStringLiteral("Efface la barre du haut"), this, &FenetrePrincipale::EffaceBarre);
-    c_.Menu->addAction(QStringLiteral("Affiche toujours Lumeno au premier plan"), this,
-                       &FenetrePrincipale::PremierPlan);
-    c_.Menu->addAction(QStringLiteral("Mode click souris"), this, &FenetrePrincipale::ClickSouris);
-    c_.Menu->addSeparator();
-    c_.Menu->addAction(QStringLiteral("Quitter"), this, &FenetrePrincipale::Quitter_Click);
+    const auto entree = [this](const char* nom, const QString& texte, void (FenetrePrincipale::*action)()) {
+        c_.Menu->addAction(texte, this, action)->setObjectName(QLatin1String(nom));
+    };
+    entree("EcranPlein", QStringLiteral("Affichage plein écran"), &FenetrePrincipale::EcranPlein);
+    entree("Fenetre", QStringLiteral("Affichage en Fenêtre (fin plein écran)"), &FenetrePrincipale::Fenetre);
+    entree("EffaceBarre", QStringLiteral("Efface la barre du haut"), &FenetrePrincipale::EffaceBarre);
+    entree("PremierPlan", QStringLiteral("Affiche toujours Lumeno au premier plan"),
+           &FenetrePrincipale::PremierPlan);
+    // "Mode click souris" is the slideshow's entry: it does the window's part too.
+    separateurMenu_ = c_.Menu->addSeparator();
+    entree("MenuQuitter", QStringLiteral("Quitter"), &FenetrePrincipale::Quitter_Click);
+}
+
+QAction* FenetrePrincipale::ajouterEntreeMenu(const QString& nom, const QString& texte,
+                                              std::function<void()> action, bool reveil) {
+    auto* entree = new QAction(texte, c_.Menu);
+    entree->setObjectName(nom);
+    connect(entree, &QAction::triggered, this, [this, action = std::move(action), reveil] {
+        if (reveil && etat_.veilleActive && crochetsFenetre_.reveilVeille)
+            crochetsFenetre_.reveilVeille();
+        if (action)
+            action();
+    });
+    c_.Menu->insertAction(separateurMenu_, entree);
+    return entree;
 }
 
 double FenetrePrincipale::dpi() const {
@@ -116,6 +133,7 @@ QWidget* FenetrePrincipale::installerEcran(const QString& nom, QWidget* ecranNou
         delete ancien;
     }
     ecranNouveau->hide();
+    AjustementLegendes::ajuster(ecranNouveau);
     if (annulation)
         annulations_[nom] = std::move(annulation);
     else
@@ -226,6 +244,14 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
     auto* w = qobject_cast<QWidget*>(objet);
     if (!w || w->window() != this)
         return false;
+    // Enter on the step button steps like Space does (a push button outside a dialog only takes
+    // Space).
+    const int touche = static_cast<QKeyEvent*>(evenement)->key();
+    if (w == c_.ClavierBlanc && (touche == Qt::Key_Return || touche == Qt::Key_Enter) &&
+        !ef_.avalerProchaineTouche && !etat_.veilleActive) {
+        c_.ClavierBlanc->click();
+        return true;
+    }
     return toucheAvantControles(static_cast<QKeyEvent*>(evenement)->key());
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 
 class ModesFenetre;
+class QAction;
 class VueFenetre;
 
 // The main window: the photo, the two message labels, the button row, the screens shown over the
@@ -35,6 +36,11 @@ public:
     QWidget* ecran(const QString& nom) const;
     // Another top-level window of the program, closed by the quit sequence.
     void enregistrerFenetreAnnexe(QWidget* fenetre);
+
+    // An entry of the pop-up menu, above its closing "Quitter"; the name is its objectName. With
+    // reveil, choosing it during the screen saver wakes the program up first.
+    QAction* ajouterEntreeMenu(const QString& nom, const QString& texte, std::function<void()> action,
+                               bool reveil = false);
 
     ControlesPrincipaux& controles() { return c_; }
     EtatDemarrage& etat() { return etat_; }
@@ -97,4 +103,5 @@ private:
     QMap<QString, std::function<void()>> annulations_;
     QList<QPointer<QWidget>> annexes_;
     QPixmap photo_;
+    QAction* separateurMenu_ = nullptr;
 };

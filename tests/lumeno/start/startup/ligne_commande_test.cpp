@@ -28,6 +28,10 @@ TEST(StartupLigneCommande, SwitchesMatchTheWholeArgumentAndPathsAreFiles) {
         {{"/photos/y.jpg"}, M::Normal, "/photos/y.jpg"},
         {{"/certs/a.jpg"}, M::Normal, "/certs/a.jpg"},
         {{"/album.jpg"}, M::Normal, "/album.jpg"},
+        // Names that begin with a switch letter and a space are files.
+        {{"a plage.jpg"}, M::Normal, "a plage.jpg"},
+        {{"s vacances.jpg"}, M::Normal, "s vacances.jpg"},
+        {{"p ique-nique.jpg"}, M::Normal, "p ique-nique.jpg"},
         // One pair of quotes removed; a name split by the shell joined back.
         {{"\"/home/moi/Mes photos/Plage.jpg\""}, M::Normal, "/home/moi/Mes photos/Plage.jpg"},
         {{"/home/moi/Mes", "photos/Plage.jpg"}, M::Normal, "/home/moi/Mes photos/Plage.jpg"},

@@ -1,0 +1,34 @@
+#include "Programme.h"
+
+#include "Assemblage.h"
+#include "FenetrePrincipale.h"
+
+#include <QDir>
+
+namespace Programme {
+
+EtatDemarrage etatDepart(const LigneCommande& ligne, const QString& dossierCourant,
+                         const QString& dossierExecutable) {
+    EtatDemarrage etat;
+    etat.dossierProgramme = dossierCourant;
+    etat.dossierExecutable = dossierExecutable;
+    // The folder of the file decides where the explorer points and what "Start" offers as a root:
+    // "plage.jpg" given from a terminal is the file of the current folder.
+    if (!ligne.fichier.isEmpty())
+        etat.fichierLigneCommande = QDir::cleanPath(QDir(dossierCourant).absoluteFilePath(ligne.fichier));
+    etat.modeVeille = ligne.mode == LigneCommande::Mode::Veille;
+    return etat;
+}
+
+std::unique_ptr<FenetrePrincipale> creerFenetre(const EtatDemarrage& etat) {
+    auto fenetre = std::make_unique<FenetrePrincipale>(etat);
+    assemblerEcrans(*fenetre);
+    return fenetre;
+}
+
+void demarrer(FenetrePrincipale& fenetre) {
+    fenetre.show();
+    fenetre.demarrer();
+}
+
+} // namespace Programme

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// The screens were laid out in twips for other fonts than a Linux desktop's: a caption wider than
+// its control is broken over two lines where the control is tall enough (at its widest run of
+// spaces, the designed way to ask for two lines), otherwise drawn in a smaller font. The places and
+// sizes of the controls never change.
+namespace AjustementLegendes {
+
+// Every shown or hidden button, check box and one-line label under the widget (itself included).
+void ajuster(QWidget* racine);
+
+// The width and height the caption needs in this control, in pixels.
+QSize besoin(const QWidget* controle);
+
+// The caption as drawn, without its shortcut marks.
+QString legende(const QWidget* controle);
+
+} // namespace AjustementLegendes

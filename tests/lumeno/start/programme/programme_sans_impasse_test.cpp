@@ -1,0 +1,215 @@
+#include "AjustementLegendes.h"
+#include "FenetrePrincipale.h"
+#include "ProgrammeLumeno.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The screens a user reaches, how to reach each from a fresh start, and the controls on it that end
+// the program on purpose. A new screen adds its row; a new control on a listed screen is pressed
+// without any change here.
+struct EcranParcouru {
+    QString nom; // objectName of the window or frame
+    std::function<bool(ProgrammeLumeno&)> ouvrir;
+    QStringList finissent;
+};
+
+const std::vector<EcranParcouru>& ecrans() {
+    static const std::vector<EcranParcouru> liste = {
+        {"Lumeno", [](ProgrammeLumeno&) { return true; }, {"Quitter", "MenuQuitter"}},
+        {"Frame2", [](ProgrammeLumeno& p) { return p.cliquer("OuvreRecherche"); }, {}},
+        {"Frame1", [](ProgrammeLumeno& p) { return p.choisirMenu("MenuConfiguration"); }, {}},
+        {"Form2",
+         [](ProgrammeLumeno& p) { return p.cliquer("OuvreRecherche") && p.cliquer("ContexteDetails"); },
+         {}},
+        {"Form4", [](ProgrammeLumeno& p) { return p.cliquer("Miniature"); }, {}},
+        {"PlaylistFrame", [](ProgrammeLumeno& p) { return p.choisirMenu("OuvrePlayListMP32"); }, {}},
+    };
+    return liste;
+}
+
+bool utilisable(const QWidget* w) {
+    return w->isVisible() && w->isEnabled();
+}
+
+void entreesMenu(const QMenu* menu, QStringList& noms, QStringList& sansNom) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+            continue;
+        if (a->menu()) {
+            entreesMenu(a->menu(), noms, sansNom);
+            continue;
+        }
+        (a->objectName().isEmpty() ? sansNom : noms) << a->objectName() + "|" + a->text();
+    }
+}
+
+// The controls a user can press on the screen: its shown, enabled buttons (for the main window, those
+// of its own row, not those of the frames over it) and, for the main window, its menu entries.
+struct Controles {
+    QStringList boutons;
+    QStringList menu;
+    QStringList sansNom; // captions of controls a test cannot reach by name
+};
+
+Controles controlesDe(ProgrammeLumeno& p, const QString& nomEcran) {
+    Controles c;
+    QWidget* ecran = p.trouver(nomEcran);
+    if (!ecran)
+        return c;
+    FenetrePrincipale& f = p.fenetre();
+    for (QAbstractButton* b : ecran->findChildren<QAbstractButton*>()) {
+        if (!utilisable(b))
+            continue;
+        if (ecran == &f && b->parentWidget() != &f)
+            continue;
+        (b->objectName().isEmpty() ? c.sansNom : c.boutons)
+            << (b->objectName().isEmpty() ? b->text() : b->objectName());
+    }
+    if (ecran == &f) {
+        QStringList entrees;
+        entreesMenu(f.controles().Menu, entrees, c.sansNom);
+        for (const QString& e : entrees)
+            c.menu << e.section('|', 0, 0);
+    }
+    return c;
+}
+
+// A shown, enabled button inside the window's visible area.
+bool boutonVisible(QWidget* fenetre) {
+    for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) {
+        if (!utilisable(b) || b->width() <= 0)
+            continue;
+        const QRect place(b->mapTo(fenetre, QPoint(0, 0)), b->size());
+        if (fenetre->rect().intersects(place))
+            return true;
+    }
+    return false;
+}
+
+// What is open over the photo: the program's windows and the main window's screens on view.
+QList<QWidget*> ouverts(ProgrammeLumeno& p) {
+    QList<QWidget*> liste = p.fenetresVisibles();
+    for (const QString& nom : ControlesPrincipaux::nomsEcrans())
+        if (QWidget* e = p.fenetre().ecran(nom); e && e->isVisible())
+            liste << e;
+    return liste;
+}
+
+// From the window the user faces: a button, or Escape closing what is open and leaving a button.
+bool cheminRetour(ProgrammeLumeno& p) {
+    QWidget* dessus = p.fenetreDessus();
+    if (!dessus)
+        return false;
+    if (boutonVisible(dessus))
+        return true;
+    const qsizetype avant = ouverts(p).size();
+    p.touche(Qt::Key_Escape);
+    QWidget* apres = p.fenetreDessus();
+    return ouverts(p).size() < avant && apres && boutonVisible(apres);
+}
+
+void verifierApres(ProgrammeLumeno& p, const EcranParcouru& e, const QString& controle) {
+    SCOPED_TRACE(("after " + e.nom + " / " + controle).toStdString());
+    if (p.fins() > 0) {
+        EXPECT_TRUE(e.finissent.contains(controle)) << "the control ends the program";
+        return;
+    }
+    EXPECT_FALSE(e.finissent.contains(controle)) << "the control should end the program";
+    ASSERT_FALSE(p.fenetresVisibles().isEmpty()) << "no window of the program is shown";
+    EXPECT_TRUE(cheminRetour(p)) << "no button and no Escape leads back";
+    // Whatever the control did, the user can still quit.
+    p.fenetre().Quitter_Click();
+    EXPECT_GE(p.fins(), 1);
+}
+
+TEST(ProgrammeSansImpasse, EveryShownControlLeavesAWayBack) {
+    for (const EcranParcouru& e : ecrans()) {
+        SCOPED_TRACE(e.nom.toStdString());
+        Controles controles;
+        {
+            ProgrammeLumeno p;
+            p.catalogue();
+            p.demarrer();
+            ASSERT_TRUE(e.ouvrir(p)) << "the screen cannot be reached";
+            QWidget* ecran = p.trouver(e.nom);
+            ASSERT_NE(ecran, nullptr);
+            ASSERT_TRUE(ecran->isVisible());
+            controles = controlesDe(p, e.nom);
+            EXPECT_TRUE(controles.sansNom.isEmpty()) << controles.sansNom.join(", ").toStdString();
+            EXPECT_FALSE(controles.boutons.isEmpty());
+        }
+        for (const QString& bouton : controles.boutons) {
+            ProgrammeLumeno p;
+            p.catalogue();
+            p.demarrer();
+            ASSERT_TRUE(e.ouvrir(p));
+            ASSERT_TRUE(p.cliquer(bouton)) << bouton.toStdString();
+            verifierApres(p, e, bouton);
+        }
+        for (const QString& entree : controles.menu) {
+            ProgrammeLumeno p;
+            p.catalogue();
+            p.demarrer();
+            ASSERT_TRUE(e.ouvrir(p));
+            ASSERT_TRUE(p.choisirMenu(entree)) << entree.toStdString();
+            verifierApres(p, e, entree);
+        }
+    }
+}
+
+QRect dansFenetre(const QWidget* w) {
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// On every screen a user reaches: each shown caption fits its control, and no shown label with text
+// lies under a shown button.
+TEST(ProgrammeSansImpasse, EveryCaptionFitsAndNoLabelIsCovered) {
+    for (const EcranParcouru& e : ecrans()) {
+        SCOPED_TRACE(e.nom.toStdString());
+        ProgrammeLumeno p;
+        p.catalogue();
+        p.demarrer();
+        ASSERT_TRUE(e.ouvrir(p));
+        QWidget* ecran = p.trouver(e.nom);
+        ASSERT_NE(ecran, nullptr);
+        QList<QWidget*> controles = ecran->findChildren<QWidget*>();
+        QList<QAbstractButton*> boutons;
+        for (QWidget* w : controles) {
+            const bool legendeFixe = qobject_cast<QAbstractButton*>(w) ||
+                                     (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->wordWrap());
+            if (!legendeFixe || !w->isVisible() || AjustementLegendes::legende(w).trimmed().isEmpty())
+                continue;
+            const QSize besoin = AjustementLegendes::besoin(w);
+            EXPECT_TRUE(besoin.width() <= w->width() && besoin.height() <= w->height())
+                << "caption clipped: " << w->objectName().toStdString() << " \""
+                << AjustementLegendes::legende(w).toStdString() << "\" needs " << besoin.width() << "x"
+                << besoin.height() << " in " << w->width() << "x" << w->height();
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                boutons << b;
+        }
+        for (QWidget* w : controles) {
+            auto* l = qobject_cast<QLabel*>(w);
+            if (!l || !l->isVisible() || l->text().trimmed().isEmpty())
+                continue;
+            for (QAbstractButton* b : boutons)
+                if (b->window() == l->window() && !l->isAncestorOf(b) &&
+                    dansFenetre(b).intersects(dansFenetre(l)))
+                    ADD_FAILURE() << "label " << l->objectName().toStdString() << " under button "
+                                  << b->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace
