@@ -1,5 +1,4 @@
 #include "ActPhoto.h"
-#include "Assemblage.h"
 #include "Catalogue.h"
 #include "DossierProgramme.h"
 #include "EcritureReglages.h"
@@ -8,6 +7,7 @@
 #include "FenetrePrincipale.h"
 #include "FichiersMedia.h"
 #include "Hasard.h"
+#include "ProgrammeLumeno.h"
 #include "TexteFichier.h"
 
 #include <QAction>
@@ -40,14 +40,13 @@ struct Options {
     QStringList lignesMusiques;   // Lumeno4.ini
 };
 
-// A program folder whose catalogue lists these items, in this order, with real files under the
-// first root, and the main window started on it as the program starts it.
+// The program as a user meets it, whose catalogue lists these items, in this order, with real files
+// under the first root, and whose settings carry the music options.
 class Programme {
 public:
     Programme(const QList<Element>& elements, const Options& o = {}) {
-        p.base();
-        racine = p.dossier.dossier("Photos");
-        rep = p.dossier.dossier("Photos/Ete");
+        racine = pl.racine();
+        rep = pl.dossier().dossier.dossier("Photos/Ete");
         ReglagesLumeno r = ReglagesLumeno::parDefaut();
         r.racines[0] = {racine, true, true};
         r.hScroll1 = 5;
@@ -56,21 +55,22 @@ public:
         ResultatsScan s;
         s.anneeMaxi = 2024;
         s.anneeMini = 2003;
-        s.dateScan = QDate::currentDate();
+        s.dateScan = ProgrammeLumeno::maintenant().date();
         s.nombreMusiques = int(o.lignesMusiques.size());
         s.nombreAnnees = 2;
-        EXPECT_TRUE(ecrireReglages(p.chemin(), s, r));
+        EXPECT_TRUE(ecrireReglages(pl.dossierProgramme(), s, r));
         if (!o.lignesMusiques.isEmpty())
-            EXPECT_TRUE(TexteFichier::ecrire(p.chemin("Lumeno4.ini"), o.lignesMusiques));
+            EXPECT_TRUE(TexteFichier::ecrire(pl.dossierProgramme() + "/Lumeno4.ini", o.lignesMusiques));
 
-        Catalogue::creer(p.chemin("Lumeno1.mdb"));
-        Catalogue c(p.chemin("Lumeno1.mdb"));
+        const QString base = pl.dossierProgramme() + "/Lumeno1.mdb";
+        Catalogue::creer(base);
+        Catalogue c(base);
         int n = 0;
         for (const Element& e : elements) {
             const QString fichier = rep + "/" + e.nom + "." + e.type;
             if (e.nom.startsWith("casse")) {
                 // Not a media file at all, whatever its name says.
-                p.dossier.fichier("Photos/Ete/" + e.nom + "." + e.type, QByteArray(3000, '\x11'));
+                pl.fichier("Photos/Ete/" + e.nom + "." + e.type, QByteArray(3000, '\x11'));
             } else if (e.type == "jpg") {
                 QImage image(e.nom.endsWith('P') ? 48 : 64, e.nom.endsWith('P') ? 64 : 48,
                              QImage::Format_RGB32);
@@ -78,10 +78,8 @@ public:
                 EXPECT_TRUE(image.save(fichier, "JPG"));
             } else if (e.type == "avi") {
                 EXPECT_TRUE(FichiersMedia::video(fichier, 8));
-            } else if (e.type == "wav" || e.type == "mp3") {
-                EXPECT_TRUE(FichiersMedia::son(fichier, 0.3));
             } else {
-                p.dossier.fichier("Photos/Ete/" + e.nom + "." + e.type, QByteArray(3000, '\x11'));
+                EXPECT_TRUE(FichiersMedia::son(fichier, 0.3));
             }
             ActPhoto a;
             a.Clef = QString::number(e.annee) + QString::number(1000 + n++) + e.nom;
@@ -98,22 +96,12 @@ public:
         c.numeroter();
     }
 
-    FenetrePrincipale& demarrer() {
-        fenetre = std::make_unique<FenetrePrincipale>(p.etatParDefaut());
-        fenetre->crochetsFenetre().finProgramme = [this] { ++p.fins; };
-        assemblerEcrans(*fenetre);
-        fenetre->show();
-        fenetre->demarrer();
-        fenetre->resize(1024, 700);
-        return *fenetre;
-    }
+    FenetrePrincipale& demarrer() { return pl.demarrer(); }
+    int fins() { return pl.fins(); }
 
-    ~Programme() { fenetre.reset(); }
-
-    DossierProgramme p;
+    ProgrammeLumeno pl;
     QString racine;
     QString rep;
-    std::unique_ptr<FenetrePrincipale> fenetre;
 };
 
 bool attendre(const std::function<bool()>& condition, int ms = 8000) {
@@ -162,7 +150,7 @@ QList<Element> photos(int n) {
 TEST(AssemblageMedia, MiniatureButtonShowsAPageAndTheClickedPhotoOpensTheSlideshow) {
     Programme prog(photos(7));
     FenetrePrincipale& f = prog.demarrer();
-    ASSERT_EQ(prog.p.fins, 0);
+    ASSERT_EQ(prog.fins(), 0);
     cliquer(&f, "Miniature");
     FenetreAlbum* a = album(f);
     ASSERT_NE(a, nullptr);
@@ -188,7 +176,7 @@ TEST(AssemblageMedia, MiniatureButtonShowsAPageAndTheClickedPhotoOpensTheSlidesh
     EXPECT_TRUE(f.controles().Timer1->isActive());
     EXPECT_TRUE(attendre([&] { return affiche(f) == "p5" || affiche(f) == "p6"; }))
         << affiche(f).toStdString();
-    EXPECT_TRUE(prog.p.boites->messages.isEmpty());
+    EXPECT_TRUE(prog.pl.boites().messages.isEmpty());
 }
 
 TEST(AssemblageMedia, AlbumPagesSkipVideosAndGoOnWithSuite) {
@@ -325,7 +313,7 @@ TEST(AssemblageMedia, PlaylistRoundTripThroughTheSearchScreen) {
     cliquer(cadre, "PlaylistSave");
     cadre->findChild<QLineEdit*>("PlaylistSaveTexte")->setText("Ete");
     cliquer(cadre, "PlaylistSave");
-    const TexteFichier::Lecture lu = TexteFichier::lire(prog.p.chemin("Ete.m3u"));
+    const TexteFichier::Lecture lu = TexteFichier::lire(prog.pl.dossierProgramme() + "/Ete.m3u");
     ASSERT_TRUE(lu.ok);
     ASSERT_EQ(lu.lignes.size(), 4);
     EXPECT_EQ(lu.lignes[0], "");
@@ -360,13 +348,13 @@ TEST(AssemblageMedia, MenuEntriesOfTheAlbumAndTheMusic) {
 
 TEST(AssemblageMedia, ExplorerPlaysAFolderFromTheDoubleClickedFile) {
     Programme prog(photos(2));
-    const QString dossier = prog.p.dossier.dossier("Vrac");
+    const QString dossier = prog.pl.dossier().dossier.dossier("Vrac");
     for (const char* nom : {"1.jpg", "2.jpg", "3.JpG", "4sansext", "5.jpg"}) {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::green);
         image.save(dossier + "/" + nom, "JPG");
     }
-    prog.p.dossier.fichier("Vrac/.cache", "x");
+    prog.pl.fichier("Vrac/.cache", "x");
     FenetrePrincipale& f = prog.demarrer();
     f.crochets().pointerExplorateur(dossier);
     cliquer(&f, "OuvreRecherche");
