@@ -140,7 +140,7 @@ void FenetreLecteur::modeVideo() {
             p->showMinimized();
     } else if (p && etatFenetrePrincipale_ == 0) {
         const QRect g = geometrieTwips(p);
-        geometrieDepuisTwips(this, QRect(g.left(), g.top(), std::max(g.width(), 8415), g.height()));
+        geometrieDepuisTwips(this, QRect(g.left(), g.top(), 8415, g.height()));
     } else if (p && etatFenetrePrincipale_ == 2) {
         showMaximized();
     }

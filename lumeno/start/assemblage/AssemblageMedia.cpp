@@ -247,7 +247,7 @@ void assemblerMusique(FenetrePrincipale& f, const PiecesDiaporama& d, Compositio
 
     // The settings read at each start: the music flags and the music list.
     const auto lus = f.crochets().reglagesLus;
-    f.crochets().reglagesLus = [lus, &f, &m](const ReglagesLumeno& r) {
+    f.crochets().reglagesLus = [lus, &f, &m, &moteur](const ReglagesLumeno& r) {
         if (lus)
             lus(r);
         DrapeauxLecture& dr = m.drapeaux;
@@ -255,6 +255,8 @@ void assemblerMusique(FenetrePrincipale& f, const PiecesDiaporama& d, Compositio
         dr.MusiqueLibre = r.configCheck8;
         dr.MP3AmbianceActivable = dr.MP3AmbianceDemande && dr.MusiqueLibre;
         dr.DeblocagePlayer = r.deblocagePlayer;
+        // The first ambiance check comes after 7 photos.
+        moteur.etat.DelaiAmbiance = 7;
         if (r.nombreMusiques > 0)
             m.musique->ChargeListeMusiques(r.nombreMusiques);
     };

@@ -255,7 +255,7 @@ TEST(AssemblageMedia, SoundAndDatedMusicItemsKeepTheSlideshowGoing) {
     EXPECT_TRUE(attendre([&] { return affiche(f) == "p2"; })) << affiche(f).toStdString();
 }
 
-TEST(AssemblageMedia, AmbianceStartsAfterFivePhotosNeverFromLinesMarkedZero) {
+TEST(AssemblageMedia, AmbianceStartsAtTheFirstCheckNeverFromLinesMarkedZero) {
     DossierTest musiques;
     QStringList lignes;
     for (int i = 1; i <= 10; ++i) {
@@ -274,7 +274,8 @@ TEST(AssemblageMedia, AmbianceStartsAfterFivePhotosNeverFromLinesMarkedZero) {
     auto* liste = f.findChild<QListWidget*>("MusiquesListeMP3");
     ASSERT_EQ(liste->count(), 10);
     EXPECT_EQ(liste->item(0)->text(), "m1");
-    for (int i = 0; i < 4; ++i)
+    // The first check comes after 7 photos at start-up, the next ones every 5.
+    for (int i = 0; i < 6; ++i)
         tick(f);
     EXPECT_FALSE(lecteur->enLecture());
     tick(f);
