@@ -61,7 +61,7 @@ void ListeDossiers::remplir() {
         auto* parent = new QListWidgetItem(QStringLiteral(".."), this);
         parent->setData(roleChemin, QFileInfo(chemin_).absolutePath());
     }
-    const QFileInfoList sous = dossier.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+    const QFileInfoList sous = dossier.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
                                                      QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& info : sous) {
         auto* item = new QListWidgetItem(QStringLiteral("  ") + info.fileName(), this);

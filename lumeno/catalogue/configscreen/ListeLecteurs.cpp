@@ -12,16 +12,14 @@ ListeLecteurs::ListeLecteurs(QWidget* parent) : QComboBox(parent) {
 }
 
 bool ListeLecteurs::estPseudoSysteme(const QString& racine, const QByteArray& type) {
-    for (const char* dossier : {"/proc", "/sys", "/dev", "/run"}) {
-        const QString d = QLatin1String(dossier);
-        if (racine == d || racine.startsWith(d + u'/')) {
-            return true;
-        }
-    }
-    static const QList<QByteArray> pseudo = {"proc",    "sysfs",       "devtmpfs",  "devpts",   "cgroup",
-                                             "cgroup2", "securityfs",  "debugfs",   "tracefs",  "pstore",
-                                             "bpf",     "mqueue",      "hugetlbfs", "configfs", "fusectl",
-                                             "autofs",  "binfmt_misc", "nsfs"};
+    // Volumes are told by their file system, wherever they are mounted: a USB stick often sits under
+    // /run/media/<user>. The root is always a volume, even on an overlay (a live system).
+    if (racine == QLatin1String("/"))
+        return false;
+    static const QList<QByteArray> pseudo = {
+        "proc",      "sysfs",    "devtmpfs",   "devpts",  "tmpfs",       "ramfs",  "overlay",  "squashfs",
+        "cgroup",    "cgroup2",  "securityfs", "debugfs", "tracefs",     "pstore", "bpf",      "mqueue",
+        "hugetlbfs", "configfs", "fusectl",    "autofs",  "binfmt_misc", "nsfs",   "efivarfs", "rpc_pipefs"};
     return pseudo.contains(type);
 }
 

@@ -34,7 +34,9 @@ ListeDossier listerDossier(const QString& chemin) {
 
     while (const dirent* e = ::readdir(d)) {
         const char* nom = e->d_name;
-        if (nom[0] == '.' && (nom[1] == '\0' || (nom[1] == '.' && nom[2] == '\0')))
+        // "." and "..", and the hidden entries: another system's "._Plage.jpg", ".thumbnails",
+        // ".Trash-1000".
+        if (nom[0] == '.')
             continue;
         unsigned char type = e->d_type;
         if (type == DT_LNK || type == DT_UNKNOWN) {

@@ -184,12 +184,14 @@ void MoteurDiaporama::Arriere_Click() {
             vue_.focusClavier();
         }
     }
+    // Nothing to go back to (the random slideshow keeps no history): the item fetched ahead and the
+    // reading place stay as they are, or the next play would show an empty item.
+    if (curseur_.Historique(slot).rep.isEmpty())
+        return;
     curseur_.fixerHistoLecture(slot);
     curseur_.prendreHistorique(slot);
-    if (!curseur_.Historique(slot).rep.isEmpty()) {
-        etat.HistoSansSuite = true;
-        AffichageDiaporama();
-    }
+    etat.HistoSansSuite = true;
+    AffichageDiaporama();
 }
 
 void MoteurDiaporama::HScroll1_Change(int valeur) {

@@ -272,6 +272,7 @@ void EcranRecherche::effacerModesChoisis() {
 void EcranRecherche::installerCrochets(Crochets crochets) {
     crochets_ = std::move(crochets);
     commenceMiniAlbum_->setEnabled(static_cast<bool>(crochets_.miniAlbum));
+    rechercheWeb_->setEnabled(static_cast<bool>(crochets_.rechercheWeb));
 }
 
 void EcranRecherche::messageBaseInactive(const QString& texte) {

@@ -62,7 +62,7 @@ public:
     EcranRecherche(CriteresSelection& criteres, EtatSelection& etat, ModesRecherche& modes,
                    Selection& selection, GrilleContextes& grille, QWidget* parent = nullptr);
 
-    // The album start is offered only once an album answers it.
+    // The album start and the web search are offered only once something answers them.
     void installerCrochets(Crochets crochets);
     // The hooks in force, for a screen composed later to fill its own.
     Crochets& crochets() { return crochets_; }

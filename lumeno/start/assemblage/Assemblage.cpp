@@ -2,6 +2,7 @@
 
 #include "AssemblageDiaporama.h"
 #include "AssemblageMedia.h"
+#include "AssemblageTexte.h"
 #include "DemarrageVeille.h"
 #include "EcranConfig.h"
 #include "FenetrePrincipale.h"
@@ -123,6 +124,7 @@ void assemblerConfiguration(FenetrePrincipale& f) {
 void assemblerEcrans(FenetrePrincipale& fenetre) {
     assemblerVeille(fenetre);
     assemblerConfiguration(fenetre);
+    assemblerCadreTexte(fenetre);
     assemblerDiaporama(fenetre);
     assemblerMedia(fenetre);
 }

@@ -112,8 +112,12 @@ void RaccordFenetre::preparerMenu() {
     QMenu* menu = fenetre_.controles().Menu;
     if (!menu)
         return;
-    QMenu* diaporama = menu->addMenu(QStringLiteral("Diaporama"));
+    // Above the closing "Quitter", with the other screens' entries.
+    QAction* zoom = fenetre_.ajouterEntreeMenu(QStringLiteral("ZoomMenu2"), QStringLiteral("Zoom"),
+                                               [this] { affichage_->ZoomMenu2_Click(); });
+    auto* diaporama = new QMenu(QStringLiteral("Diaporama"), menu);
     diaporama->setObjectName(QStringLiteral("MenuDiaporama"));
+    menu->insertMenu(zoom, diaporama);
     const auto entree = [](QMenu* m, const char* nom, const QString& texte, auto action) {
         QAction* a = m->addAction(texte, action);
         a->setObjectName(QLatin1String(nom));
@@ -125,7 +129,6 @@ void RaccordFenetre::preparerMenu() {
         fenetre_.ClickSouris();
         moteur_->ClickSouris_Click();
     });
-    entree(menu, "ZoomMenu2", QStringLiteral("Zoom"), [this] { affichage_->ZoomMenu2_Click(); });
 }
 
 bool RaccordFenetre::eventFilter(QObject* objet, QEvent* evenement) {

@@ -272,6 +272,16 @@ bool ChaineDemarrage::ouvrirCatalogue() {
             return false;
         }
         case CatalogueDemarrage::Ouverture::EnUsage:
+            // Another program holds the catalogue: this one cannot run on it.
+            if (etat_.modeVeille)
+                vue_.modeFenetre();
+            vue_.curseurAttente(false);
+            Boite::information(
+                QStringLiteral("Information"),
+                QStringLiteral("La Base de Données ") + catalogue +
+                    QStringLiteral(" est utilisée par un autre programme. Lumeno va se fermer."));
+            quitter();
+            return false;
         case CatalogueDemarrage::Ouverture::Erreur:
             if (etat_.modeVeille)
                 vue_.modeFenetre();
@@ -323,11 +333,12 @@ void ChaineDemarrage::etapeC() {
     const bool incomplet = lecture_.issue == IssueLectureReglages::Incomplet;
     if (incomplet)
         vue_.messageHaut(kMessageInitPasAJour);
-    if (!lecture_.racinesIndisponibles.isEmpty()) {
-        Boite::information(QStringLiteral("Information"), kMessageLecteurAbsent);
-        vue_.ouvrirConfiguration();
-    }
-    if (incomplet || !lecture_.racinesIndisponibles.isEmpty()) {
+    // A missing root that is not ticked is not used: nothing to say. A ticked one affects that root
+    // only: start-up goes on, and ends on the configuration to choose another folder.
+    racineCocheeAbsente_ = false;
+    for (int i : lecture_.racinesIndisponibles)
+        racineCocheeAbsente_ = racineCocheeAbsente_ || reglages_.racines[i].cochee;
+    if (incomplet || racineCocheeAbsente_) {
         if (etat_.modeVeille)
             vue_.modeFenetre();
         etapesDaG();
@@ -489,6 +500,15 @@ void ChaineDemarrage::etapeH() {
             vue_.intervalleTimer1(veille_.intervalleSecondes * 1000 + 30);
     } else {
         vue_.boutons(b);
+    }
+    if (racineCocheeAbsente_) {
+        // The slideshow waits under the configuration: its cancel starts it.
+        racineCocheeAbsente_ = false;
+        marqueursFin();
+        Boite::information(QStringLiteral("Information"), kMessageLecteurAbsent);
+        vue_.ouvrirConfiguration();
+        termine_ = true;
+        return;
     }
     if (etat_.drapeauRacine) {
         vue_.ouvrirRecherche();

@@ -63,5 +63,6 @@ private:
     CriteresDepart criteres_;
     EtatVeille veille_;
     bool termine_ = false;
+    bool racineCocheeAbsente_ = false; // the configuration opens, instead of the slideshow, at the end
     bool quitte_ = false;
 };

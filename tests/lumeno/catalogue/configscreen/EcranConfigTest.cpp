@@ -249,4 +249,13 @@ TEST(configscreen_ListeLecteurs, ListsMountedVolumesWithoutPseudoFileSystems) {
     EXPECT_TRUE(ListeLecteurs::estPseudoSysteme(QStringLiteral("/mnt/x"), "proc"));
     EXPECT_FALSE(ListeLecteurs::estPseudoSysteme(QStringLiteral("/media/carte"), "vfat"));
     EXPECT_FALSE(ListeLecteurs::estPseudoSysteme(QStringLiteral("/run-photos"), "ext4"));
+    // A USB stick mounted by the desktop under /run/media is a volume; a temporary or layered file
+    // system is not, wherever it is mounted.
+    EXPECT_FALSE(ListeLecteurs::estPseudoSysteme(QStringLiteral("/run/media/moi/CLE USB"), "vfat"));
+    EXPECT_FALSE(ListeLecteurs::estPseudoSysteme(QStringLiteral("/run/media/moi/Disque"), "exfat"));
+    EXPECT_FALSE(ListeLecteurs::estPseudoSysteme(QStringLiteral("/"), "overlay"));
+    EXPECT_TRUE(ListeLecteurs::estPseudoSysteme(QStringLiteral("/tmp"), "tmpfs"));
+    EXPECT_TRUE(
+        ListeLecteurs::estPseudoSysteme(QStringLiteral("/var/lib/docker/overlay2/x/merged"), "overlay"));
+    EXPECT_TRUE(ListeLecteurs::estPseudoSysteme(QStringLiteral("/snap/core/1"), "squashfs"));
 }

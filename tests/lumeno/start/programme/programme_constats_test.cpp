@@ -1,12 +1,17 @@
+#include "ActPhoto.h"
+#include "Catalogue.h"
+#include "EcritureReglages.h"
 #include "FenetrePrincipale.h"
 #include "ListeDossiers.h"
 #include "ProgrammeLumeno.h"
+#include "Sqlite.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -206,6 +211,208 @@ TEST(ProgrammeConstats, ThePaceSliderIsSlowestAtItsLeftEnd) {
     const QRect curseur =
         pas->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, pas);
     EXPECT_LT(curseur.center().x(), pas->width() / 2) << "the slowest pace is drawn on the right";
+}
+
+} // namespace
+
+namespace {
+
+// Back in the random slideshow, which keeps no history: nothing to go back to, and the next play
+// still shows a photo.
+TEST(ProgrammeConstats, BackWithNothingToGoBackToKeepsTheNextPhoto) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue},
+                 {"Dune", 2010, 8, Qt::yellow},
+                 {"Neige", 2015, 2, Qt::white},
+                 {"Foret", 2016, 5, Qt::green},
+                 {"Lac", 2017, 6, Qt::cyan}});
+    FenetrePrincipale& f = p.demarrer();
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    ASSERT_TRUE(p.cliquer("RechercheAleatoire"));
+    p.tick();
+    const QStringList noms = {"Plage", "Dune", "Neige", "Foret", "Lac"};
+    ASSERT_TRUE(p.attendre([&] { return noms.contains(p.messageBas().section('.', 0, 0).trimmed()); }))
+        << p.messageBas().toStdString();
+    ASSERT_TRUE(p.cliquer("Arriere"));
+    ASSERT_TRUE(f.controles().Marche->isVisible());
+    ASSERT_TRUE(p.cliquer("Marche"));
+    p.tick();
+    p.laisserTourner(100);
+    EXPECT_FALSE(p.message().startsWith("Erreur")) << p.message().toStdString();
+    EXPECT_FALSE(p.messageBas().startsWith("Erreur")) << p.messageBas().toStdString();
+    EXPECT_TRUE(noms.contains(p.messageBas().section('.', 0, 0).trimmed())) << p.messageBas().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A text slide of 500 characters or more is shown in the comment frame's text box, whole.
+TEST(ProgrammeConstats, ALongTextSlideIsShownInTheCommentFrame) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    QString recit;
+    while (recit.size() < 600)
+        recit += "Une longue journee a la plage, puis la dune au soleil couchant. ";
+    const QString rep = p.chemin("Photos/Vacances");
+    p.fichier("Photos/Vacances/Recit.txt", recit.toLatin1());
+    {
+        Catalogue c(p.dossierProgramme() + "/Lumeno1.mdb");
+        ActPhoto a;
+        a.Clef = "200901Recit";
+        a.Nom = "Recit";
+        a.Rep = rep;
+        a.Annee = 2009;
+        a.Mois = 1;
+        a.Type = "txt";
+        a.Valide = 1;
+        ASSERT_TRUE(c.BddEcrit(a));
+        c.numeroter();
+    }
+    FenetrePrincipale& f = p.demarrer();
+    QWidget* cadre = p.trouver("Frame4");
+    ASSERT_NE(cadre, nullptr);
+    auto* texte = p.trouver<QPlainTextEdit>("AjoutTexte");
+    ASSERT_NE(texte, nullptr) << "no text box for long text slides";
+    p.tick();
+    ASSERT_TRUE(p.attendre([&] { return cadre->isVisible(); })) << p.messageBas().toStdString();
+    EXPECT_EQ(texte->toPlainText().trimmed(), recit.trimmed());
+    // The next item puts the frame away again.
+    p.tick();
+    EXPECT_TRUE(p.attendre([&] { return !cadre->isVisible(); }));
+    EXPECT_TRUE(f.controles().Timer1->isActive());
+}
+
+} // namespace
+
+namespace {
+
+// Hidden entries (names beginning with ".") are left out by the scan, as the file lists of the
+// system the program was designed on leave hidden files out.
+TEST(ProgrammeConstats, TheScanSkipsHiddenFilesAndFolders) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    const QStringList vues = p.photos({{"2011-05-00001-Ile", 2011, 5, Qt::red}}, "Iles");
+    // The same picture under hidden names.
+    QFile::copy(vues.first(), p.chemin("Photos/Iles/._Ile.jpg"));
+    p.dossier().dossier.dossier("Photos/Iles/.thumbnails");
+    QFile::copy(vues.first(), p.chemin("Photos/Iles/.thumbnails/2011-05-00002-Cache.jpg"));
+    p.dossier().dossier.dossier("Photos/.Trash-1000");
+    QFile::copy(vues.first(), p.chemin("Photos/.Trash-1000/2011-05-00003-Jetee.jpg"));
+    FenetrePrincipale& f = p.demarrer();
+    ASSERT_TRUE(p.choisirMenu("MenuConfiguration"));
+    ASSERT_TRUE(p.cliquer("ValideConfig"));
+    QWidget* config = p.trouver("Frame1");
+    ASSERT_TRUE(p.attendre([&] { return !config->isVisible() && f.controles().Timer1->isActive(); }, 10000));
+    SqliteDatabase base(p.dossierProgramme() + "/Lumeno1.mdb", SqliteDatabase::Mode::ReadOnly);
+    SqliteStatement noms(base, "SELECT Nom, Rep FROM Table1");
+    QStringList trouves;
+    while (noms.step())
+        trouves << noms.text(1) + "/" + noms.text(0);
+    EXPECT_TRUE(trouves.filter("Ile").size() == 1) << trouves.join(", ").toStdString();
+    EXPECT_TRUE(trouves.filter("/.").isEmpty()) << trouves.join(", ").toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A second root that is not there (an unplugged disk): unticked, it changes nothing; ticked, the
+// start ends on the configuration with the slideshow waiting, never running under it.
+TEST(ProgrammeConstats, AMissingRootAffectsThatRootOnly) {
+    for (const bool cochee : {false, true}) {
+        SCOPED_TRACE(cochee ? "ticked" : "unticked");
+        ProgrammeLumeno p;
+        p.catalogue();
+        ReglagesLumeno r = ReglagesLumeno::parDefaut();
+        r.racines[0] = {p.racine(), true, true};
+        r.racines[1] = {p.chemin("Disque absent/Photos"), cochee, true};
+        r.configAutoJour = "30";
+        r.hScroll1 = 5;
+        ResultatsScan s;
+        s.anneeMaxi = 2024;
+        s.anneeMini = 2003;
+        s.dateScan = ProgrammeLumeno::maintenant().date();
+        ASSERT_TRUE(ecrireReglages(p.dossierProgramme(), s, r));
+        FenetrePrincipale& f = p.demarrer();
+        QWidget* config = p.trouver("Frame1");
+        EXPECT_EQ(p.fins(), 0);
+        if (!cochee) {
+            EXPECT_TRUE(p.boites().messages.isEmpty());
+            EXPECT_FALSE(config->isVisible());
+            EXPECT_TRUE(f.controles().Timer1->isActive());
+            continue;
+        }
+        ASSERT_EQ(p.boites().messages.size(), 1);
+        EXPECT_EQ(p.boites().messages[0].texte,
+                  "Le lecteur est absent. Il faut choisir un répertoire de photos.");
+        EXPECT_TRUE(config->isVisible());
+        EXPECT_FALSE(f.controles().Timer1->isActive()) << "the slideshow runs under the configuration";
+        // The missing root keeps its path for the day the disk is back.
+        EXPECT_EQ(p.trouver<ListeDossiers>("Dir2")->chemin(), p.chemin("Disque absent/Photos"));
+        ASSERT_TRUE(p.cliquer("AnnulConfig"));
+        EXPECT_FALSE(config->isVisible());
+        EXPECT_TRUE(f.controles().Timer1->isActive());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The metadata jobs of LumenoMaj are reached from the menu: the slideshow pauses, the command file
+// names the photo on display, and LumenoMaj starts in the program folder. With nothing on display,
+// nothing is handed over.
+TEST(ProgrammeConstats, TheMetadataEntriesHandThePhotoOnDisplayToLumenoMaj) {
+    const struct {
+        const char* entree;
+        const char* mode;
+        const char* suffixe;
+    } cas[] = {{"Proprietes2", "LecturePhoto", ".jpg"}, {"DebutIptc22", "EcrireDossier", ""}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.entree);
+        ProgrammeLumeno p;
+        p.catalogue({{"Plage", 2010, 7, Qt::blue}, {"Dune", 2010, 8, Qt::yellow}});
+        FenetrePrincipale& f = p.demarrer();
+        ASSERT_TRUE(p.choisirMenu(c.entree));
+        EXPECT_TRUE(p.lanceur().demarrages.isEmpty()) << "handed over with no photo on display";
+        ASSERT_TRUE(p.cliquer("Marche"));
+        p.tick();
+        const QStringList noms = {"Plage", "Dune"};
+        ASSERT_TRUE(p.attendre([&] { return noms.contains(p.messageBas().section('.', 0, 0)); }))
+            << p.messageBas().toStdString();
+        const QString affiche = p.messageBas().section('.', 0, 0);
+        ASSERT_TRUE(p.choisirMenu(c.entree));
+        EXPECT_FALSE(f.controles().Timer1->isActive()) << "the slideshow goes on";
+        ASSERT_EQ(p.lanceur().demarrages.size(), 1);
+        EXPECT_EQ(p.lanceur().demarrages[0].dossierTravail, p.dossierProgramme());
+        QFile commande(p.dossierProgramme() + "/LumenoMaj.ini");
+        ASSERT_TRUE(commande.open(QIODevice::ReadOnly));
+        const QStringList lignes = QString::fromLatin1(commande.readAll()).split("\r\n");
+        ASSERT_GE(lignes.size(), 4);
+        EXPECT_EQ(lignes[0], "Exif");
+        EXPECT_EQ(lignes[1], c.mode);
+        EXPECT_EQ(lignes[2], p.chemin("Photos/Vacances") + "/");
+        EXPECT_EQ(lignes[3], affiche + c.suffixe);
+        EXPECT_TRUE(p.boites().messages.isEmpty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A catalogue held by another program cannot be used: the program says so and ends.
+TEST(ProgrammeConstats, ACatalogueInUseEndsTheStart) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    SqliteDatabase autre(p.dossierProgramme() + "/Lumeno1.mdb");
+    autre.execute("BEGIN EXCLUSIVE;");
+    p.demarrer();
+    EXPECT_EQ(p.fins(), 1);
+    ASSERT_EQ(p.boites().messages.size(), 1);
+    EXPECT_TRUE(p.boites().messages[0].texte.contains("utilisée par un autre programme"));
+    autre.execute("ROLLBACK;");
 }
 
 } // namespace
