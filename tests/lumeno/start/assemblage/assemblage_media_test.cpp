@@ -59,8 +59,9 @@ public:
         s.nombreMusiques = int(o.lignesMusiques.size());
         s.nombreAnnees = 2;
         EXPECT_TRUE(ecrireReglages(pl.dossierProgramme(), s, r));
-        if (!o.lignesMusiques.isEmpty())
+        if (!o.lignesMusiques.isEmpty()) {
             EXPECT_TRUE(TexteFichier::ecrire(pl.dossierProgramme() + "/Lumeno4.ini", o.lignesMusiques));
+        }
 
         const QString base = pl.dossierProgramme() + "/Lumeno1.mdb";
         Catalogue::creer(base);
