@@ -9,6 +9,8 @@
 #include "Twips.h"
 #include "VueDiaporamaFenetre.h"
 
+#include "PhotosBanc.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImageReader>
@@ -26,29 +28,11 @@ constexpr int kLargeur = 6000, kHauteur = 4000; // 24 megapixels
 constexpr int kPhotos = 4;
 constexpr int kTours = 3;
 
-// A gradient with noise: a JPEG as heavy to decode as a camera's.
 QImage photo(int graine) {
-    QImage image(kLargeur, kHauteur, QImage::Format_RGB32);
-    quint32 x = 2463534242u + graine;
-    for (int y = 0; y < kHauteur; ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int i = 0; i < kLargeur; ++i) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            const int bruit = int(x & 7) - 4;
-            ligne[i] = qRgb(std::clamp(i * 255 / kLargeur + bruit, 0, 255),
-                            std::clamp(y * 255 / kHauteur + bruit, 0, 255),
-                            std::clamp((i + y + graine * 400) % 256 + bruit, 0, 255));
-        }
-    }
-    return image;
+    return PhotosBanc::photo(kLargeur, kHauteur, graine);
 }
 
-double mediane(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using PhotosBanc::mediane;
 
 // A selection that loops over the generated files.
 class CurseurBanc : public CurseurDiaporama {

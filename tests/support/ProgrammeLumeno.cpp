@@ -151,7 +151,8 @@ FenetrePrincipale& ProgrammeLumeno::fenetre() {
     return *fenetre_;
 }
 
-QWidget* ProgrammeLumeno::trouver(const QString& nom) const {
+QWidget* ProgrammeLumeno::trouver(const QString& nom,
+                                  const std::function<bool(const QWidget*)>& genre) const {
     QWidget* cache = nullptr;
     for (QWidget* haut : QApplication::topLevelWidgets()) {
         if (!haut->isWindow())
@@ -160,6 +161,8 @@ QWidget* ProgrammeLumeno::trouver(const QString& nom) const {
         if (haut->objectName() == nom)
             candidats.prepend(haut);
         for (QWidget* w : candidats) {
+            if (genre && !genre(w))
+                continue;
             if (w->isVisible())
                 return w;
             if (!cache)

@@ -64,9 +64,13 @@ public:
     // How many times the program ended (its quit sequence reached the end).
     int fins() const { return p_.fins; }
 
-    // A widget of any window of the program by objectName; a visible one is preferred.
-    QWidget* trouver(const QString& nom) const;
-    template <class T> T* trouver(const QString& nom) const { return qobject_cast<T*>(trouver(nom)); }
+    // A widget of any window of the program by objectName; a visible one is preferred. Windows may
+    // share a name (the album's Image1 and the main window's): the typed form takes its kind only.
+    QWidget* trouver(const QString& nom, const std::function<bool(const QWidget*)>& genre = {}) const;
+    template <class T> T* trouver(const QString& nom) const {
+        return qobject_cast<T*>(
+            trouver(nom, [](const QWidget* w) { return qobject_cast<const T*>(w) != nullptr; }));
+    }
     // An entry of the main window's pop-up menu (or one of its sub-menus) by objectName.
     QAction* entreeMenu(const QString& nom) const;
 

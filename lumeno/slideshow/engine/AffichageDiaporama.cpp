@@ -195,8 +195,8 @@ bool MoteurDiaporama::afficherPhoto() {
     etat.DelaiAmbiance -= 1;
     if (etat.DelaiAmbiance < 1) {
         etat.DelaiAmbiance = 5;
-        if (reglages.MusiquePossible && reglages.MusiquePermanente)
-            appeler(crochets.musique.AmbianceMP3Recherche);
+        // The music decides: ambiance may have been asked from the menu, or a music still plays.
+        appeler(crochets.musique.AmbianceMP3Recherche);
     }
     return true;
 }

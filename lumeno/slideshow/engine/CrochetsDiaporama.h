@@ -53,7 +53,8 @@ struct CrochetsMiniatures {
     std::function<void(const ElementVisu&)> creerMiniature;
 };
 
-// The background music: checked every 5 photos.
+// The background music, checked every 5 photos: it starts an ambiance music when one is wanted and
+// none plays.
 struct CrochetsMusique {
     std::function<void()> AmbianceMP3Recherche;
 };

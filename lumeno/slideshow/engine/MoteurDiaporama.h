@@ -48,12 +48,13 @@ public:
 
     // The displayed item is a text (for the clicks on the window).
     bool elementTexte() const;
+    // The buttons and the timer of a playing slideshow (Pause shown, Timer1 running).
+    void affichageEnMarche();
     // Screen-saver mode: a click on the photo leaves the program.
     bool veilleActive() const { return curseur_.VeilleActive(); }
 
 private:
     void rattrapageHistorique();
-    void affichageEnMarche();
     void avancer();
     bool resteSurHistorique();
     void avancerSelection();

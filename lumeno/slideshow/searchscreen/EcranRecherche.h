@@ -64,6 +64,8 @@ public:
 
     // The album start and the web search are offered only once something answers them.
     void installerCrochets(Crochets crochets);
+    // The hooks in force, for a screen composed later to fill its own.
+    Crochets& crochets() { return crochets_; }
 
     // The lists start-up fills.
     void remplirListe(const QStringList& noms, const QList<int>& positionsTri);

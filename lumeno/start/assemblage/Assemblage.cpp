@@ -6,6 +6,7 @@
 #include "AssemblageOutils.h"
 #include "AssemblageExtras.h"
 #include "AssemblagePublication.h"
+#include "AssemblageMedia.h"
 #include "AssemblageTexte.h"
 #include "DemarrageVeille.h"
 #include "EcranConfig.h"
@@ -137,4 +138,5 @@ void assemblerEcrans(FenetrePrincipale& fenetre) {
     assemblerExtras(fenetre);
     installerEcransPublication(fenetre);
     assemblerPublication(fenetre);
+    assemblerMedia(fenetre);
 }

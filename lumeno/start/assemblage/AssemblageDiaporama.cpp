@@ -39,7 +39,9 @@ class CompositionDiaporama : public QObject {
 public:
     explicit CompositionDiaporama(FenetrePrincipale& f)
         : QObject(&f), selection(base, courant, criteres, etatSelection),
-          curseur(selection, courant, criteres, etatSelection, modes) {}
+          curseur(selection, courant, criteres, etatSelection, modes) {
+        setObjectName(QStringLiteral("CompositionDiaporama"));
+    }
     ~CompositionDiaporama() override {
         delete raccord.data();
         delete ecran.data();
@@ -435,4 +437,13 @@ void assemblerDiaporama(FenetrePrincipale& f) {
     f.installEventFilter(d);
     ecran->disposer(f.largeurTwips());
     AjustementLegendes::ajuster(ecran);
+}
+
+PiecesDiaporama piecesDiaporama(FenetrePrincipale& f) {
+    auto* d = static_cast<CompositionDiaporama*>(
+        f.findChild<QObject*>(QStringLiteral("CompositionDiaporama"), Qt::FindDirectChildrenOnly));
+    if (!d)
+        return {};
+    return {&d->selection, &d->courant, &d->etatSelection, &d->criteres,
+            &d->modes,     &d->curseur, d->ecran,          d->raccord};
 }

@@ -56,6 +56,8 @@ const std::vector<EcranParcouru>& ecrans() {
         {"FormGraphe", [](ProgrammeLumeno& p) { return p.choisirMenu("OuvreStatistiques2"); }, {}},
         {"Frame3", [](ProgrammeLumeno& p) { return p.choisirMenu("GenerateurHtml"); }, {}},
         {"FrameExport", [](ProgrammeLumeno& p) { return p.choisirMenu("ExportPhotos"); }, {}},
+        {"Form4", [](ProgrammeLumeno& p) { return p.cliquer("Miniature"); }, {}},
+        {"PlaylistFrame", [](ProgrammeLumeno& p) { return p.choisirMenu("OuvrePlayListMP32"); }, {}},
     };
     return liste;
 }

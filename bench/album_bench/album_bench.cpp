@@ -1,0 +1,155 @@
+// Prints: the time until every cell of an album page is drawn from 12-megapixel JPEGs without
+// thumbnails, against a full-size decode of the same 15 files in the same run, and the ratio.
+// With --program-folder DIR: the first page of that folder's catalogue, its drawn cells and time.
+
+#include "ActPhoto.h"
+#include "CriteresSelection.h"
+#include "FenetreAlbum.h"
+#include "LectureReglages.h"
+#include "Selection.h"
+#include "Sqlite.h"
+
+#include "PhotosBanc.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kLargeur = 4000, kHauteur = 3000; // 12 megapixels
+constexpr int kModeles = 3;
+constexpr int kTours = 5;
+
+QImage photo(int graine) {
+    return PhotosBanc::photo(kLargeur, kHauteur, graine);
+}
+
+using PhotosBanc::mediane;
+
+int cellulesDessinees(const FenetreAlbum& album) {
+    int n = 0;
+    for (int k = 1; k <= PageAlbum::kCases; ++k)
+        n += album.cellule(k)->image().isNull() ? 0 : 1;
+    return n;
+}
+
+// Fills one page and waits until every placed cell is drawn; returns the milliseconds.
+double remplir(FenetreAlbum& album) {
+    QEventLoop boucle;
+    bool fini = false;
+    const auto c = QObject::connect(&album, &FenetreAlbum::pageDessinee, &boucle, [&] {
+        fini = true;
+        boucle.quit();
+    });
+    QElapsedTimer t;
+    t.start();
+    album.remplirPage();
+    if (!fini && album.decodagesEnCours() > 0)
+        boucle.exec();
+    const double ms = t.nsecsElapsed() / 1e6;
+    QObject::disconnect(c);
+    return ms;
+}
+
+int banc() {
+    QTemporaryDir dossier;
+    std::printf("making %d JPEGs of %dx%d...\n", kModeles, kLargeur, kHauteur);
+    for (int i = 0; i < kModeles; ++i)
+        photo(i).save(dossier.filePath(QString("modele%1.jpg").arg(i)), "JPG", 92);
+    QStringList fichiers;
+    for (int i = 0; i < PageAlbum::kCases; ++i) {
+        const QString f = dossier.filePath(QString("p%1.jpg").arg(i, 2, 10, QChar('0')));
+        QFile::copy(dossier.filePath(QString("modele%1.jpg").arg(i % kModeles)), f);
+        fichiers << f;
+    }
+
+    std::vector<double> base, page;
+    int dessinees = 0;
+    for (int tour = 0; tour < kTours; ++tour) {
+        QElapsedTimer t;
+        t.start();
+        for (const QString& f : fichiers) {
+            QImageReader r(f);
+            if (r.read().isNull())
+                std::printf("unreadable %s\n", qPrintable(f));
+        }
+        base.push_back(t.nsecsElapsed() / 1e6);
+
+        int position = 0;
+        FenetreAlbum* a = nullptr;
+        LiensAlbum l;
+        l.rechercheSelection = [&] {
+            int evite = 0;
+            const bool fin = position + 1 >= fichiers.size();
+            a->AffichageMignonnette(QString("p%1").arg(position, 2, 10, QChar('0')), dossier.path(), "jpg",
+                                    fin, kTailleMaxMiniAlbum, evite, {});
+            ++position;
+        };
+        FenetreAlbum album(l);
+        a = &album;
+        album.resize(1280, 924);
+        album.show();
+        page.push_back(remplir(album));
+        dessinees = cellulesDessinees(album);
+    }
+    const double b = mediane(base);
+    const double p = mediane(page);
+    std::printf("full-size decode of %d files (baseline): %.1f ms\n", int(fichiers.size()), b);
+    std::printf("album page, all %d cells drawn:        %.1f ms\n", dessinees, p);
+    std::printf("ratio album / baseline: %.3f (goal <= 0.2)\n", p / b);
+    return 0;
+}
+
+int dossierProgramme(const QString& dossier) {
+    const LectureReglages reglages = lireReglages(dossier);
+    SqliteDatabase base(dossier + "/Lumeno1.mdb", SqliteDatabase::Mode::ReadOnly);
+    ActPhoto courant;
+    CriteresSelection criteres;
+    EtatSelection etat;
+    for (const RacineCatalogue& r : reglages.reglages.racines)
+        if (r.cochee && !r.chemin.isEmpty())
+            criteres.Racines << QDir::fromNativeSeparators(r.chemin);
+    Selection selection(base, courant, criteres, etat);
+    LiensAlbum l;
+    l.rechercheSelection = [&] { selection.RechercheSelection(); };
+    FenetreAlbum album(l);
+    album.resize(1280, 924);
+    album.show();
+    selection.installerMiniAlbum(&album);
+    etat.ModeMiniAlbum = true;
+    criteres.preparerMots();
+    QElapsedTimer t;
+    t.start();
+    if (!selection.ouvrir()) {
+        std::printf("the catalogue of %s cannot be read\n", qPrintable(dossier));
+        return 1;
+    }
+    const double ms = remplir(album);
+    std::printf(
+        "first page of %s: %d cells drawn (page offset %d) in %.1f ms (catalogue opened included: %.1f ms)\n",
+        qPrintable(dossier), cellulesDessinees(album), album.page().decalage, ms, t.nsecsElapsed() / 1e6);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int i = int(args.indexOf("--program-folder"));
+    if (i > 0 && i + 1 < args.size())
+        return dossierProgramme(args[i + 1]);
+    return banc();
+}

@@ -1,0 +1,350 @@
+#include "FenetreLecteur.h"
+
+#include "Twips.h"
+
+#include <QAudioOutput>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoWidget>
+
+#include <algorithm>
+
+using namespace SuiteLecture;
+
+FenetreLecteur::FenetreLecteur(DrapeauxLecture& drapeaux, LiensLecteur liens, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), d_(drapeaux), liens_(std::move(liens)),
+      lecteur_(new QMediaPlayer(this)), sortie_(new QAudioOutput(this)), video_(new QVideoWidget(this)),
+      messageVideo_(new QLabel(QStringLiteral("Vidéo"), this)),
+      suiteAVI_(new QPushButton(QStringLiteral("Suite"), this)),
+      recherche3_(new QPushButton(QStringLiteral("Recherche"), this)), timer3_(new QTimer(this)),
+      chargement_(new QTimer(this)) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Lumeno"));
+    video_->setObjectName(QStringLiteral("MediaPlayer1"));
+    messageVideo_->setObjectName(QStringLiteral("MessageVideo"));
+    messageVideo_->setTextFormat(Qt::PlainText);
+    suiteAVI_->setObjectName(QStringLiteral("SuiteAVI"));
+    recherche3_->setObjectName(QStringLiteral("Recherche3"));
+    timer3_->setObjectName(QStringLiteral("Timer3"));
+    timer3_->setInterval(5000);
+    timer3_->setSingleShot(false);
+    lecteur_->setAudioOutput(sortie_);
+    lecteur_->setVideoOutput(video_);
+    connect(timer3_, &QTimer::timeout, this, &FenetreLecteur::Timer3_Timer);
+    chargement_->setSingleShot(true);
+    chargement_->setInterval(kChargementMaxiMs);
+    connect(chargement_, &QTimer::timeout, this, [this] {
+        const QMediaPlayer::MediaStatus s = lecteur_->mediaStatus();
+        if (enLecture_ && (s == QMediaPlayer::LoadingMedia || s == QMediaPlayer::StalledMedia))
+            FinLecture();
+    });
+    connect(suiteAVI_, &QPushButton::clicked, this, &FenetreLecteur::SuiteAVI_Click);
+    connect(recherche3_, &QPushButton::clicked, this, &FenetreLecteur::Recherche3_Click);
+    connect(lecteur_, &QMediaPlayer::mediaStatusChanged, this, &FenetreLecteur::surStatut);
+    // An error, even one reported long after the start, ends the playback like its end would: the
+    // main window must never stay hidden.
+    connect(lecteur_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error erreur) {
+        if (erreur != QMediaPlayer::NoError && enLecture_)
+            FinLecture();
+    });
+}
+
+FenetreLecteur::~FenetreLecteur() {
+    lecteur_->stop();
+}
+
+void FenetreLecteur::placer(QWidget* w, int gauche, int haut, int largeur, int hauteur) {
+    const double dpi = logicalDpiX();
+    w->setGeometry(Twips::versPixels(gauche, dpi), Twips::versPixels(haut, dpi),
+                   Twips::versPixels(largeur, dpi), Twips::versPixels(hauteur, dpi));
+}
+
+QRect FenetreLecteur::geometrieTwips(const QWidget* w) const {
+    const double dpi = logicalDpiX();
+    const QRect g = w->geometry();
+    return QRect(Twips::depuisPixels(g.x(), dpi), Twips::depuisPixels(g.y(), dpi),
+                 Twips::depuisPixels(g.width(), dpi), Twips::depuisPixels(g.height(), dpi));
+}
+
+void FenetreLecteur::geometrieDepuisTwips(QWidget* w, const QRect& t) {
+    placer(w, t.x(), t.y(), t.width(), t.height());
+}
+
+int FenetreLecteur::etatPrincipale() const {
+    const QWidget* p = liens_.principale;
+    if (!p)
+        return 0;
+    return p->isMinimized() ? 1 : (p->isMaximized() || p->isFullScreen()) ? 2 : 0;
+}
+
+void FenetreLecteur::armer(int etat, int delaiMs) {
+    etatLecteur_ = etat;
+    timer3_->setInterval(delaiMs);
+    timer3_->start();
+}
+
+void FenetreLecteur::CommenceVideoAVI(const QString& chemin, const QString& nom, const QString& extension,
+                                      int annee, bool repriseAttendue) {
+    annee_ = annee;
+    repriseAttendue_ = repriseAttendue;
+    etatFenetrePrincipale_ = etatPrincipale();
+    etatFenetreLecteur_ = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    suiteDemandee_ = false;
+    timer3_->stop();
+    timer3_->setInterval(100);
+    etatLecteur_ = 0;
+    messageVideo_->setText(nom);
+
+    const SuiteLecture::Mode mode = SuiteLecture::mode(extension);
+    if (mode == SuiteLecture::Mode::Inconnu) {
+        messageVideo_->setText(QStringLiteral("Erreur Lancement ") + nom);
+        if (liens_.principale)
+            liens_.principale->show();
+        enLecture_ = true;
+        FinLecture();
+        return;
+    }
+    if (d_.DeblocagePlayer)
+        armer(Veille, SuiteLecture::delaiVeille(mode));
+    if (mode == SuiteLecture::Mode::Video)
+        modeVideo();
+    else
+        modeSon();
+    enLecture_ = true;
+    lecteur_->setSource(QUrl::fromLocalFile(chemin));
+    lecteur_->play();
+    chargement_->start();
+}
+
+void FenetreLecteur::modeVideo() {
+    const bool etaitSono = modeSono_;
+    modeSono_ = false;
+    setWindowTitle(QStringLiteral("Lumeno Vidéo"));
+    video_->hide();
+    if (etaitSono || isMinimized())
+        showNormal();
+    placer(video_, 0, 0, 8415, 7215);
+    placer(messageVideo_, 3500, 6840, 2500, 373);
+    placer(suiteAVI_, 1200, 6840, 975, 405);
+    placer(recherche3_, 2280, 6840, 975, 405);
+    QWidget* p = liens_.principale;
+    if (d_.DirectDemarrageAvi) {
+        QRect g = p ? geometrieTwips(p) : QRect(1000, 1200, 10800, 8000);
+        if (g.width() < 1000 || g.height() < 1000 || g.top() < 1 || g.left() < 1)
+            g = QRect(1000, 1200, 10800, 8000);
+        geometrieDepuisTwips(this, g);
+        if (p)
+            p->showMinimized();
+    } else if (p && etatFenetrePrincipale_ == 0) {
+        const QRect g = geometrieTwips(p);
+        geometrieDepuisTwips(this, QRect(g.left(), g.top(), 8415, g.height()));
+    } else if (p && etatFenetrePrincipale_ == 2) {
+        showMaximized();
+    }
+    video_->show();
+    if (p && !d_.DirectDemarrageAvi)
+        p->hide();
+    show();
+    raise();
+}
+
+void FenetreLecteur::modeSon() {
+    setWindowTitle(QStringLiteral("Lumeno Sono"));
+    const bool dejaSono = modeSono_;
+    const int etatAvant = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    if (isMaximized() || isMinimized())
+        showNormal();
+    if (!dejaSono) {
+        const QRect g = liens_.principale ? geometrieTwips(liens_.principale) : QRect();
+        int haut = g.height() - 2500;
+        int gauche = g.left();
+        if (haut < 1)
+            haut = 6000;
+        if (gauche < 1)
+            gauche = 2000;
+        placer(this, gauche, haut, 4600, 1470);
+    } else {
+        const QRect g = geometrieTwips(this);
+        placer(this, g.left(), g.top(), 4600, 1470);
+    }
+    // Only the control bar of the player shows: there is no picture to see.
+    video_->hide();
+    placer(messageVideo_, 120, 0, 4550, 375);
+    placer(suiteAVI_, 1060, 600, 975, 405);
+    placer(recherche3_, 2150, 600, 975, 405);
+    const int etat = SuiteLecture::etatFenetreSon(d_, dejaSono, etatAvant, annee_);
+    modeSono_ = true;
+    if (etat == 1)
+        showMinimized();
+    else
+        show();
+}
+
+void FenetreLecteur::surStatut(QMediaPlayer::MediaStatus statut) {
+    if (!enLecture_)
+        return;
+    if (statut == QMediaPlayer::EndOfMedia || statut == QMediaPlayer::InvalidMedia)
+        FinLecture();
+}
+
+void FenetreLecteur::principaleAuMoins() {
+    QWidget* p = liens_.principale;
+    if (!p || p->isMaximized() || p->isFullScreen() || p->isMinimized())
+        return;
+    const QRect g = geometrieTwips(p);
+    if (g.height() < 4000 || g.width() < 6000)
+        geometrieDepuisTwips(p,
+                             QRect(g.left(), g.top(), std::max(g.width(), 6000), std::max(g.height(), 4000)));
+}
+
+void FenetreLecteur::FinLecture() {
+    enLecture_ = false;
+    chargement_->stop();
+    etatLecteur_ = 0;
+    timer3_->stop();
+    QWidget* p = liens_.principale;
+    if (p && p->isMinimized())
+        p->showNormal();
+    lecteur_->stop();
+    lecteur_->setSource(QUrl());
+    messageVideo_->setText(QStringLiteral("Chargement ..."));
+
+    const SuiteLecture::Suite suite = SuiteLecture::apresFin(d_, modeSono_, suiteDemandee_, repriseAttendue_);
+    repriseAttendue_ = false;
+    if (modeSono_) {
+        if (suite.cacherFenetre) {
+            hide();
+            showNormal();
+            hide();
+        }
+    } else {
+        const bool maximisee = isMaximized() || isFullScreen();
+        etatFenetrePrincipale_ = maximisee ? 2 : 0;
+        const bool normale = !maximisee && !isMinimized();
+        const QRect g = geometrieTwips(this);
+        hide();
+        if (p) {
+            if (maximisee) {
+                p->showMaximized();
+            } else {
+                p->showNormal();
+                if (normale && !d_.DirectDemarrageAvi)
+                    geometrieDepuisTwips(p, g);
+            }
+            principaleAuMoins();
+        }
+    }
+    // The main window comes back after any video, whatever the flags say.
+    if (p && !modeSono_)
+        p->show();
+    armer(suite.etat, suite.delaiMs);
+}
+
+void FenetreLecteur::Timer3_Timer() {
+    timer3_->stop();
+    const int etat = etatLecteur_;
+    // Cleared before the action: FinLecture (the watchdog) arms a new one.
+    etatLecteur_ = 0;
+    const auto appeler = [](const std::function<void()>& f) {
+        if (f)
+            f();
+    };
+    switch (etat) {
+    case Ambiance:
+        appeler(liens_.AmbianceMP3Recherche);
+        break;
+    case Liberation:
+        appeler(liens_.AmbianceMP3Liberation);
+        break;
+    case RepriseEtLiberation:
+        appeler(liens_.reprise);
+        appeler(liens_.AmbianceMP3Liberation);
+        break;
+    case Playlist:
+        appeler(liens_.PlaylistSuite);
+        break;
+    case Veille:
+        VerifieLecteur();
+        break;
+    default:
+        break;
+    }
+}
+
+void FenetreLecteur::VerifieLecteur() {
+    if (enLecture_ && lecteur_->position() < 2000)
+        FinLecture();
+}
+
+void FenetreLecteur::SuiteAVI_Click() {
+    suiteDemandee_ = true;
+    FinLecture();
+}
+
+void FenetreLecteur::WavDemandeArretMP3() {
+    d_.MP3AmbianceActivable = false;
+    modeSono_ = true;
+    FinLecture();
+}
+
+void FenetreLecteur::Recherche3_Click() {
+    etatLecteur_ = 0;
+    timer3_->stop();
+    QWidget* p = liens_.principale;
+    if (p && p->isMinimized())
+        p->showNormal();
+    if (isMinimized() || isMaximized())
+        showNormal();
+    d_.MP3AmbianceActivable = false;
+    if (!modeSono_) {
+        enLecture_ = false;
+        hide();
+        lecteur_->stop();
+        lecteur_->setSource(QUrl());
+    }
+    if (p)
+        p->show();
+    principaleAuMoins();
+    if (liens_.ouvrirRecherche)
+        liens_.ouvrirRecherche();
+    if (d_.PlaylistDepart && liens_.PlaylistAffichage)
+        liens_.PlaylistAffichage();
+    d_.DirectDemarrageAvi = false;
+}
+
+void FenetreLecteur::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (modeSono_)
+        return;
+    const QRect g = geometrieTwips(this);
+    QRect v = geometrieTwips(video_);
+    if (g.height() > 1000) {
+        v.setHeight(g.height() - 600);
+        const int haut = g.height() - 950;
+        for (QWidget* w : {static_cast<QWidget*>(suiteAVI_), static_cast<QWidget*>(recherche3_),
+                           static_cast<QWidget*>(messageVideo_)}) {
+            const QRect r = geometrieTwips(w);
+            placer(w, r.left(), haut, r.width(), r.height());
+        }
+    }
+    if (g.width() > 2600)
+        v.setWidth(g.width() - 2);
+    geometrieDepuisTwips(video_, v);
+}
+
+void FenetreLecteur::closeEvent(QCloseEvent* e) {
+    e->accept();
+    // Closed by the quit sequence while nothing plays.
+    if (!isVisible())
+        return;
+    QWidget* p = liens_.principale;
+    if (p && p->isMinimized()) {
+        if (liens_.quitter)
+            liens_.quitter();
+        return;
+    }
+    FinLecture();
+}

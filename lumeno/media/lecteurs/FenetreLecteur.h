@@ -1,0 +1,79 @@
+#pragma once
+
+#include "DrapeauxLecture.h"
+#include "LiensLecteur.h"
+#include "SuiteLecture.h"
+
+#include <QMediaPlayer>
+#include <QWidget>
+
+class QAudioOutput;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QVideoWidget;
+
+// The player window Form3: a video in a window of its own, or a music in a small bar-shaped window.
+// When a playback ends (its end, "Suite", the stop request, the watchdog, or an error the media
+// framework reports, even late) FinLecture shows the main window again and arms Timer3 with the
+// follow-up: another ambiance music, the next of the playlist, or the slideshow resumed.
+class FenetreLecteur : public QWidget {
+    Q_OBJECT
+public:
+    FenetreLecteur(DrapeauxLecture& drapeaux, LiensLecteur liens, QWidget* parent = nullptr);
+    ~FenetreLecteur() override;
+
+    // Starts a playback; the extension chooses video or sound mode. repriseAttendue: the slideshow
+    // was paused for this item and resumes at its end.
+    void CommenceVideoAVI(const QString& chemin, const QString& nom, const QString& extension, int annee,
+                          bool repriseAttendue = false);
+    // Stops the music without follow-up (the stop menu, a sound item).
+    void WavDemandeArretMP3();
+    void FinLecture();
+    void Timer3_Timer();
+    void SuiteAVI_Click();
+    void Recherche3_Click();
+
+    bool ModeSono() const { return modeSono_; }
+    bool enLecture() const { return enLecture_; }
+    int EtatLecteur() const { return etatLecteur_; }
+    QTimer* timer3() const { return timer3_; }
+    // How long a file may stay loading before its playback is ended.
+    static constexpr int kChargementMaxiMs = 5000;
+    QMediaPlayer* lecteur() const { return lecteur_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void modeVideo();
+    void modeSon();
+    void armer(int etat, int delaiMs);
+    void VerifieLecteur();
+    void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur);
+    void surStatut(QMediaPlayer::MediaStatus statut);
+    int etatPrincipale() const;
+    QRect geometrieTwips(const QWidget* w) const;
+    void geometrieDepuisTwips(QWidget* w, const QRect& twips);
+    void principaleAuMoins();
+
+    DrapeauxLecture& d_;
+    LiensLecteur liens_;
+    QMediaPlayer* lecteur_;
+    QAudioOutput* sortie_;
+    QVideoWidget* video_;
+    QLabel* messageVideo_;
+    QPushButton* suiteAVI_;
+    QPushButton* recherche3_;
+    QTimer* timer3_;
+    QTimer* chargement_; // a file the media framework never finishes loading ends like an error
+    bool modeSono_ = false;
+    bool suiteDemandee_ = false;
+    bool enLecture_ = false;
+    bool repriseAttendue_ = false;
+    int etatLecteur_ = 0;
+    int etatFenetrePrincipale_ = 0;
+    int etatFenetreLecteur_ = 0;
+    int annee_ = 0;
+};

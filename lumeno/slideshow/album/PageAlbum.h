@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The state of the page being filled and the rules that place one item of the selection. No
+// window here: the album window asks what to draw, draws it and reports back.
+class PageAlbum {
+public:
+    static constexpr int kCases = 15;
+
+    // What becomes of one item handed over by the selection.
+    enum class Sort {
+        Case,   // it takes cell `numero`, drawn from `chemin`
+        Passe,  // another kind: no cell, the page offset goes up by one
+        Absent, // the file is missing: its cell stays empty
+        Fin     // the catalogue ended: the page is complete
+    };
+    struct Placement {
+        Sort sort = Sort::Passe;
+        int numero = 0;
+        QString chemin;
+    };
+
+    int CaseSuivante = 0;        // next cell to fill, 1 to 15; 16 the page is complete; 0 between pages
+    bool MiniAlbumPlace = false; // the window took the main window's geometry
+    int decalage = 0;            // page offset: items of the selection counted before the page
+    bool finCatalogue = false;   // the selection reached the end of the catalogue
+    std::array<bool, kCases + 1> MignonnetteChoisie{}; // which cell was clicked (1 to 15)
+
+    // Places one item: nom "CettePhotoEstMauvaise" ends the catalogue. evitePhotos is the offset the
+    // selection built up before this item; the first item of a page takes it as the page offset.
+    Placement placer(const QString& nom, const QString& rep, const QString& type, bool bddEof,
+                     int evitePhotos, const QString& racine);
+
+    // A cell whose picture could not be read: the cell stays empty and the page goes on.
+    void caseIllisible() { ++CaseSuivante; }
+
+    bool complete() const { return CaseSuivante >= kCases + 1; }
+
+    // The offset handed to the slideshow by "=>" and ">": the numbers of the clicked cells, plus one.
+    int decalageRetour() const;
+    // The click flags cleared.
+    void effacerChoix() { MignonnetteChoisie.fill(false); }
+
+    // The picture the album draws for a photo: its thumbnail when the photo lies under the first
+    // root and the thumbnail exists, else the photo itself.
+    static QString cheminDessin(const QString& nom, const QString& rep, const QString& type,
+                                const QString& racine);
+    // Photos take a cell; videos, sounds, music and texts do not.
+    static bool prendUneCase(const QString& type);
+};

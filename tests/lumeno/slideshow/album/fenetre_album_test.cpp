@@ -1,0 +1,191 @@
+#include "FenetreAlbum.h"
+
+#include "DossierTest.h"
+#include "Hasard.h"
+#include "Twips.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Element {
+    QString nom;
+    QString type;
+};
+
+// The selection as the album sees it: each call hands over the next item, the last one with the end
+// flag, then the end name; the offset it built up is handed once and then cleared, as the selection
+// does.
+class FausseSelection {
+public:
+    FausseSelection(QString rep, QList<Element> elements)
+        : rep_(std::move(rep)), elements_(std::move(elements)) {}
+    void suivant(FenetreAlbum& album) {
+        ++appels;
+        if (position >= elements_.size()) {
+            album.AffichageMignonnette(kFinMiniAlbum, rep_, {}, true, 2400, evite, {});
+            return;
+        }
+        const Element& e = elements_[position++];
+        album.AffichageMignonnette(e.nom, rep_, e.type, position >= elements_.size(), 2400, evite, {});
+        evite = 0;
+    }
+    int position = 0;
+    int evite = 0;
+    int appels = 0;
+
+private:
+    QString rep_;
+    QList<Element> elements_;
+};
+
+struct Banc {
+    explicit Banc(QList<Element> elements, bool images = true)
+        : rep(d.dossier("Photos")), selection(rep, elements) {
+        for (const Element& e : elements) {
+            if (e.type != "jpg" || !images)
+                continue;
+            QImage image(e.nom.endsWith('P') ? 30 : 40, e.nom.endsWith('P') ? 40 : 30, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            image.save(rep + "/" + e.nom + ".jpg", "JPG");
+        }
+        LiensAlbum l;
+        l.rechercheSelection = [this] { selection.suivant(*album); };
+        l.retourDiaporama = [this](int decalage, bool marche) { retours.append({decalage, marche}); };
+        l.suite = [this](int decalage) { selection.evite = decalage; };
+        album = std::make_unique<FenetreAlbum>(l);
+        album->resize(1015, 733); // 15225 x 11000 twips at 96 dpi
+        album->show();
+    }
+    int cellulesDessinees() {
+        album->attendreDecodages();
+        int n = 0;
+        for (int k = 1; k <= 15; ++k)
+            n += album->cellule(k)->image().isNull() ? 0 : 1;
+        return n;
+    }
+    bool suiteVisible() { return album->findChild<QPushButton*>("Suite")->isVisible(); }
+    void cliquer(const char* nom) { QTest::mouseClick(album->findChild<QPushButton*>(nom), Qt::LeftButton); }
+
+    DossierTest d;
+    QString rep;
+    FausseSelection selection;
+    std::unique_ptr<FenetreAlbum> album;
+    QList<QPair<int, bool>> retours;
+};
+
+QList<Element> photos(int n, const QString& prefixe = "p") {
+    QList<Element> l;
+    for (int i = 0; i < n; ++i)
+        l.append({prefixe + QString::number(i), "jpg"});
+    return l;
+}
+
+} // namespace
+
+TEST(FenetreAlbum, SevenPhotosFillOnePageAndHideSuite) {
+    Banc b(photos(7));
+    b.album->remplirPage();
+    EXPECT_EQ(b.cellulesDessinees(), 7);
+    EXPECT_TRUE(b.album->page().complete());
+    EXPECT_FALSE(b.suiteVisible());
+    EXPECT_TRUE(b.album->cellule(7)->isVisible());
+    EXPECT_TRUE(b.album->cellule(8)->image().isNull());
+}
+
+TEST(FenetreAlbum, PagesOfFifteenAndSuiteGoesOnWhereThePageEnded) {
+    Banc b(photos(20));
+    b.album->remplirPage();
+    EXPECT_EQ(b.cellulesDessinees(), 15);
+    EXPECT_EQ(b.selection.position, 15);
+    EXPECT_TRUE(b.suiteVisible());
+    b.cliquer("Suite");
+    EXPECT_EQ(b.cellulesDessinees(), 5);
+    EXPECT_EQ(b.album->page().decalage, 15);
+    EXPECT_FALSE(b.suiteVisible());
+    // At the end of the catalogue "Suite" cancels back to the slideshow at the page offset.
+    b.album->Suite_Click();
+    ASSERT_EQ(b.retours.size(), 1);
+    EXPECT_EQ(b.retours[0], qMakePair(15, false));
+    EXPECT_FALSE(b.album->isVisible());
+}
+
+TEST(FenetreAlbum, VideosTakeNoCellAndRaiseTheOffsetOfTheClickedPhoto) {
+    Banc b({{"a", "jpg"}, {"v1", "avi"}, {"b", "jpg"}, {"m", "mp3"}, {"v2", "m99"}, {"c", "jpg"}});
+    b.selection.evite = 4; // items of the slideshow before the page
+    b.album->remplirPage();
+    EXPECT_EQ(b.cellulesDessinees(), 3);
+    EXPECT_EQ(b.album->page().decalage, 4 + 3);
+    // Cell 3 ("c") is the 6th item of the page: offset 7 + 3 + 1.
+    QTest::mouseClick(b.album->cellule(3), Qt::LeftButton);
+    ASSERT_EQ(b.retours.size(), 1);
+    EXPECT_EQ(b.retours[0], qMakePair(11, false));
+}
+
+TEST(FenetreAlbum, PlayButtonAsksForAPlayingSlideshow) {
+    Banc b(photos(3));
+    b.album->remplirPage();
+    b.cliquer("Diaporama4");
+    ASSERT_EQ(b.retours.size(), 1);
+    EXPECT_EQ(b.retours[0], qMakePair(1, true));
+    EXPECT_EQ(b.album->page().CaseSuivante, 0);
+}
+
+TEST(FenetreAlbum, FiveThousandOtherItemsInARowDoNotDeepenTheStack) {
+    QList<Element> l;
+    for (int i = 0; i < 5000; ++i)
+        l.append({"t" + QString::number(i), i % 2 ? "txt" : "wav"});
+    l.append(photos(2));
+    Banc b(l);
+    b.album->remplirPage();
+    EXPECT_EQ(b.cellulesDessinees(), 2);
+    EXPECT_EQ(b.album->page().decalage, 5000);
+}
+
+TEST(FenetreAlbum, MissingAndUnreadablePicturesLeaveEmptyCellsAndThePageGoesOn) {
+    Banc b({{"a", "jpg"}, {"absente", "jpg"}, {"faux", "jpg"}, {"b", "jpg"}});
+    b.d.fichier("Photos/faux.jpg", "ce n'est pas une image");
+    QFile::remove(b.rep + "/absente.jpg");
+    b.album->remplirPage();
+    EXPECT_EQ(b.cellulesDessinees(), 2);
+    EXPECT_FALSE(b.album->cellule(4)->image().isNull());
+    EXPECT_FALSE(b.album->findChild<QLabel*>("MessMigno")->text().isEmpty());
+}
+
+TEST(FenetreAlbum, EscapePutsCellsBackAndResizeRefitsThem) {
+    Hasard::fixer([] { return 0.5; });
+    Banc b({{"aP", "jpg"}, {"b", "jpg"}});
+    b.album->remplirPage();
+    b.cellulesDessinees();
+    const QRect portrait = b.album->GeometrieOrigine(1);
+    // Portrait in cell 1: pushed right by 300 + 150.
+    EXPECT_EQ(portrait.x(), 1 + 450);
+    EXPECT_EQ(portrait.height(), 2772);
+    b.album->cellule(2)->move(5, 5);
+    QTest::keyClick(b.album.get(), Qt::Key_Escape);
+    const double dpi = b.album->logicalDpiX();
+    EXPECT_EQ(b.album->cellule(2)->x(), Twips::versPixels(b.album->GeometrieOrigine(2).x(), dpi));
+    EXPECT_TRUE(b.album->cellule(2)->isVisible());
+
+    b.album->resize(1015 * 2, 733 * 2);
+    QTest::qWait(10);
+    EXPECT_EQ(b.album->dimensions().TailleMignonnette, 6000);
+    EXPECT_EQ(b.album->GeometrieOrigine(2).x(), 6090);
+    EXPECT_EQ(b.album->GeometrieOrigine(1).height(), 5544);
+    Hasard::fixer({});
+}
+
+TEST(FenetreAlbum, CancelGoesBackAtThePageOffset) {
+    Banc b(photos(20));
+    b.album->remplirPage();
+    b.cliquer("Annuler");
+    ASSERT_EQ(b.retours.size(), 1);
+    EXPECT_EQ(b.retours[0], qMakePair(0, false));
+    EXPECT_FALSE(b.album->page().MiniAlbumPlace);
+    EXPECT_EQ(b.cellulesDessinees(), 0);
+}

@@ -1,0 +1,397 @@
+#include "ActPhoto.h"
+#include "Catalogue.h"
+#include "DossierProgramme.h"
+#include "EcritureReglages.h"
+#include "FenetreAlbum.h"
+#include "FenetreLecteur.h"
+#include "FenetrePrincipale.h"
+#include "FichiersMedia.h"
+#include "Hasard.h"
+#include "ProgrammeLumeno.h"
+#include "TexteFichier.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMediaPlayer>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct Element {
+    QString nom;
+    QString type;
+    int annee = 2010;
+};
+
+struct Options {
+    bool musique = false;         // music allowed
+    bool musiqueAmbiance = false; // permanent ambiance music
+    QStringList lignesMusiques;   // Lumeno4.ini
+};
+
+// The program as a user meets it, whose catalogue lists these items, in this order, with real files
+// under the first root, and whose settings carry the music options.
+class Programme {
+public:
+    Programme(const QList<Element>& elements, const Options& o = {}) {
+        racine = pl.racine();
+        rep = pl.dossier().dossier.dossier("Photos/Ete");
+        ReglagesLumeno r = ReglagesLumeno::parDefaut();
+        r.racines[0] = {racine, true, true};
+        r.hScroll1 = 5;
+        r.configCheck8 = o.musique;
+        r.configCheck12 = o.musiqueAmbiance;
+        ResultatsScan s;
+        s.anneeMaxi = 2024;
+        s.anneeMini = 2003;
+        s.dateScan = ProgrammeLumeno::maintenant().date();
+        s.nombreMusiques = int(o.lignesMusiques.size());
+        s.nombreAnnees = 2;
+        EXPECT_TRUE(ecrireReglages(pl.dossierProgramme(), s, r));
+        if (!o.lignesMusiques.isEmpty()) {
+            EXPECT_TRUE(TexteFichier::ecrire(pl.dossierProgramme() + "/Lumeno4.ini", o.lignesMusiques));
+        }
+
+        const QString base = pl.dossierProgramme() + "/Lumeno1.mdb";
+        Catalogue::creer(base);
+        Catalogue c(base);
+        int n = 0;
+        for (const Element& e : elements) {
+            const QString fichier = rep + "/" + e.nom + "." + e.type;
+            if (e.nom.startsWith("casse")) {
+                // Not a media file at all, whatever its name says.
+                pl.fichier("Photos/Ete/" + e.nom + "." + e.type, QByteArray(3000, '\x11'));
+            } else if (e.type == "jpg") {
+                QImage image(e.nom.endsWith('P') ? 48 : 64, e.nom.endsWith('P') ? 64 : 48,
+                             QImage::Format_RGB32);
+                image.fill(QColor::fromHsv((n * 40) % 360, 200, 200));
+                EXPECT_TRUE(image.save(fichier, "JPG"));
+            } else if (e.type == "avi") {
+                EXPECT_TRUE(FichiersMedia::video(fichier, 8));
+            } else {
+                EXPECT_TRUE(FichiersMedia::son(fichier, 0.3));
+            }
+            ActPhoto a;
+            a.Clef = QString::number(e.annee) + QString::number(1000 + n++) + e.nom;
+            a.Nom = e.nom;
+            a.Rep = rep;
+            a.Annee = e.annee;
+            a.Mois = 1;
+            a.Type = e.type;
+            a.Valide = 1;
+            EXPECT_TRUE(c.BddEcrit(a));
+        }
+        c.ajouterAnneeTrouvee("2010");
+        c.ajouterMoisTrouve("1");
+        c.numeroter();
+    }
+
+    FenetrePrincipale& demarrer() { return pl.demarrer(); }
+    int fins() { return pl.fins(); }
+
+    ProgrammeLumeno pl;
+    QString racine;
+    QString rep;
+};
+
+bool attendre(const std::function<bool()>& condition, int ms = 8000) {
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < ms)
+        QTest::qWait(20);
+    return condition();
+}
+
+void tick(FenetrePrincipale& f) {
+    QMetaObject::invokeMethod(f.controles().Timer1, "timeout");
+}
+
+QString affiche(FenetrePrincipale& f) {
+    return f.controles().MessageBas->text();
+}
+
+FenetreAlbum* album(FenetrePrincipale& f) {
+    return f.findChild<FenetreAlbum*>("Form4");
+}
+
+void cliquer(QWidget* parent, const char* nom) {
+    auto* b = parent->findChild<QPushButton*>(nom);
+    ASSERT_NE(b, nullptr) << nom;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+int dessinees(FenetreAlbum* a) {
+    a->attendreDecodages();
+    int n = 0;
+    for (int k = 1; k <= 15; ++k)
+        n += a->cellule(k)->image().isNull() ? 0 : 1;
+    return n;
+}
+
+QList<Element> photos(int n) {
+    QList<Element> l;
+    for (int i = 1; i <= n; ++i)
+        l.append({"p" + QString::number(i), "jpg"});
+    return l;
+}
+
+} // namespace
+
+TEST(AssemblageMedia, MiniatureButtonShowsAPageAndTheClickedPhotoOpensTheSlideshow) {
+    Programme prog(photos(7));
+    FenetrePrincipale& f = prog.demarrer();
+    ASSERT_EQ(prog.fins(), 0);
+    cliquer(&f, "Miniature");
+    FenetreAlbum* a = album(f);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(dessinees(a), 7);
+    EXPECT_FALSE(a->findChild<QPushButton*>("Suite")->isVisible());
+
+    // "=>" through a click on the third photo: the slideshow stands paused on it.
+    QTest::mouseClick(a->cellule(3), Qt::LeftButton);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "p3"; })) << affiche(f).toStdString();
+    EXPECT_FALSE(f.controles().Timer1->isActive());
+
+    // ">" on the fifth: the slideshow plays.
+    QAction* passage = f.controles().Menu->findChild<QAction*>("Mini_Album_Passage");
+    ASSERT_NE(passage, nullptr);
+    passage->trigger();
+    ASSERT_TRUE(a->isVisible());
+    a->page().MignonnetteChoisie[5] = true;
+    cliquer(a, "Diaporama4");
+    EXPECT_TRUE(f.controles().Timer1->isActive());
+    EXPECT_TRUE(attendre([&] { return affiche(f) == "p5" || affiche(f) == "p6"; }))
+        << affiche(f).toStdString();
+    EXPECT_TRUE(prog.pl.boites().messages.isEmpty());
+}
+
+TEST(AssemblageMedia, AlbumPagesSkipVideosAndGoOnWithSuite) {
+    QList<Element> l;
+    for (int i = 1; i <= 18; ++i) {
+        l.append({"p" + QString::number(i), "jpg"});
+        if (i == 2)
+            l.append(Element{"clip", "avi"});
+    }
+    Programme prog(l);
+    FenetrePrincipale& f = prog.demarrer();
+    cliquer(&f, "Miniature");
+    FenetreAlbum* a = album(f);
+    EXPECT_EQ(dessinees(a), 15);
+    EXPECT_EQ(a->page().decalage, 1);
+    ASSERT_TRUE(a->findChild<QPushButton*>("Suite")->isVisible());
+    cliquer(a, "Suite");
+    EXPECT_EQ(dessinees(a), 3);
+    EXPECT_FALSE(a->findChild<QPushButton*>("Suite")->isVisible());
+    // The second photo of the second page is the 17th photo, the 18th item.
+    QTest::mouseClick(a->cellule(2), Qt::LeftButton);
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "p17"; })) << affiche(f).toStdString();
+}
+
+TEST(AssemblageMedia, SearchScreenAlbumStartAndTheAlbumsSearchButton) {
+    Programme prog(photos(4));
+    FenetrePrincipale& f = prog.demarrer();
+    cliquer(&f, "OuvreRecherche");
+    QWidget* ecran = f.ecran("Frame2");
+    ASSERT_TRUE(ecran->isVisible());
+    cliquer(ecran, "CommenceRechercheMiniAlbum");
+    FenetreAlbum* a = album(f);
+    ASSERT_TRUE(a->isVisible());
+    EXPECT_EQ(dessinees(a), 4);
+    cliquer(a, "NewRecherche");
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(ecran->isVisible());
+}
+
+TEST(AssemblageMedia, VideoItemHidesAndRestoresTheMainWindowBrokenOneToo) {
+    Programme prog({{"p1", "jpg"}, {"clip", "avi"}, {"casse", "avi"}, {"p2", "jpg"}});
+    FenetrePrincipale& f = prog.demarrer();
+    auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+    ASSERT_NE(lecteur, nullptr);
+    tick(f);
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "p1"; }));
+    tick(f);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(lecteur->isVisible());
+    ASSERT_TRUE(attendre([&] { return f.isVisible(); }));
+    EXPECT_FALSE(lecteur->isVisible());
+    // The follow-up plays the slideshow again: its next item is the broken clip, and the window
+    // comes back anyway.
+    lecteur->Timer3_Timer();
+    ASSERT_TRUE(attendre([&] { return f.isVisible() && !lecteur->enLecture(); }));
+    lecteur->Timer3_Timer();
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "p2"; })) << affiche(f).toStdString();
+    EXPECT_TRUE(f.controles().Timer1->isActive());
+}
+
+TEST(AssemblageMedia, SoundAndDatedMusicItemsKeepTheSlideshowGoing) {
+    Programme prog({{"p1", "jpg"}, {"cri", "wav"}, {"air", "mp3", 2010}, {"p2", "jpg"}});
+    FenetrePrincipale& f = prog.demarrer();
+    auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+    tick(f);
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "p1"; }));
+    tick(f);
+    EXPECT_TRUE(f.controles().Timer1->isActive());
+    EXPECT_TRUE(f.isVisible());
+    tick(f);
+    EXPECT_TRUE(lecteur->ModeSono());
+    EXPECT_TRUE(lecteur->enLecture());
+    EXPECT_TRUE(f.controles().Timer1->isActive());
+    tick(f);
+    EXPECT_TRUE(attendre([&] { return affiche(f) == "p2"; })) << affiche(f).toStdString();
+}
+
+TEST(AssemblageMedia, AmbianceStartsAtTheFirstCheckNeverFromLinesMarkedZero) {
+    DossierTest musiques;
+    QStringList lignes;
+    for (int i = 1; i <= 10; ++i) {
+        const QString chemin = musiques.chemin(QString("m%1.mp3").arg(i));
+        ASSERT_TRUE(FichiersMedia::son(chemin, 0.3));
+        lignes << (i <= 3 ? "0" : "1") + chemin;
+    }
+    Options o;
+    o.musique = true;
+    o.musiqueAmbiance = true;
+    o.lignesMusiques = lignes;
+    Programme prog(photos(8), o);
+    Hasard::fixer([] { return 0.0; });
+    FenetrePrincipale& f = prog.demarrer();
+    auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+    auto* liste = f.findChild<QListWidget*>("MusiquesListeMP3");
+    ASSERT_EQ(liste->count(), 10);
+    EXPECT_EQ(liste->item(0)->text(), "m1");
+    // The first check comes after 7 photos at start-up, the next ones every 5.
+    for (int i = 0; i < 6; ++i)
+        tick(f);
+    EXPECT_FALSE(lecteur->enLecture());
+    tick(f);
+    ASSERT_TRUE(lecteur->enLecture());
+    EXPECT_TRUE(lecteur->ModeSono());
+    // A draw of 0 falls on line 3, marked "0": the next line marked "1" plays.
+    EXPECT_EQ(lecteur->lecteur()->source().toLocalFile(), musiques.chemin("m4.mp3"));
+    Hasard::fixer({});
+}
+
+TEST(AssemblageMedia, PlaylistRoundTripThroughTheSearchScreen) {
+    DossierTest musiques;
+    QStringList lignes;
+    for (int i = 1; i <= 4; ++i)
+        lignes << "1" + musiques.fichier(QString("Chanson %1.mp3").arg(i), "x");
+    Options o;
+    o.lignesMusiques = lignes;
+    Programme prog(photos(2), o);
+    FenetrePrincipale& f = prog.demarrer();
+    f.controles().Menu->findChild<QAction*>("OuvrePlayListMP32")->trigger();
+    QWidget* ecran = f.ecran("Frame2");
+    auto* cadre = ecran->findChild<QWidget*>("PlaylistFrame");
+    ASSERT_TRUE(cadre->isVisible());
+    auto* liste = ecran->findChild<QListWidget*>("MusiquesListeMP3");
+    liste->setCurrentRow(1);
+    for (int i = 0; i < 3; ++i)
+        cliquer(cadre, "PlaylistAdd");
+    auto* select = cadre->findChild<QListWidget*>("PlaylistSelect");
+    ASSERT_EQ(select->count(), 3);
+    EXPECT_EQ(select->item(2)->text(), "Chanson 4");
+    // The last music stays selected once added.
+    cliquer(cadre, "PlaylistAdd");
+    EXPECT_EQ(liste->currentRow(), 3);
+    select->setCurrentRow(3);
+    cliquer(cadre, "PlaylistSup");
+    cliquer(cadre, "PlaylistSave");
+    cadre->findChild<QLineEdit*>("PlaylistSaveTexte")->setText("Ete");
+    cliquer(cadre, "PlaylistSave");
+    const TexteFichier::Lecture lu = TexteFichier::lire(prog.pl.dossierProgramme() + "/Ete.m3u");
+    ASSERT_TRUE(lu.ok);
+    ASSERT_EQ(lu.lignes.size(), 4);
+    EXPECT_EQ(lu.lignes[0], "");
+    EXPECT_EQ(lu.lignes[1], musiques.chemin("Chanson 2.mp3"));
+
+    cliquer(cadre, "PlaylistNew");
+    EXPECT_EQ(select->count(), 0);
+    cliquer(cadre, "PlaylistOpen");
+    ASSERT_EQ(select->count(), 1);
+    EXPECT_EQ(select->item(0)->text(), "Ete.m3u");
+    cliquer(cadre, "PlaylistOpen");
+    ASSERT_EQ(select->count(), 3);
+    EXPECT_EQ(select->item(0)->text(), "Chanson 2");
+    cliquer(cadre, "PlaylistClose");
+    EXPECT_FALSE(cadre->isVisible());
+    EXPECT_TRUE(ecran->findChild<QWidget*>("Dir4Frame")->isVisible());
+}
+
+TEST(AssemblageMedia, MenuEntriesOfTheAlbumAndTheMusic) {
+    Programme prog(photos(2));
+    FenetrePrincipale& f = prog.demarrer();
+    QMenu* menu = f.controles().Menu;
+    for (const char* nom :
+         {"Mini_Album_Passage", "AmbianceMP32", "AmbianceMP33", "ArretMP32", "OuvrePlayListMP32"})
+        EXPECT_NE(menu->findChild<QAction*>(nom), nullptr) << nom;
+    EXPECT_NE(menu->findChild<QMenu*>("MenuAmbianceMP32"), nullptr);
+    // No music in the catalogue: asking for ambiance says so and plays nothing.
+    menu->findChild<QAction*>("AmbianceMP32")->trigger();
+    EXPECT_EQ(affiche(f), "Plantage en recherche MP3.");
+    EXPECT_FALSE(f.findChild<FenetreLecteur*>("Form3")->enLecture());
+}
+
+TEST(AssemblageMedia, ExplorerPlaysAFolderFromTheDoubleClickedFile) {
+    Programme prog(photos(2));
+    const QString dossier = prog.pl.dossier().dossier.dossier("Vrac");
+    for (const char* nom : {"1.jpg", "2.jpg", "3.JpG", "4sansext", "5.jpg"}) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        image.save(dossier + "/" + nom, "JPG");
+    }
+    prog.pl.fichier("Vrac/.cache", "x");
+    FenetrePrincipale& f = prog.demarrer();
+    f.crochets().pointerExplorateur(dossier);
+    cliquer(&f, "OuvreRecherche");
+    QWidget* ecran = f.ecran("Frame2");
+    auto* fichiers = ecran->findChild<QListWidget*>("File4");
+    ASSERT_NE(fichiers, nullptr);
+    ASSERT_EQ(fichiers->count(), 5); // hidden files are left out
+    EXPECT_TRUE(ecran->findChild<QWidget*>("Dir4Frame")->isVisible());
+
+    // A click previews; a double-click on the third file shows it, paused.
+    QTest::mouseClick(fichiers->viewport(), Qt::LeftButton, {},
+                      fichiers->visualItemRect(fichiers->item(2)).center());
+    EXPECT_EQ(ecran->findChild<QLabel*>("LabelImage2")->text(), "Format type : JpG");
+    QTest::mouseDClick(fichiers->viewport(), Qt::LeftButton, {},
+                       fichiers->visualItemRect(fichiers->item(2)).center());
+    EXPECT_FALSE(ecran->isVisible());
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "3"; })) << affiche(f).toStdString();
+    EXPECT_EQ(f.controles().Miniature->text(), "Modifier");
+    EXPECT_FALSE(f.controles().Timer1->isActive());
+
+    // Play: the name without extension is passed over, the last file shown, then the pause.
+    cliquer(&f, "Marche");
+    EXPECT_TRUE(f.controles().Timer1->isActive());
+    EXPECT_EQ(affiche(f), "3");
+    tick(f);
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "5"; })) << affiche(f).toStdString();
+    EXPECT_FALSE(f.controles().Timer1->isActive());
+    EXPECT_TRUE(f.controles().Marche->isVisible());
+    EXPECT_EQ(f.controles().Marche3->text(), "   ");
+
+    // Back by two: the file before the last has no extension and is passed over again; once more
+    // gives the third file.
+    cliquer(&f, "Arriere");
+    EXPECT_EQ(affiche(f), "5");
+    EXPECT_EQ(f.controles().Marche3->text(), "=>");
+    cliquer(&f, "Arriere");
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "3"; })) << affiche(f).toStdString();
+}
