@@ -251,8 +251,8 @@ void assemblerMusique(FenetrePrincipale& f, const PiecesDiaporama& d, Compositio
         if (lus)
             lus(r);
         DrapeauxLecture& dr = m.drapeaux;
-        dr.MP3AmbianceDemande = r.configCheck12 && !f.etat().modeVeille;
-        dr.MusiqueLibre = r.configCheck8;
+        dr.MP3AmbianceDemande = r.ConfigCheck12 && !f.etat().modeVeille;
+        dr.MusiqueLibre = r.ConfigCheck8;
         dr.MP3AmbianceActivable = dr.MP3AmbianceDemande && dr.MusiqueLibre;
         dr.DeblocagePlayer = r.deblocagePlayer;
         // The first ambiance check comes after 7 photos.

@@ -50,11 +50,11 @@ public:
         ReglagesLumeno r = ReglagesLumeno::parDefaut();
         r.racines[0] = {racine, true, true};
         r.hScroll1 = 5;
-        r.configCheck8 = o.musique;
-        r.configCheck12 = o.musiqueAmbiance;
+        r.ConfigCheck8 = o.musique;
+        r.ConfigCheck12 = o.musiqueAmbiance;
         ResultatsScan s;
-        s.anneeMaxi = 2024;
-        s.anneeMini = 2003;
+        s.AnneeMaxi = 2024;
+        s.AnneeMini = 2003;
         s.dateScan = ProgrammeLumeno::maintenant().date();
         s.nombreMusiques = int(o.lignesMusiques.size());
         s.nombreAnnees = 2;
