@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LecteurMusique.h"
 #include "DrapeauxLecture.h"
 #include "LiensLecteur.h"
 #include "SuiteLecture.h"
@@ -17,18 +18,15 @@ class QVideoWidget;
 // When a playback ends (its end, "Suite", the stop request, the watchdog, or an error the media
 // framework reports, even late) FinLecture shows the main window again and arms Timer3 with the
 // follow-up: another ambiance music, the next of the playlist, or the slideshow resumed.
-class FenetreLecteur : public QWidget {
+class FenetreLecteur : public QWidget, public LecteurMusique {
     Q_OBJECT
 public:
     FenetreLecteur(DrapeauxLecture& drapeaux, LiensLecteur liens, QWidget* parent = nullptr);
     ~FenetreLecteur() override;
 
-    // Starts a playback; the extension chooses video or sound mode. repriseAttendue: the slideshow
-    // was paused for this item and resumes at its end.
     void CommenceVideoAVI(const QString& chemin, const QString& nom, const QString& extension, int annee,
-                          bool repriseAttendue = false);
-    // Stops the music without follow-up (the stop menu, a sound item).
-    void WavDemandeArretMP3();
+                          bool repriseAttendue = false) override;
+    void WavDemandeArretMP3() override;
     void FinLecture();
     void Timer3_Timer();
     void SuiteAVI_Click();

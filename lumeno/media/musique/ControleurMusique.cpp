@@ -1,6 +1,6 @@
 #include "ControleurMusique.h"
 
-#include "FenetreLecteur.h"
+#include "LecteurMusique.h"
 #include "Hasard.h"
 #include "NomsMusique.h"
 #include "TexteFichier.h"
@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-ControleurMusique::ControleurMusique(DrapeauxLecture& drapeaux, FenetreLecteur& lecteur,
+ControleurMusique::ControleurMusique(DrapeauxLecture& drapeaux, LecteurMusique& lecteur,
                                      QListWidget* musiques, LiensMusique liens, QObject* parent)
     : QObject(parent), d_(drapeaux), lecteur_(lecteur), musiques_(musiques), liens_(std::move(liens)) {
     if (musiques_) {

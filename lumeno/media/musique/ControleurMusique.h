@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class FenetreLecteur;
+class LecteurMusique;
 class QLabel;
 class QListWidget;
 class QWidget;
@@ -32,7 +32,7 @@ struct LiensMusique {
 class ControleurMusique : public QObject {
     Q_OBJECT
 public:
-    ControleurMusique(DrapeauxLecture& drapeaux, FenetreLecteur& lecteur, QListWidget* musiques,
+    ControleurMusique(DrapeauxLecture& drapeaux, LecteurMusique& lecteur, QListWidget* musiques,
                       LiensMusique liens, QObject* parent = nullptr);
 
     // Reads the first `nombre` lines of Lumeno4.ini into the list.
@@ -60,7 +60,7 @@ private:
     void message(const QString& texte);
 
     DrapeauxLecture& d_;
-    FenetreLecteur& lecteur_;
+    LecteurMusique& lecteur_;
     QPointer<QListWidget> musiques_;
     LiensMusique liens_;
     ListeMusiques liste_;
