@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LecteurMusique.h"
 #include "DrapeauxLecture.h"
+#include "LecteurMusique.h"
 #include "LiensLecteur.h"
 #include "SuiteLecture.h"
 

@@ -1,7 +1,7 @@
 #include "ControleurMusique.h"
 
-#include "LecteurMusique.h"
 #include "Hasard.h"
+#include "LecteurMusique.h"
 #include "NomsMusique.h"
 #include "TexteFichier.h"
 

@@ -38,7 +38,8 @@ void retirer(QString& texte, const QString& pfx, const QString& nom) {
     texte.remove(attribut);
 }
 
-QString liste(const QString& rdf, const QString& genre, const QStringList& valeurs, const QString& attribut = {}) {
+QString liste(const QString& rdf, const QString& genre, const QStringList& valeurs,
+              const QString& attribut = {}) {
     QString xml = QStringLiteral("<%1:%2>").arg(rdf, genre);
     for (const QString& v : valeurs)
         xml += QStringLiteral("<%1:li%2>%3</%1:li>").arg(rdf, attribut, echapper(v));
@@ -52,8 +53,8 @@ QString propriete(const QString& dc, const QString& nom, const QString& contenu)
 } // namespace
 
 bool estSegmentXmp(const QByteArray& segment) {
-    return segment.size() > 4 + kIdentifiant.size() && uchar(segment[0]) == 0xFF && uchar(segment[1]) == 0xE1 &&
-           segment.mid(4, kIdentifiant.size()) == kIdentifiant;
+    return segment.size() > 4 + kIdentifiant.size() && uchar(segment[0]) == 0xFF &&
+           uchar(segment[1]) == 0xE1 && segment.mid(4, kIdentifiant.size()) == kIdentifiant;
 }
 
 QByteArray mettreAJour(const QByteArray& paquet, const ProprietesDublinCore& p) {
@@ -72,7 +73,8 @@ QByteArray mettreAJour(const QByteArray& paquet, const ProprietesDublinCore& p) 
     if (p.titre) {
         retirer(texte, dc, QStringLiteral("title"));
         if (!p.titre->isEmpty())
-            ajout += propriete(dc, QStringLiteral("title"), liste(rdf, QStringLiteral("Alt"), {*p.titre}, alt));
+            ajout +=
+                propriete(dc, QStringLiteral("title"), liste(rdf, QStringLiteral("Alt"), {*p.titre}, alt));
     }
     if (p.description) {
         retirer(texte, dc, QStringLiteral("description"));
@@ -88,7 +90,8 @@ QByteArray mettreAJour(const QByteArray& paquet, const ProprietesDublinCore& p) 
     if (p.createurs) {
         retirer(texte, dc, QStringLiteral("creator"));
         if (!p.createurs->isEmpty())
-            ajout += propriete(dc, QStringLiteral("creator"), liste(rdf, QStringLiteral("Seq"), *p.createurs));
+            ajout +=
+                propriete(dc, QStringLiteral("creator"), liste(rdf, QStringLiteral("Seq"), *p.createurs));
     }
     if (!ajout.isEmpty()) {
         // The properties go into a description of their own: the other descriptions stay untouched.

@@ -16,9 +16,9 @@ bool estSegmentXmp(const QByteArray& segment);
 
 // The values to mirror. An absent value leaves its property as it is; an empty one removes it.
 struct ProprietesDublinCore {
-    std::optional<QString> titre;       // dc:title, x-default
-    std::optional<QString> description; // dc:description, x-default
-    std::optional<QStringList> sujets;  // dc:subject, a bag of keywords
+    std::optional<QString> titre;         // dc:title, x-default
+    std::optional<QString> description;   // dc:description, x-default
+    std::optional<QStringList> sujets;    // dc:subject, a bag of keywords
     std::optional<QStringList> createurs; // dc:creator, an ordered list
 };
 

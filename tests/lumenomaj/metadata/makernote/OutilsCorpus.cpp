@@ -34,8 +34,8 @@ bool exifToolPresent() {
 }
 
 QMap<QString, QJsonObject> exifToolParChemin(const QStringList& chemins) {
-    return ExifTool::lire({QStringLiteral("-n"), QStringLiteral("-G1"), QStringLiteral("-a"),
-                          QStringLiteral("-b")}, chemins);
+    return ExifTool::lire(
+        {QStringLiteral("-n"), QStringLiteral("-G1"), QStringLiteral("-a"), QStringLiteral("-b")}, chemins);
 }
 
 } // namespace OutilsCorpus

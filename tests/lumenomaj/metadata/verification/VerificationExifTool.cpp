@@ -27,10 +27,10 @@ QMap<QString, QStringList> avertissements(const QStringList& chemins) {
     if (!present() || chemins.isEmpty())
         return resultat;
     // One "======== path" line before the lines of each file ("-s -s": "Warning: text").
-    const QString sortie = QString::fromUtf8(lancer(QStringList{QStringLiteral("-validate"),
-                                                                QStringLiteral("-warning"), QStringLiteral("-a"),
-                                                                QStringLiteral("-s"), QStringLiteral("-s")} +
-                                                    chemins));
+    const QString sortie = QString::fromUtf8(
+        lancer(QStringList{QStringLiteral("-validate"), QStringLiteral("-warning"), QStringLiteral("-a"),
+                           QStringLiteral("-s"), QStringLiteral("-s")} +
+               chemins));
     QString courant = chemins.size() == 1 ? chemins.first() : QString();
     for (const QString& ligne : sortie.split(QLatin1Char('\n'))) {
         if (ligne.startsWith(QLatin1String("======== "))) {
@@ -63,11 +63,11 @@ QMap<QString, QJsonObject> valeursMwg(const QStringList& chemins) {
     QMap<QString, QJsonObject> resultat;
     if (!present() || chemins.isEmpty())
         return resultat;
-    const QByteArray sortie = lancer(QStringList{QStringLiteral("-j"), QStringLiteral("-charset"),
-                                                 QStringLiteral("utf8"), QStringLiteral("-use"),
-                                                 QStringLiteral("MWG"), QStringLiteral("-Keywords"),
-                                                 QStringLiteral("-Description"), QStringLiteral("-Creator")} +
-                                     chemins);
+    const QByteArray sortie =
+        lancer(QStringList{QStringLiteral("-j"), QStringLiteral("-charset"), QStringLiteral("utf8"),
+                           QStringLiteral("-use"), QStringLiteral("MWG"), QStringLiteral("-Keywords"),
+                           QStringLiteral("-Description"), QStringLiteral("-Creator")} +
+               chemins);
     for (const QJsonValue& v : QJsonDocument::fromJson(sortie).array())
         resultat.insert(v.toObject().value(QStringLiteral("SourceFile")).toString(), v.toObject());
     return resultat;

@@ -8,7 +8,8 @@ namespace {
 
 // A packet as cameras and editors write it: the Dublin Core in one description with other
 // properties, an old title in two languages, and padding before the trailer.
-QByteArray paquet(const QByteArray& proprietesDc, const QByteArray& espaceDc = "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"") {
+QByteArray paquet(const QByteArray& proprietesDc,
+                  const QByteArray& espaceDc = "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"") {
     return "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
            "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
            "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
