@@ -130,9 +130,9 @@ TEST(AssemblageDiaporama, RestartAfterScanRunsTheSlideshowThatTheConfigurationPa
 } // namespace
 
 TEST(AssemblageDiaporama, PlayFromTheMenuClosesTheOpenConfiguration) {
-    Programme prog(kPhotos);
+    Programme prog;
     FenetrePrincipale& f = prog.demarrer();
-    ASSERT_EQ(prog.p.fins, 0);
+    ASSERT_EQ(prog.fins(), 0);
     QWidget* config = f.ecran("Frame1");
     ASSERT_NE(config, nullptr);
     f.controles().OuvreConfig->click();
@@ -143,5 +143,5 @@ TEST(AssemblageDiaporama, PlayFromTheMenuClosesTheOpenConfiguration) {
     // Closed as its own cancel closes it: the settings shown at opening kept, the bottom row back.
     EXPECT_FALSE(config->isVisible());
     EXPECT_TRUE(f.controles().OuvreConfig->isVisible());
-    EXPECT_TRUE(prog.p.boites->messages.isEmpty());
+    EXPECT_TRUE(prog.boites().messages.isEmpty());
 }
