@@ -4,6 +4,7 @@
 #include "DiapositiveTexte.h"
 #include "EcranExport.h"
 #include "EcranHtml.h"
+#include "EcranRecherche.h"
 #include "FenetrePrincipale.h"
 #include "MiniatureHtml.h"
 #include "NavigateurWeb.h"
@@ -300,8 +301,12 @@ void assemblerWeb(FenetrePrincipale& f, RaccordFenetre& r) {
 
     f.crochets().rechercheWeb = [p] { p->RechercheWeb_Click(); };
     if (QWidget* recherche = f.ecran(QStringLiteral("Frame2"))) {
-        if (auto* bouton = recherche->findChild<QPushButton*>(QStringLiteral("RechercheWeb")))
-            QObject::connect(bouton, &QPushButton::clicked, p, &PilotageWeb::RechercheWeb_Click);
+        // The search screen enables its web button once the search is there to run.
+        if (auto* ecranRecherche = dynamic_cast<EcranRecherche*>(recherche)) {
+            EcranRecherche::Crochets c = ecranRecherche->crochets();
+            c.rechercheWeb = [p] { p->RechercheWeb_Click(); };
+            ecranRecherche->installerCrochets(std::move(c));
+        }
         recherche->installEventFilter(new FinNavigation(f, navigateur));
     }
     QObject::connect(f.controles().NavigateurArriere, &QPushButton::clicked, p,

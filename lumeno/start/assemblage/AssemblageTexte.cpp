@@ -7,6 +7,9 @@
 #include <QVBoxLayout>
 
 void assemblerCadreTexte(FenetrePrincipale& f) {
+    // The comment editor, when it is built into the program, is the frame itself.
+    if (f.ecran(QStringLiteral("Frame4")))
+        return;
     auto* cadre = new QGroupBox;
     cadre->setStyleSheet(QStringLiteral("QGroupBox { background: black; border: none; }"));
     auto* texte = new QPlainTextEdit(cadre);

@@ -208,21 +208,22 @@ TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
     Programme prog;
     FenetrePrincipale& f = prog.demarrer();
     QWidget* frame = f.ecran("FrameExport");
+    // The help screen has controls of the same names: the export frame's own are used.
     ASSERT_NE(frame, nullptr);
     prog.action("ExportPhotosFin")->trigger();
     EXPECT_EQ(prog.textes().last(), "Pour finir une Exportation de documents, il faudrait avoir commmencé !");
 
     prog.action("ExportPhotos")->trigger();
     EXPECT_TRUE(frame->isVisible());
-    prog.controle<QLineEdit>("Dir5")->setText(prog.p.dossier.chemin("nulle part"));
-    prog.controle<QPushButton>("AideValider")->click();
+    frame->findChild<QLineEdit*>("Dir5")->setText(prog.p.dossier.chemin("nulle part"));
+    frame->findChild<QPushButton*>("AideValider")->click();
     EXPECT_TRUE(prog.textes().last().contains("n'existe pas"));
     EXPECT_TRUE(frame->isVisible());
 
     const QString dossier = prog.p.dossier.dossier("Export");
     prog.p.dossier.fichier("Export/2004-06-0008-Plage.jpg", "déjà là");
-    prog.controle<QLineEdit>("Dir5")->setText(dossier);
-    prog.controle<QPushButton>("AideValider")->click();
+    frame->findChild<QLineEdit*>("Dir5")->setText(dossier);
+    frame->findChild<QPushButton*>("AideValider")->click();
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(prog.textes().last().startsWith("L'exportation de documents multimédias vers "));
 
@@ -238,8 +239,8 @@ TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
     // A destination removed while the export runs: one message, the export ends, the slideshow pauses.
     const QString ailleurs = prog.p.dossier.dossier("Ailleurs");
     prog.action("ExportPhotos")->trigger();
-    prog.controle<QLineEdit>("Dir5")->setText(ailleurs);
-    prog.controle<QPushButton>("AideValider")->click();
+    frame->findChild<QLineEdit*>("Dir5")->setText(ailleurs);
+    frame->findChild<QPushButton*>("AideValider")->click();
     QDir(ailleurs).removeRecursively();
     const qsizetype avant = prog.textes().size();
     prog.jouerJusquauBout();
