@@ -7,6 +7,7 @@
 #include "ImagePhoto.h"
 #include "MoteurDiaporama.h"
 #include "Twips.h"
+#include "VueDiaporamaFenetre.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
     // (a) Load and fit for a 1920 x 1080 full screen, against a full-size decode.
     ChargeurPhoto::Cadre cadre;
     cadre.dpi = 96;
-    cadre.fenetre = {Twips::depuisPixels(1920), Twips::depuisPixels(1080), true};
+    cadre.fenetre = {double(Twips::depuisPixels(1920)), double(Twips::depuisPixels(1080)), true};
     std::vector<double> complet, ajuste;
     QSize tailleAffichee;
     for (int tour = 0; tour < kTours; ++tour) {
@@ -156,13 +157,14 @@ int main(int argc, char** argv) {
     vp.MessageBas = messageBas;
     vp.pleinEcran = [] { return true; };
     AffichagePhoto affichage(vp);
-    VueDiaporama vd;
-    vd.fenetre = &fenetre;
-    vd.Message = message;
-    vd.MessageBas = messageBas;
-    vd.pleinEcran = [] { return true; };
+    ControlesDiaporama cd;
+    cd.fenetre = &fenetre;
+    cd.Message = message;
+    cd.MessageBas = messageBas;
+    cd.pleinEcran = [] { return true; };
+    VueDiaporamaFenetre vd(cd, affichage);
     CurseurBanc curseur(dossier.path());
-    MoteurDiaporama moteur(vd, curseur, affichage);
+    MoteurDiaporama moteur(vd, curseur);
     moteur.AffichageDiaporama(); // the first photo, decoded on the spot; the next one starts ahead
     std::vector<double> ticks, dessins;
     for (int i = 0; i < kTours * kPhotos; ++i) {

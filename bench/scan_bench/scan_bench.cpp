@@ -177,9 +177,9 @@ int main(int argc, char** argv) {
     ParametresScan p;
     p.dossierProgramme = programme;
     p.reglages.racines[0] = {racine, true, true};
-    p.reglages.configCheck6 = true;
-    p.reglages.configCheck8 = true;
+    p.reglages.ConfigCheck6 = true;
+    p.reglages.ConfigCheck8 = true;
     p.reglages.texteCheck16 = true;
-    p.reglages.configCheck11 = false;
+    p.reglages.ConfigCheck11 = false;
     return mesurer(p, tours);
 }

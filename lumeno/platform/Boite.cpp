@@ -22,7 +22,9 @@ std::shared_ptr<Boite>& instance() {
 
 } // namespace
 
-Boite& Boite::courante() { return *instance(); }
+Boite& Boite::courante() {
+    return *instance();
+}
 
 std::shared_ptr<Boite> Boite::installer(std::shared_ptr<Boite> boite) {
     auto ancienne = instance();

@@ -29,11 +29,8 @@ public:
     static std::shared_ptr<Boite> installer(std::shared_ptr<Boite> boite);
 
     // Short forms.
-    static Reponse information(const QString& titre, const QString& texte,
-                               Boutons boutons = Boutons::Ok);
+    static Reponse information(const QString& titre, const QString& texte, Boutons boutons = Boutons::Ok);
     static Reponse critique(const QString& titre, const QString& texte, Boutons boutons = Boutons::Ok);
-    static Reponse exclamation(const QString& titre, const QString& texte,
-                               Boutons boutons = Boutons::Ok);
-    static Reponse question(const QString& titre, const QString& texte,
-                            Boutons boutons = Boutons::OuiNon);
+    static Reponse exclamation(const QString& titre, const QString& texte, Boutons boutons = Boutons::Ok);
+    static Reponse question(const QString& titre, const QString& texte, Boutons boutons = Boutons::OuiNon);
 };

@@ -34,8 +34,12 @@ int entier(int n) {
     return v >= n ? n - 1 : v;
 }
 
-void initialiser() { generateur().seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())); }
+void initialiser() {
+    generateur().seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+}
 
-void fixer(std::function<double()> s) { source() = std::move(s); }
+void fixer(std::function<double()> s) {
+    source() = std::move(s);
+}
 
 } // namespace Hasard

@@ -26,7 +26,9 @@ std::shared_ptr<Lanceur>& instance() {
 
 } // namespace
 
-Lanceur& Lanceur::courant() { return *instance(); }
+Lanceur& Lanceur::courant() {
+    return *instance();
+}
 
 std::shared_ptr<Lanceur> Lanceur::installer(std::shared_ptr<Lanceur> lanceur) {
     auto ancien = instance();

@@ -103,8 +103,9 @@ bool ecrire(const QString& chemin, const QStringList& lignes, QString* erreur) {
             *erreur = f.errorString();
         return false;
     }
-    f.write(encoder(lignes));
-    if (!f.commit()) {
+    // A write cut short (a full disk) shows at the flush; the commit alone would put the cut file in
+    // place of the old one.
+    if (f.write(encoder(lignes)) < 0 || !f.flush() || !f.commit()) {
         if (erreur)
             *erreur = f.errorString();
         return false;

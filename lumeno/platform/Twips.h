@@ -6,7 +6,9 @@
 // Conversion happens here only.
 namespace Twips {
 
-inline double parPixel(double dpiLogique = 96.0) { return 1440.0 / (dpiLogique > 0 ? dpiLogique : 96.0); }
+inline double parPixel(double dpiLogique = 96.0) {
+    return 1440.0 / (dpiLogique > 0 ? dpiLogique : 96.0);
+}
 
 inline int versPixels(double twips, double dpiLogique = 96.0) {
     return static_cast<int>(std::lround(twips / parPixel(dpiLogique)));

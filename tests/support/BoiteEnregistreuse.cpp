@@ -10,4 +10,6 @@ Boite::Reponse BoiteEnregistreuse::montrer(const Message& message) {
 BoiteEnregistreuse::Portee::Portee()
     : boite_(std::make_shared<BoiteEnregistreuse>()), precedente_(Boite::installer(boite_)) {}
 
-BoiteEnregistreuse::Portee::~Portee() { Boite::installer(precedente_); }
+BoiteEnregistreuse::Portee::~Portee() {
+    Boite::installer(precedente_);
+}

@@ -13,7 +13,7 @@ public:
     Reponse montrer(const Message& message) override;
 
     QList<Message> messages;
-    QList<Reponse> reponses;            // answers given in turn
+    QList<Reponse> reponses; // answers given in turn
     Reponse reponseParDefaut = Reponse::Ok;
 
     // Installs a fresh recorder for the scope of a test.

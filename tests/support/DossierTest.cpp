@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
-DossierTest::DossierTest() { EXPECT_TRUE(dir_.isValid()); }
+DossierTest::DossierTest() {
+    EXPECT_TRUE(dir_.isValid());
+}
 
-QString DossierTest::chemin(const QString& relatif) const { return dir_.filePath(relatif); }
+QString DossierTest::chemin(const QString& relatif) const {
+    return dir_.filePath(relatif);
+}
 
 QString DossierTest::fichier(const QString& relatif, const QByteArray& contenu) {
     const QString p = chemin(relatif);

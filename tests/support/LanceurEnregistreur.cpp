@@ -14,4 +14,6 @@ bool LanceurEnregistreur::ouvrir(const QString& documentOuAdresse) {
 LanceurEnregistreur::Portee::Portee()
     : lanceur_(std::make_shared<LanceurEnregistreur>()), precedent_(Lanceur::installer(lanceur_)) {}
 
-LanceurEnregistreur::Portee::~Portee() { Lanceur::installer(precedent_); }
+LanceurEnregistreur::Portee::~Portee() {
+    Lanceur::installer(precedent_);
+}

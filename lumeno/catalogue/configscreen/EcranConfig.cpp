@@ -227,15 +227,15 @@ void EcranConfig::chargerReglages(const ReglagesLumeno& r) {
         }
         choix_[i]->montrer(chemin, r.racines[i].cochee);
     }
-    ConfigCheck6_->setChecked(r.configCheck6);
-    ConfigCheck7_->setChecked(r.configCheck7);
-    ConfigCheck8_->setChecked(r.configCheck8);
-    ConfigCheck11_->setChecked(r.configCheck11);
-    ConfigCheck12_->setChecked(r.configCheck12);
+    ConfigCheck6_->setChecked(r.ConfigCheck6);
+    ConfigCheck7_->setChecked(r.ConfigCheck7);
+    ConfigCheck8_->setChecked(r.ConfigCheck8);
+    ConfigCheck11_->setChecked(r.ConfigCheck11);
+    ConfigCheck12_->setChecked(r.ConfigCheck12);
     ConfigCheckTri_->setChecked(r.configCheckTri);
     TexteCheck16_->setChecked(r.texteCheck16);
     QuickTimeCheck17_->setChecked(r.quickTimeCheck17);
-    VocaleCheck19_->setChecked(r.vocaleCheck19);
+    VocaleCheck19_->setChecked(r.VocaleCheck19);
     PersonnagesCheck20_->setChecked(r.personnagesCheck20);
     CouleurTexteHtml_->setText(r.couleurTexteHtml);
     FormatPhotos1_->setText(r.formatPhotos1);
@@ -252,15 +252,15 @@ ReglagesLumeno EcranConfig::reglages() const {
         r.racines[i].cochee = choix_[i]->cochee();
         r.racines[i].disponible = choix_[i]->dir()->disponible();
     }
-    r.configCheck6 = ConfigCheck6_->isChecked();
-    r.configCheck7 = ConfigCheck7_->isChecked();
-    r.configCheck8 = ConfigCheck8_->isChecked();
-    r.configCheck11 = ConfigCheck11_->isChecked();
-    r.configCheck12 = ConfigCheck12_->isChecked();
+    r.ConfigCheck6 = ConfigCheck6_->isChecked();
+    r.ConfigCheck7 = ConfigCheck7_->isChecked();
+    r.ConfigCheck8 = ConfigCheck8_->isChecked();
+    r.ConfigCheck11 = ConfigCheck11_->isChecked();
+    r.ConfigCheck12 = ConfigCheck12_->isChecked();
     r.configCheckTri = ConfigCheckTri_->isChecked();
     r.texteCheck16 = TexteCheck16_->isChecked();
     r.quickTimeCheck17 = QuickTimeCheck17_->isChecked();
-    r.vocaleCheck19 = VocaleCheck19_->isChecked();
+    r.VocaleCheck19 = VocaleCheck19_->isChecked();
     r.personnagesCheck20 = PersonnagesCheck20_->isChecked();
     r.couleurTexteHtml = CouleurTexteHtml_->text();
     r.formatPhotos1 = FormatPhotos1_->text();

@@ -83,6 +83,8 @@ public:
     int columnIndex(const char* name) const; // -1 when absent
     bool isNull(int column) const;
     QString text(int column) const;
+    // The same from the engine's UTF-8 text, which converts faster for long reads.
+    QString textUtf8(int column) const;
     std::int64_t integer(int column) const;
 
 private:

@@ -200,17 +200,17 @@ void Scan::demarrer() {
         }
     }
 
-    if (r.configCheck11) {
+    if (r.ConfigCheck11) {
         creerDossiersMiniatures();
         copierVisionneuse();
     }
     options_.format = analyserFormat(r.formatPhotos1);
     options_.genres.texte = r.texteCheck16;
-    options_.genres.musique = r.configCheck8;
-    options_.genres.video = r.configCheck6;
+    options_.genres.musique = r.ConfigCheck8;
+    options_.genres.video = r.ConfigCheck6;
     options_.genres.quickTime = r.quickTimeCheck17;
     options_.triAlpha = r.configCheckTri;
-    options_.anneeMaxi = Horloge::anneeMaxiPhotos();
+    options_.AnneeMaxi = Horloge::anneeMaxiPhotos();
     phase_ = Phase::Parcours;
     lancerAides();
 }
@@ -233,7 +233,7 @@ void Scan::copierVisionneuse() {
     const QString xLumeno = joindre(racine, QStringLiteral("x-Lumeno"));
     if (QFile::exists(xLumeno + QStringLiteral("/i_view32.exe")))
         return;
-    for (const QString nom : {QStringLiteral("i_view32.exe"), QStringLiteral("i_view32.ini")}) {
+    for (const QString& nom : {QStringLiteral("i_view32.exe"), QStringLiteral("i_view32.ini")}) {
         const QString source = joindre(p_.dossierProgramme, nom);
         if (QFile::exists(source))
             QFile::copy(source, joindre(xLumeno, nom));
@@ -379,8 +379,8 @@ bool Scan::construireCatalogue(const QString& chemin, const std::vector<const Fi
             const FichierTraite& f = *fiche;
             const int annee = f.ligne.Annee;
             if (annee > 1800 && annee < 2200) {
-                resultat_.anneeMaxi = std::max(resultat_.anneeMaxi, annee);
-                resultat_.anneeMini = std::min(resultat_.anneeMini, annee);
+                resultat_.AnneeMaxi = std::max(resultat_.AnneeMaxi, annee);
+                resultat_.AnneeMini = std::min(resultat_.AnneeMini, annee);
             }
             if (lignesMusique.size() < MusiquesMaxi && f.listeMusique) {
                 const int v = f.ligne.Valide;
@@ -408,6 +408,16 @@ bool Scan::construireCatalogue(const QString& chemin, const std::vector<const Fi
     return true;
 }
 
+void Scan::erreurEcriture(const QString& message) {
+    boite(Boite::Icone::Critique, MessagesScan::titreErreurEcriture(), message);
+}
+
+void Scan::echecEcriture(const QString& erreur, const QString& message) {
+    resultat_.erreur = erreur;
+    erreurEcriture(message);
+    terminer(FinScan::ErreurEcriture);
+}
+
 void Scan::conclure() {
     chrono_.start();
     const QString cheminCatalogue = joindre(p_.dossierProgramme, QStringLiteral("Lumeno1.mdb"));
@@ -418,10 +428,7 @@ void Scan::conclure() {
     QFile modele(cheminModele_);
     if (!temporaire.open() || !modele.open(QIODevice::ReadOnly) ||
         temporaire.write(modele.readAll()) != modele.size() || !temporaire.flush()) {
-        resultat_.erreur = temporaire.errorString();
-        boite(Boite::Icone::Critique, MessagesScan::titreErreurEcriture(),
-              MessagesScan::erreurBase(resultat_.erreur));
-        terminer(FinScan::ErreurEcriture);
+        echecEcriture(temporaire.errorString(), MessagesScan::erreurBase(temporaire.errorString()));
         return;
     }
     temporaire.close();
@@ -434,22 +441,18 @@ void Scan::conclure() {
         const QString lumeno4 = joindre(p_.dossierProgramme, QStringLiteral("Lumeno4.ini"));
         const QString lumeno7 = joindre(p_.dossierProgramme, QStringLiteral("Lumeno7.ini"));
         QString erreur;
+        // The lists are rebuilt at the next scan: their failure is told and the scan goes on.
         if (!TexteFichier::ecrire(lumeno4, musiques, &erreur))
-            boite(Boite::Icone::Critique, MessagesScan::titreErreurEcriture(),
-                  MessagesScan::erreurListe(lumeno4, erreur));
+            erreurEcriture(MessagesScan::erreurListe(lumeno4, erreur));
         if (!TexteFichier::ecrire(lumeno7, lignesPlaylists_, &erreur))
-            boite(Boite::Icone::Critique, MessagesScan::titreErreurEcriture(),
-                  MessagesScan::erreurListe(lumeno7, erreur));
+            erreurEcriture(MessagesScan::erreurListe(lumeno7, erreur));
     };
 
     if (fiches_.empty()) {
         // Nothing catalogued: the empty catalogue replaces the old one and the settings stay.
         QString erreur;
         if (!remplacer(cheminTemporaire, cheminCatalogue, &erreur)) {
-            resultat_.erreur = erreur;
-            boite(Boite::Icone::Critique, MessagesScan::titreErreurEcriture(),
-                  MessagesScan::erreurBase(erreur));
-            terminer(FinScan::ErreurEcriture);
+            echecEcriture(erreur, MessagesScan::erreurBase(erreur));
             return;
         }
         temporaire.setAutoRemove(false);
@@ -481,9 +484,7 @@ void Scan::conclure() {
         if (annule_.load()) {
             terminer(FinScan::Annulee);
         } else {
-            boite(Boite::Icone::Critique, MessagesScan::titreErreurEcriture(),
-                  MessagesScan::erreurBase(resultat_.erreur));
-            terminer(FinScan::ErreurEcriture);
+            echecEcriture(resultat_.erreur, MessagesScan::erreurBase(resultat_.erreur));
         }
         return;
     }
@@ -499,8 +500,8 @@ void Scan::conclure() {
     reglages.formatDeclare = options_.format.declare;
     ResultatsScan resultats;
     resultats.nombreEnregistrements = resultat_.enregistrements + 1;
-    resultats.anneeMaxi = resultat_.anneeMaxi;
-    resultats.anneeMini = resultat_.anneeMini;
+    resultats.AnneeMaxi = resultat_.AnneeMaxi;
+    resultats.AnneeMini = resultat_.AnneeMini;
     resultats.nombreMusiques = resultat_.nombreMusiques;
     resultats.nombreMots = tables_.indexMots();
     resultats.nombreAnnees = tables_.indexAnnees();
@@ -508,19 +509,14 @@ void Scan::conclure() {
     resultats.dateScan = Horloge::aujourdhui();
     QString erreur;
     if (!ecrireReglages(p_.dossierProgramme, resultats, reglages, &erreur)) {
-        resultat_.erreur = erreur;
-        boite(Boite::Icone::Critique, MessagesScan::titreErreurEcriture(),
-              MessagesScan::erreurReglages(joindre(p_.dossierProgramme, QStringLiteral("Lumeno1.txt")),
-                                           erreur));
-        terminer(FinScan::ErreurEcriture);
+        echecEcriture(erreur, MessagesScan::erreurReglages(
+                                  joindre(p_.dossierProgramme, QStringLiteral("Lumeno1.txt")), erreur));
         return;
     }
 
     retour_.message(MessagesScan::classementMots());
     if (!remplacer(cheminTemporaire, cheminCatalogue, &erreur)) {
-        resultat_.erreur = erreur;
-        boite(Boite::Icone::Critique, MessagesScan::titreErreurEcriture(), MessagesScan::erreurBase(erreur));
-        terminer(FinScan::ErreurEcriture);
+        echecEcriture(erreur, MessagesScan::erreurBase(erreur));
         return;
     }
     temporaire.setAutoRemove(false);

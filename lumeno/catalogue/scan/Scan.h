@@ -41,8 +41,8 @@ struct ResultatScan {
     FinScan fin = FinScan::Terminee;
     int fichiersAcceptes = 0; // files that passed classification, written or not
     int enregistrements = 0;  // rows of the new catalogue
-    int anneeMaxi = 0;
-    int anneeMini = 9999;
+    int AnneeMaxi = 0;
+    int AnneeMini = 9999;
     int nombreMusiques = 0;
     int indexMots = 1;
     int indexAnnees = 1;
@@ -105,6 +105,9 @@ private:
     void traiterFichiers();
     void retenirDansOrdreDuParcours();
     void conclure();
+    // A write that failed: told in a message box; the second one also ends the scan on it.
+    void erreurEcriture(const QString& message);
+    void echecEcriture(const QString& erreur, const QString& message);
     bool construireCatalogue(const QString& cheminTemporaire, const std::vector<const FichierTraite*>& ordre,
                              QStringList& lignesMusique);
     void terminer(FinScan fin);

@@ -18,7 +18,7 @@ bool estTypeListeMusique(const QString& type) {
 
 ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierParcouru& dossier) {
     ContexteDossier c;
-    c.datation = daterDossier(dossier.chemin, dossier.longueurRacine, options.anneeMaxi);
+    c.datation = daterDossier(dossier.chemin, dossier.longueurRacine, options.AnneeMaxi);
     c.rep = EcritureEnregistrement::repStocke(dossier.chemin).toUtf8();
     c.rab = EcritureEnregistrement::rabStocke(dossier.rab).toUtf8();
     return c;
@@ -60,7 +60,7 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
 
     const int n = int(anatomie.baseMarquee.size());
     const Datation date =
-        dater(anatomie.baseMarquee, n, contexte.datation, options.format, options.anneeMaxi);
+        dater(anatomie.baseMarquee, n, contexte.datation, options.format, options.AnneeMaxi);
 
     ClefTri::Entree entree;
     entree.code = date.code;

@@ -22,7 +22,7 @@ struct OptionsTraitement {
     OptionsGenres genres;
     FormatDeclare format;
     bool triAlpha = false; // ConfigCheckTri
-    int anneeMaxi = 0;     // the newest year a photo can carry, read once for the whole scan
+    int AnneeMaxi = 0;     // the newest year a photo can carry, read once for the whole scan
 };
 
 // A folder met by the walk, with its root.

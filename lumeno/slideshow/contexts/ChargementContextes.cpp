@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 ChargementContextes InitContexte(GrilleContextes& grille, bool contexteExiste,
-                                 const QString& dossierProgramme, int anneeMaxi, int anneeMini) {
+                                 const QString& dossierProgramme, int AnneeMaxi, int AnneeMini) {
     ChargementContextes resultat;
     if (!contexteExiste) {
         QString erreur;
@@ -27,14 +27,14 @@ ChargementContextes InitContexte(GrilleContextes& grille, bool contexteExiste,
         }
         return resultat;
     }
-    if (!FichierContextes::ChargemenContexte(grille, dossierProgramme, anneeMaxi, anneeMini))
+    if (!FichierContextes::ChargemenContexte(grille, dossierProgramme, AnneeMaxi, AnneeMini))
         resultat.etat = ChargementContextes::Etat::Illisible;
     resultat.noms = nomsContextes(grille);
     return resultat;
 }
 
 ChargementContextes chargerContextesDemarrage(GrilleContextes& grille, bool& contexteExiste,
-                                              const QString& dossierProgramme, int anneeMaxi, int anneeMini) {
+                                              const QString& dossierProgramme, int AnneeMaxi, int AnneeMini) {
     contexteExiste = QFileInfo(FichierContextes::chemin(dossierProgramme)).isFile();
-    return InitContexte(grille, contexteExiste, dossierProgramme, anneeMaxi, anneeMini);
+    return InitContexte(grille, contexteExiste, dossierProgramme, AnneeMaxi, AnneeMini);
 }

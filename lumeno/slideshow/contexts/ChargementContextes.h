@@ -21,9 +21,9 @@ struct ChargementContextes {
 // "Erreur Contexte" message is shown and the caller quits. Otherwise the file is read into the grid.
 // Messages go through Boite.
 ChargementContextes InitContexte(GrilleContextes& grille, bool contexteExiste,
-                                 const QString& dossierProgramme, int anneeMaxi, int anneeMini);
+                                 const QString& dossierProgramme, int AnneeMaxi, int AnneeMini);
 
 // The start-up step for the contexts: notes whether the file is present and runs InitContexte.
 // contexteExiste receives the presence flag the selection uses afterwards.
 ChargementContextes chargerContextesDemarrage(GrilleContextes& grille, bool& contexteExiste,
-                                              const QString& dossierProgramme, int anneeMaxi, int anneeMini);
+                                              const QString& dossierProgramme, int AnneeMaxi, int AnneeMini);

@@ -86,10 +86,10 @@ EditeurContextes::EditeurContextes(GrilleContextes& grille, QWidget* parent)
     majLabelMinuscules();
 }
 
-void EditeurContextes::parametrer(const QString& dossierProgramme, int anneeMaxi, int anneeMini) {
+void EditeurContextes::parametrer(const QString& dossierProgramme, int AnneeMaxi, int AnneeMini) {
     dossier_ = dossierProgramme;
-    anneeMaxi_ = anneeMaxi;
-    anneeMini_ = anneeMini;
+    anneeMaxi_ = AnneeMaxi;
+    anneeMini_ = AnneeMini;
 }
 
 void EditeurContextes::afficherCellule(int ligne, int colonne) {

@@ -29,7 +29,7 @@ public:
 
     void installerCrochets(Crochets crochets) { crochets_ = std::move(crochets); }
     // Where the file lives and the catalogue's year range used when the file is read again.
-    void parametrer(const QString& dossierProgramme, int anneeMaxi, int anneeMini);
+    void parametrer(const QString& dossierProgramme, int AnneeMaxi, int AnneeMini);
 
     // Shows the grid's current content (Form_Load); letters go in lower case.
     void ouvrir();

@@ -33,17 +33,17 @@ namespace {
 
 // The first criteria line must stay within the catalogue's years: a year out of range becomes the
 // nearest sensible bound, a month out of 1..12 is emptied.
-void bornerPremiereLigne(GrilleContextes& grille, int anneeMaxi, int anneeMini) {
+void bornerPremiereLigne(GrilleContextes& grille, int AnneeMaxi, int AnneeMini) {
     const int ligne = 2;
     const int anneeDebut = Nombres::valeurEntier(grille.texte(ligne, 2));
-    if (anneeDebut > 1600 && (anneeDebut > anneeMaxi || anneeDebut < anneeMini))
-        grille.fixer(ligne, 2, QString::number(anneeMini));
+    if (anneeDebut > 1600 && (anneeDebut > AnneeMaxi || anneeDebut < AnneeMini))
+        grille.fixer(ligne, 2, QString::number(AnneeMini));
     const int moisDebut = Nombres::valeurEntier(grille.texte(ligne, 3));
     if (moisDebut > 12 || moisDebut < 1)
         grille.fixer(ligne, 3, QString());
     const int anneeFin = Nombres::valeurEntier(grille.texte(ligne, 4));
-    if (anneeFin > 1600 && (anneeFin > anneeMaxi || anneeFin < anneeMini))
-        grille.fixer(ligne, 4, QString::number(anneeMaxi));
+    if (anneeFin > 1600 && (anneeFin > AnneeMaxi || anneeFin < AnneeMini))
+        grille.fixer(ligne, 4, QString::number(AnneeMaxi));
     const int moisFin = Nombres::valeurEntier(grille.texte(ligne, 5));
     if (moisFin > 12 || moisFin < 1)
         grille.fixer(ligne, 5, QString());
@@ -51,7 +51,7 @@ void bornerPremiereLigne(GrilleContextes& grille, int anneeMaxi, int anneeMini) 
 
 } // namespace
 
-void remplirGrille(GrilleContextes& grille, const QStringList& lignes, int anneeMaxi, int anneeMini) {
+void remplirGrille(GrilleContextes& grille, const QStringList& lignes, int AnneeMaxi, int AnneeMini) {
     grille.vider();
     for (int r = 1; r < GrilleContextes::kLignes; ++r)
         grille.fixer(r, 0, Nombres::texteSigne(r));
@@ -77,13 +77,13 @@ void remplirGrille(GrilleContextes& grille, const QStringList& lignes, int annee
     for (int c = 1; c <= 6; ++c)
         grille.fixer(0, c, captionColonneContexte(c));
     grille.fixer(1, 1, QStringLiteral("CONTEXTE"));
-    bornerPremiereLigne(grille, anneeMaxi, anneeMini);
+    bornerPremiereLigne(grille, AnneeMaxi, AnneeMini);
 }
 
-bool ChargemenContexte(GrilleContextes& grille, const QString& dossierProgramme, int anneeMaxi,
-                       int anneeMini) {
+bool ChargemenContexte(GrilleContextes& grille, const QString& dossierProgramme, int AnneeMaxi,
+                       int AnneeMini) {
     const TexteFichier::Lecture lecture = TexteFichier::lire(chemin(dossierProgramme));
-    remplirGrille(grille, lecture.ok ? lecture.lignes : QStringList{}, anneeMaxi, anneeMini);
+    remplirGrille(grille, lecture.ok ? lecture.lignes : QStringList{}, AnneeMaxi, AnneeMini);
     return lecture.ok;
 }
 
@@ -113,8 +113,8 @@ bool remettre(const QString& chemin, const QByteArray& octets) {
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.write(octets);
-    return f.commit();
+    // A write cut short shows at the flush, not at the commit.
+    return f.write(octets) == octets.size() && f.flush() && f.commit();
 }
 
 } // namespace

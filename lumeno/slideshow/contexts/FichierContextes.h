@@ -23,11 +23,11 @@ bool ContexteCreation(const QString& dossierProgramme, QString* erreur = nullptr
 // ends, file lines past 199 all land on row 201, the header captions are set and the first
 // criteria line is held against the catalogue's year range. False when the file could not be read
 // (the grid is then left empty but for its captions).
-bool ChargemenContexte(GrilleContextes& grille, const QString& dossierProgramme, int anneeMaxi,
-                       int anneeMini);
+bool ChargemenContexte(GrilleContextes& grille, const QString& dossierProgramme, int AnneeMaxi,
+                       int AnneeMini);
 
 // The same reading from lines already in memory.
-void remplirGrille(GrilleContextes& grille, const QStringList& lignes, int anneeMaxi, int anneeMini);
+void remplirGrille(GrilleContextes& grille, const QStringList& lignes, int AnneeMaxi, int AnneeMini);
 
 // The 200 lines the editor writes: rows 1 to 200, columns 1 to 6 joined by commas.
 QStringList lignesAEcrire(const GrilleContextes& grille);

@@ -1,13 +1,10 @@
 #include "MoteurDiaporama.h"
 
-#include "AffichagePhoto.h"
 #include "Boite.h"
 #include "CheminMedia.h"
 #include "DiapositiveTexte.h"
+#include "TexteFichier.h"
 #include "TypesMedia.h"
-
-#include <QLabel>
-#include <QWidget>
 
 namespace {
 
@@ -16,8 +13,27 @@ void appeler(const std::function<void()>& f) {
         f();
 }
 
-bool vrai(const std::function<bool()>& f) {
-    return f && f();
+// The album page of an item, by its kind; QuickTime films have none.
+void pageHtml(const CrochetsHtml& html, const ElementVisu& e, TypesMedia::Genre genre) {
+    const std::function<void(const ElementVisu&)>* page = nullptr;
+    switch (genre) {
+    case TypesMedia::Genre::Photo:
+        page = &html.GenerateurHtmlPhoto;
+        break;
+    case TypesMedia::Genre::Texte:
+        page = &html.GenerateurHtmlTexte;
+        break;
+    case TypesMedia::Genre::QuickTime:
+        return;
+    case TypesMedia::Genre::VideoAvi:
+    case TypesMedia::Genre::VideoMpeg:
+    case TypesMedia::Genre::Son:
+    case TypesMedia::Genre::Musique:
+        page = &html.GenerateurHtmlMedia;
+        break;
+    }
+    if (*page)
+        (*page)(e);
 }
 
 // The path as the messages show it.
@@ -27,14 +43,6 @@ QString cheminAffiche(const ElementVisu& e) {
 
 QString cheminReel(const ElementVisu& e) {
     return CheminMedia::fichierReel(e.VisuPhotoRep, e.VisuPhotoNom, e.VisuPhotoType);
-}
-
-void ecrire(QLabel* label, const QString& texte, bool redessiner = false) {
-    if (!label)
-        return;
-    label->setText(texte);
-    if (redessiner)
-        label->repaint();
 }
 
 } // namespace
@@ -61,74 +69,78 @@ void MoteurDiaporama::AffichageDiaporama() {
 
     visu.VisuPhotoNom = CheminMedia::nomReel(visu.VisuPhotoNom);
 
-    if (!rejoue && vrai(crochets.exportActif) && !minimisee() && crochets.copierExport) {
-        const CopieExport copie = crochets.copierExport(visu);
+    if (!rejoue && crochets.exportation.actif() && !vue_.minimisee() && crochets.exportation.copierExport) {
+        const CopieExport copie = crochets.exportation.copierExport(visu);
         if (!copie.reussie) {
             Boite::information(QStringLiteral("Information."),
                                QStringLiteral("Fin Anormale d'Exportation de documents. Il y a un problème "
                                               "pour copier ") +
                                    copie.source + QStringLiteral("  vers ") + copie.cible);
-            appeler(crochets.ExportPhotosFin);
+            appeler(crochets.exportation.ExportPhotosFin);
             Pause_Click();
             return;
         }
     }
-    const bool generateur = !rejoue && vrai(crochets.generateurActif);
-    if (generateur && crochets.preparerCheminsHtml)
-        crochets.preparerCheminsHtml(visu);
+    const bool generateur = !rejoue && crochets.html.actif();
+    if (generateur && crochets.html.preparerCheminsHtml)
+        crochets.html.preparerCheminsHtml(visu);
 
     if (etat.TexteAffiche) {
         etat.TexteAffiche = false;
-        texte_->masquer(etat.TexteLong);
+        vue_.masquerTexte(etat.TexteLong);
     }
 
-    switch (TypesMedia::genre(visu.VisuPhotoType)) {
-    case TypesMedia::Genre::VideoAvi:
-        if (generateur && crochets.GenerateurHtmlMedia)
-            crochets.GenerateurHtmlMedia(visu);
-        jouer(reglages.ConfigCheck7 ? lecteurs.JoueVideoLecteur : lecteurs.JoueVideoMci);
-        return;
-    case TypesMedia::Genre::VideoMpeg:
-        if (generateur && crochets.GenerateurHtmlMedia)
-            crochets.GenerateurHtmlMedia(visu);
-        jouer(reglages.ConfigCheck7 ? lecteurs.JoueVideoLecteur : lecteurs.VideoSansLecteur);
-        return;
-    case TypesMedia::Genre::Son:
-        if (generateur && crochets.GenerateurHtmlMedia)
-            crochets.GenerateurHtmlMedia(visu);
-        jouer(lecteurs.JoueSonWav);
-        return;
-    case TypesMedia::Genre::Musique:
-        if (generateur && crochets.GenerateurHtmlMedia)
-            crochets.GenerateurHtmlMedia(visu);
-        jouer(lecteurs.JoueMusiqueElement);
-        return;
-    case TypesMedia::Genre::QuickTime:
-        jouer(lecteurs.JoueQuickTime);
-        return;
-    case TypesMedia::Genre::Texte: {
-        affichage_.effacer();
-        etat.TexteAffiche = true;
-        ecrire(vue_.Message, visu.VisuPhotoNom);
-        ecrire(vue_.MessageBas, visu.VisuPhotoNom);
-        const double dpi = vue_.fenetre ? vue_.fenetre->logicalDpiX() : 96.0;
-        bool texteLong = false;
-        const bool lu =
-            texte_->afficher(cheminReel(visu), reglages.CouleurTexteHtml, largeurTwips(), dpi, texteLong);
-        etat.TexteLong = texteLong;
-        if (!lu) {
-            erreurChargement();
+    // A player takes the item over; a photo or a text is shown here, and only an item shown (or
+    // handed to its player) gets its page in the album.
+    const TypesMedia::Genre genre = TypesMedia::genre(visu.VisuPhotoType);
+    const LecteursMedia::Lecteur* lecteur = lecteurDe(genre);
+    if (!lecteur) {
+        const bool montre = genre == TypesMedia::Genre::Texte ? afficherTexte() : afficherPhoto();
+        if (!montre)
             return;
-        }
-        if (generateur && crochets.GenerateurHtmlTexte)
-            crochets.GenerateurHtmlTexte(visu);
+    }
+    if (generateur)
+        pageHtml(crochets.html, visu, genre);
+    if (lecteur)
+        jouer(*lecteur);
+    else
         avancer();
-        return;
-    }
+}
+
+const LecteursMedia::Lecteur* MoteurDiaporama::lecteurDe(TypesMedia::Genre genre) const {
+    switch (genre) {
+    case TypesMedia::Genre::VideoAvi:
+        return reglages.ConfigCheck7 ? &lecteurs.JoueVideoLecteur : &lecteurs.JoueVideoMci;
+    case TypesMedia::Genre::VideoMpeg:
+        return reglages.ConfigCheck7 ? &lecteurs.JoueVideoLecteur : &lecteurs.VideoSansLecteur;
+    case TypesMedia::Genre::Son:
+        return &lecteurs.JoueSonWav;
+    case TypesMedia::Genre::Musique:
+        return &lecteurs.JoueMusiqueElement;
+    case TypesMedia::Genre::QuickTime:
+        return &lecteurs.JoueQuickTime;
+    case TypesMedia::Genre::Texte:
     case TypesMedia::Genre::Photo:
-        afficherPhoto(rejoue);
-        return;
+        break;
     }
+    return nullptr;
+}
+
+bool MoteurDiaporama::afficherTexte() {
+    vue_.effacerPhoto();
+    etat.TexteAffiche = true;
+    vue_.message(LigneMessage::Haut, visu.VisuPhotoNom);
+    vue_.message(LigneMessage::Bas, visu.VisuPhotoNom);
+    etat.TexteLong = false;
+    const TexteFichier::Lecture lecture = TexteFichier::lire(cheminReel(visu));
+    if (!lecture.ok) {
+        erreurChargement();
+        return false;
+    }
+    const DiapositiveTexte::Decoupage d = DiapositiveTexte::decouper(lecture.lignes);
+    etat.TexteLong = d.long_;
+    vue_.montrerTexte(d.texte, d.long_, DiapositiveTexte::couleur(reglages.CouleurTexteHtml));
+    return true;
 }
 
 void MoteurDiaporama::jouer(const LecteursMedia::Lecteur& lecteur) {
@@ -137,58 +149,56 @@ void MoteurDiaporama::jouer(const LecteursMedia::Lecteur& lecteur) {
         return;
     }
     // No player for this kind: name it and go on with the next item.
-    ecrire(vue_.MessageBas, visu.VisuPhotoNom + QLatin1Char('.') + visu.VisuPhotoType);
+    vue_.message(LigneMessage::Bas, visu.VisuPhotoNom + QLatin1Char('.') + visu.VisuPhotoType);
     avancerSelection();
 }
 
-void MoteurDiaporama::afficherPhoto(bool rejoue) {
-    if (minimisee())
-        return;
-    switch (affichage_.afficher(cheminReel(visu))) {
-    case ChargeurPhoto::Etat::Affichable:
+bool MoteurDiaporama::afficherPhoto() {
+    if (vue_.minimisee())
+        return false;
+    switch (vue_.afficherPhoto(cheminReel(visu))) {
+    case ResultatPhoto::Affichee:
         break;
-    case ChargeurPhoto::Etat::Illisible:
+    case ResultatPhoto::Illisible:
         erreurIllisible();
-        return;
-    case ChargeurPhoto::Etat::Absent:
+        return false;
+    case ResultatPhoto::Absente:
         erreurChargement();
-        return;
+        return false;
     }
 
-    if (pleinEcran()) {
-        if (vue_.Message)
-            vue_.Message->hide();
-        ecrire(vue_.MessageBas, visu.VisuPhotoNom);
-    } else if (largeurTwips() > 7000) {
-        ecrire(vue_.Message, visu.VisuPhotoNom, visu.VisuPhotoValide == 1);
-        ecrire(vue_.MessageBas, visu.VisuPhotoNom);
-        if (!vue_.etiquettesActives || vue_.etiquettesActives()) {
-            if (vue_.Message)
-                vue_.Message->show();
-            if (vue_.MessageBas)
-                vue_.MessageBas->show();
+    if (vue_.pleinEcran()) {
+        vue_.montrerMessage(LigneMessage::Haut, false);
+        vue_.message(LigneMessage::Bas, visu.VisuPhotoNom);
+    } else if (vue_.largeurTwips() > 7000) {
+        if (visu.VisuPhotoValide == 1)
+            vue_.messageImmediat(LigneMessage::Haut, visu.VisuPhotoNom);
+        else
+            vue_.message(LigneMessage::Haut, visu.VisuPhotoNom);
+        vue_.message(LigneMessage::Bas, visu.VisuPhotoNom);
+        if (vue_.etiquettesActives()) {
+            vue_.montrerMessage(LigneMessage::Haut, true);
+            vue_.montrerMessage(LigneMessage::Bas, true);
         }
-    } else if (vue_.Message) {
-        vue_.Message->hide();
+    } else {
+        vue_.montrerMessage(LigneMessage::Haut, false);
     }
-    if (vrai(crochets.exportActif) && crochets.nomCibleExport)
-        ecrire(vue_.MessageBas, crochets.nomCibleExport());
+    if (crochets.exportation.actif() && crochets.exportation.nomCibleExport)
+        vue_.message(LigneMessage::Bas, crochets.exportation.nomCibleExport());
 
-    if (crochets.compagnon)
-        crochets.compagnon(ReactionCompagnon::Photo);
-    if (reglages.VocaleCheck19 && reglages.voixDisponible && crochets.Parole)
-        crochets.Parole(visu.VisuPhotoNom, visu.VisuPhotoType, visu.VisuPhotoValide, visu.VisuPhotoAnnee,
-                        visu.VisuPhotoMois);
+    if (crochets.voix.compagnon)
+        crochets.voix.compagnon(ReactionCompagnon::Photo);
+    if (reglages.VocaleCheck19 && reglages.voixDisponible && crochets.voix.Parole)
+        crochets.voix.Parole(visu.VisuPhotoNom, visu.VisuPhotoType, visu.VisuPhotoValide, visu.VisuPhotoAnnee,
+                             visu.VisuPhotoMois);
 
     etat.DelaiAmbiance -= 1;
     if (etat.DelaiAmbiance < 1) {
         etat.DelaiAmbiance = 5;
         if (reglages.MusiquePossible && reglages.MusiquePermanente)
-            appeler(crochets.AmbianceMP3Recherche);
+            appeler(crochets.musique.AmbianceMP3Recherche);
     }
-    if (!rejoue && vrai(crochets.generateurActif) && crochets.GenerateurHtmlPhoto)
-        crochets.GenerateurHtmlPhoto(visu);
-    avancer();
+    return true;
 }
 
 // While the history is replayed (or an item was redisplayed) the selection stays where it stands;
@@ -216,10 +226,10 @@ void MoteurDiaporama::avancer() {
     if (!curseur_.ModeCatalogue())
         return;
     if (reglages.visionneusePresente && curseur_.NouvelAccepte() && reglages.ConfigCheck11 &&
-        crochets.creerMiniature) {
+        crochets.miniatures.creerMiniature) {
         const ElementVisu courant = curseur_.enregistrementCourant();
         if (TypesMedia::estJpeg(courant.VisuPhotoType))
-            crochets.creerMiniature(courant);
+            crochets.miniatures.creerMiniature(courant);
     }
     curseur_.effacerNouvelAccepte();
     avancerSelection();
@@ -242,29 +252,29 @@ void MoteurDiaporama::prechargerSuivant() {
     if (suivant.VisuPhotoRep.isEmpty() ||
         TypesMedia::genre(suivant.VisuPhotoType) != TypesMedia::Genre::Photo)
         return;
-    affichage_.precharger(cheminReel(suivant));
+    vue_.prechargerPhoto(cheminReel(suivant));
 }
 
 void MoteurDiaporama::erreurIllisible() {
     if (etat.DirectDemarrageMp3 || etat.DirectDemarrageAvi) {
-        ecrire(vue_.Message, QString());
-        ecrire(vue_.MessageBas, QString());
+        vue_.message(LigneMessage::Haut, QString());
+        vue_.message(LigneMessage::Bas, QString());
         return;
     }
-    ecrire(vue_.Message, QStringLiteral("Photo non lisible : ") + cheminAffiche(visu));
-    affichage_.effacer();
+    vue_.message(LigneMessage::Haut, QStringLiteral("Photo non lisible : ") + cheminAffiche(visu));
+    vue_.effacerPhoto();
     suiteErreur();
 }
 
 void MoteurDiaporama::erreurChargement() {
     if (etat.DirectDemarrageMp3 || etat.DirectDemarrageAvi) {
-        ecrire(vue_.Message, QString());
-        ecrire(vue_.MessageBas, QString());
+        vue_.message(LigneMessage::Haut, QString());
+        vue_.message(LigneMessage::Bas, QString());
         return;
     }
-    affichage_.effacer();
-    ecrire(vue_.Message, QStringLiteral("Erreur chargement : ") + cheminAffiche(visu), true);
-    ecrire(vue_.MessageBas, QStringLiteral("Erreur sur : ") + cheminAffiche(visu), true);
+    vue_.effacerPhoto();
+    vue_.messageImmediat(LigneMessage::Haut, QStringLiteral("Erreur chargement : ") + cheminAffiche(visu));
+    vue_.messageImmediat(LigneMessage::Bas, QStringLiteral("Erreur sur : ") + cheminAffiche(visu));
     if (curseur_.VeilleAleatoire())
         RechercheFin();
     else

@@ -18,6 +18,19 @@ struct LecteursMedia {
     Lecteur JoueQuickTime;
 };
 
+// The HTML album generator: one page for each item shown for the first time, and the closing pages
+// at the end of the selection.
+struct CrochetsHtml {
+    std::function<bool()> generateurActif;
+    std::function<void(const ElementVisu&)> preparerCheminsHtml;
+    std::function<void(const ElementVisu&)> GenerateurHtmlPhoto;
+    std::function<void(const ElementVisu&)> GenerateurHtmlMedia;
+    std::function<void(const ElementVisu&)> GenerateurHtmlTexte;
+    std::function<void()> GenerateurHtmlFin;
+
+    bool actif() const { return generateurActif && generateurActif(); }
+};
+
 // The outcome of the export copy of one item.
 struct CopieExport {
     bool reussie = true;
@@ -25,34 +38,56 @@ struct CopieExport {
     QString cible;
 };
 
-enum class ReactionCompagnon { Photo, FinRecherche };
-
-// What the other parts of the program do when the slideshow shows an item or reaches the end. Every
-// hook is optional: an empty one does nothing (or answers false).
-struct CrochetsDiaporama {
-    // HTML album generator.
-    std::function<bool()> generateurActif;
-    std::function<void(const ElementVisu&)> preparerCheminsHtml;
-    std::function<void(const ElementVisu&)> GenerateurHtmlPhoto;
-    std::function<void(const ElementVisu&)> GenerateurHtmlMedia;
-    std::function<void(const ElementVisu&)> GenerateurHtmlTexte;
-    std::function<void()> GenerateurHtmlFin;
-    // Export of the shown items.
+// The export of the shown items into a folder.
+struct CrochetsExport {
     std::function<bool()> exportActif;
     std::function<CopieExport(const ElementVisu&)> copierExport;
     std::function<QString()> nomCibleExport; // shown under the photo while the export runs
     std::function<void()> ExportPhotosFin;
-    // Thumbnail of a newly accepted JPEG.
+
+    bool actif() const { return exportActif && exportActif(); }
+};
+
+// The thumbnail maker: the thumbnail of a newly accepted JPEG.
+struct CrochetsMiniatures {
     std::function<void(const ElementVisu&)> creerMiniature;
-    // Background music check, every 5 photos.
+};
+
+// The background music: checked every 5 photos.
+struct CrochetsMusique {
     std::function<void()> AmbianceMP3Recherche;
-    // Voice announcement: name, extension, date code, year, month.
+};
+
+enum class ReactionCompagnon { Photo, FinRecherche };
+
+// The voice announcement of a photo and the companion's reactions.
+struct CrochetsVoix {
+    // Name, extension, date code, year, month.
     std::function<void(const QString&, const QString&, int, int, int)> Parole;
     std::function<void(ReactionCompagnon)> compagnon;
-    // The explorer panel's folder slideshow: shows its next file (PositionFichier).
+};
+
+// The explorer panel's folder slideshow: shows its next file (PositionFichier).
+struct CrochetsExplorateur {
     std::function<void()> explorateurSuivant;
-    // Cancel actions of the configuration, search and help screens.
+};
+
+// The cancel actions of the configuration, search and help screens: play closes the open screen.
+struct CrochetsEcrans {
     std::function<void()> annulerConfig;
     std::function<void()> annulerRecherche;
     std::function<void()> annulerAide;
+};
+
+// What the other parts of the program do when the slideshow shows an item or reaches the end, one
+// group for each part that fills them. Every hook is optional: an empty one does nothing (or
+// answers false).
+struct CrochetsDiaporama {
+    CrochetsHtml html;
+    CrochetsExport exportation;
+    CrochetsMiniatures miniatures;
+    CrochetsMusique musique;
+    CrochetsVoix voix;
+    CrochetsExplorateur explorateur;
+    CrochetsEcrans ecrans;
 };

@@ -1,37 +1,14 @@
 #include "DiapositiveTexte.h"
 
-#include "TexteFichier.h"
-#include "Twips.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QPalette>
+namespace DiapositiveTexte {
 
 namespace {
 
 const QString kFinLigne = QStringLiteral("\r\n");
 
-void montrer(QWidget* w, bool visible) {
-    if (w)
-        w->setVisible(visible);
-}
-
-QColor couleur(const QString& mot) {
-    const QString m = mot.trimmed();
-    if (m == QLatin1String("Rouge"))
-        return QColor(255, 0, 0);
-    if (m == QLatin1String("Bleu"))
-        return QColor(0, 0, 255);
-    if (m == QLatin1String("Vert"))
-        return QColor(0, 255, 0);
-    if (m == QLatin1String("Jaune"))
-        return QColor(255, 255, 0);
-    return QApplication::palette().color(QPalette::HighlightedText);
-}
-
 } // namespace
 
-DiapositiveTexte::Decoupage DiapositiveTexte::decouper(const QStringList& lignes) {
+Decoupage decouper(const QStringList& lignes) {
     Decoupage d;
     QStringList suite;
     for (const QString& ligne : lignes) {
@@ -61,63 +38,17 @@ DiapositiveTexte::Decoupage DiapositiveTexte::decouper(const QStringList& lignes
     return d;
 }
 
-bool DiapositiveTexte::afficher(const QString& chemin, const QString& couleurTexte, double largeurFenetre,
-                                double dpi, bool& texteLong) {
-    texteLong = false;
-    const TexteFichier::Lecture lecture = TexteFichier::lire(chemin);
-    if (!lecture.ok)
-        return false;
-
-    if (QLabel* label = vue_.MessageTexte) {
-        const double largeur = largeurFenetre > 2000 ? largeurFenetre - 2000 : largeurFenetre;
-        label->setGeometry(Twips::versPixels(800, dpi), Twips::versPixels(800, dpi),
-                           Twips::versPixels(largeur, dpi), Twips::versPixels(4000, dpi));
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, couleur(couleurTexte));
-        label->setPalette(p);
-        label->setWordWrap(true);
-        label->setTextFormat(Qt::PlainText);
-    }
-
-    const Decoupage d = decouper(lecture.lignes);
-    texteLong = d.long_;
-    if (d.long_) {
-        if (vue_.Frame4) {
-            const int largeurCadre = Twips::versPixels(largeurFenetre - 1000, dpi);
-            vue_.Frame4->resize(largeurCadre, vue_.Frame4->height());
-            if (vue_.AjoutTexte)
-                vue_.AjoutTexte->resize(largeurCadre - Twips::versPixels(1000, dpi),
-                                        vue_.AjoutTexte->height());
-        }
-        if (vue_.AjoutTexte) {
-            QFont police = vue_.AjoutTexte->font();
-            police.setPointSize(11);
-            vue_.AjoutTexte->setFont(police);
-            vue_.AjoutTexte->setProperty("plainText", d.texte);
-        }
-        montrer(vue_.AjoutTexteValider, false);
-        montrer(vue_.AjoutTexteSupprimer, false);
-        montrer(vue_.AjoutTexteMessage1, false);
-        montrer(vue_.AjoutTexteMessage2, false);
-        montrer(vue_.Frame4, true);
-        if (vue_.Frame4)
-            vue_.Frame4->raise();
-    } else if (vue_.MessageTexte) {
-        vue_.MessageTexte->setText(d.texte);
-        vue_.MessageTexte->show();
-        vue_.MessageTexte->raise();
-    }
-    return true;
+CouleurTexte couleur(const QString& mot) {
+    const QString m = mot.trimmed();
+    if (m == QLatin1String("Rouge"))
+        return CouleurTexte::Rouge;
+    if (m == QLatin1String("Bleu"))
+        return CouleurTexte::Bleu;
+    if (m == QLatin1String("Vert"))
+        return CouleurTexte::Vert;
+    if (m == QLatin1String("Jaune"))
+        return CouleurTexte::Jaune;
+    return CouleurTexte::Ordinaire;
 }
 
-void DiapositiveTexte::masquer(bool texteLong) {
-    if (texteLong) {
-        montrer(vue_.Frame4, false);
-        montrer(vue_.AjoutTexteValider, true);
-        montrer(vue_.AjoutTexteSupprimer, true);
-        montrer(vue_.AjoutTexteMessage1, true);
-        montrer(vue_.AjoutTexteMessage2, true);
-    } else {
-        montrer(vue_.MessageTexte, false);
-    }
-}
+} // namespace DiapositiveTexte

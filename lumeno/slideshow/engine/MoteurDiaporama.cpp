@@ -1,25 +1,10 @@
 #include "MoteurDiaporama.h"
 
-#include "AffichagePhoto.h"
-#include "DiapositiveTexte.h"
-#include "Twips.h"
-
-#include <QAbstractButton>
-#include <QAbstractSlider>
-#include <QLabel>
-#include <QTimer>
-#include <QWidget>
+#include <QStringList>
 
 namespace {
 
-void montrer(QWidget* w, bool visible) {
-    if (w)
-        w->setVisible(visible);
-}
-
-bool visible(const QWidget* w) {
-    return w && w->isVisible();
-}
+using C = CommandeDiaporama;
 
 void appeler(const std::function<void()>& f) {
     if (f)
@@ -32,53 +17,8 @@ int suivant(int slot) {
 
 } // namespace
 
-MoteurDiaporama::MoteurDiaporama(const VueDiaporama& vue, CurseurDiaporama& curseur,
-                                 AffichagePhoto& affichage, QObject* parent)
-    : QObject(parent), vue_(vue), curseur_(curseur), affichage_(affichage),
-      texte_(new DiapositiveTexte(vue)) {
-    // Names and texts of files are shown as they are, never read as markup.
-    for (QLabel* l : {vue_.Message, vue_.MessageBas, vue_.MessageTexte})
-        if (l)
-            l->setTextFormat(Qt::PlainText);
-    if (vue_.Timer1)
-        connect(vue_.Timer1, &QTimer::timeout, this, &MoteurDiaporama::Timer1_Timer);
-    if (vue_.HScroll1)
-        connect(vue_.HScroll1, &QAbstractSlider::valueChanged, this, &MoteurDiaporama::HScroll1_Change);
-    const auto relier = [this](QAbstractButton* b, void (MoteurDiaporama::*action)()) {
-        if (b)
-            connect(b, &QAbstractButton::clicked, this, action);
-    };
-    relier(vue_.Marche, &MoteurDiaporama::Marche_Click);
-    relier(vue_.Pause, &MoteurDiaporama::Pause_Click);
-    relier(vue_.Marche3, &MoteurDiaporama::Marche3_Click);
-    relier(vue_.ClavierBlanc, &MoteurDiaporama::ClavierBlanc_Click);
-    relier(vue_.Arriere, &MoteurDiaporama::Arriere_Click);
-
-    affichage_.actions.pause = [this] { Pause_Click(); };
-    affichage_.actions.pasEnAvant = [this] { Marche3_Click(); };
-    affichage_.actions.pasEnArriere = [this] { Arriere_Click(); };
-    affichage_.actions.modeClickSouris = [this] { return etat.ModeClickSouris; };
-    affichage_.actions.veilleActive = [this] { return curseur_.VeilleActive(); };
-    affichage_.actions.elementTexte = [this] { return elementTexte(); };
-}
-
-MoteurDiaporama::~MoteurDiaporama() {
-    delete texte_;
-}
-
-bool MoteurDiaporama::minimisee() const {
-    return vue_.fenetre && vue_.fenetre->isMinimized();
-}
-
-bool MoteurDiaporama::pleinEcran() const {
-    if (vue_.pleinEcran)
-        return vue_.pleinEcran();
-    return vue_.fenetre && (vue_.fenetre->isMaximized() || vue_.fenetre->isFullScreen());
-}
-
-double MoteurDiaporama::largeurTwips() const {
-    return vue_.fenetre ? Twips::depuisPixels(vue_.fenetre->width(), vue_.fenetre->logicalDpiX()) : 0;
-}
+MoteurDiaporama::MoteurDiaporama(VueDiaporama& vue, CurseurDiaporama& curseur, QObject* parent)
+    : QObject(parent), vue_(vue), curseur_(curseur) {}
 
 bool MoteurDiaporama::elementTexte() const {
     static const QStringList textes{"txt", "TXT", "Txt", "TXR"};
@@ -96,42 +36,39 @@ void MoteurDiaporama::rattrapageHistorique() {
 }
 
 void MoteurDiaporama::affichageEnMarche() {
-    montrer(vue_.HScroll1, true);
-    montrer(vue_.Marche3, false);
-    if (vue_.Timer1)
-        vue_.Timer1->start();
+    vue_.montrer(C::Allure, true);
+    vue_.montrer(C::Marche3, false);
+    vue_.minuterie(true);
     etat.EnPause = 0;
-    montrer(vue_.Marche, false);
-    montrer(vue_.Pause, true);
-    montrer(vue_.ClavierBlanc, true);
-    if (vue_.ClavierBlanc)
-        vue_.ClavierBlanc->setFocus();
+    vue_.montrer(C::Marche, false);
+    vue_.montrer(C::Pause, true);
+    vue_.montrer(C::ClavierBlanc, true);
+    vue_.focusClavier();
     curseur_.fixerVeilleActive(false);
-    montrer(vue_.Quitter, true);
+    vue_.montrer(C::Quitter, true);
 }
 
 void MoteurDiaporama::Marche_Click() {
-    if (visible(vue_.Frame1)) {
-        appeler(crochets.annulerConfig);
+    if (vue_.ecranOuvert(EcranDiaporama::Configuration)) {
+        appeler(crochets.ecrans.annulerConfig);
         return;
     }
-    if (visible(vue_.Frame2)) {
+    if (vue_.ecranOuvert(EcranDiaporama::Recherche)) {
         if (!etat.DirectDemarrageAvi)
-            appeler(crochets.annulerRecherche);
+            appeler(crochets.ecrans.annulerRecherche);
         return;
     }
-    montrer(vue_.Frame3, false);
-    if (visible(vue_.Frame6))
-        appeler(crochets.annulerAide);
-    if (affichage_.etat().ZoomActif)
-        affichage_.ZoomFin();
+    vue_.fermerEcran(EcranDiaporama::Html);
+    if (vue_.ecranOuvert(EcranDiaporama::Aide))
+        appeler(crochets.ecrans.annulerAide);
+    if (vue_.zoomActif())
+        vue_.finZoom();
 
     if (etat.DirectDemarrageMp3 || etat.DirectDemarrageAvi) {
         etat.EnPause = 0;
-        montrer(vue_.Marche, false);
-        montrer(vue_.Pause, true);
-        if (vue_.Timer1)
-            vue_.Timer1->start();
+        vue_.montrer(C::Marche, false);
+        vue_.montrer(C::Pause, true);
+        vue_.minuterie(true);
         RechercheFin();
         return;
     }
@@ -139,8 +76,7 @@ void MoteurDiaporama::Marche_Click() {
     rattrapageHistorique();
     if (etat.HistoParcours) {
         if (etat.PasAPas) {
-            if (vue_.Arriere)
-                vue_.Arriere->setText(QStringLiteral("<="));
+            vue_.legende(C::Arriere, QStringLiteral("<="));
             etat.PasAPas = false;
             AffichageDiaporama();
         } else {
@@ -151,19 +87,18 @@ void MoteurDiaporama::Marche_Click() {
         return;
     }
     if (!curseur_.ModeCatalogue()) {
-        appeler(crochets.explorateurSuivant);
+        appeler(crochets.explorateur.explorateurSuivant);
         return;
     }
-    if (vue_.Arriere)
-        vue_.Arriere->setText(QStringLiteral("<="));
+    vue_.legende(C::Arriere, QStringLiteral("<="));
     if (etat.PasAPas) {
         etat.PasAPas = false;
         AffichageDiaporama();
         return;
     }
     affichageEnMarche();
-    if (!visible(vue_.OuvreConfig))
-        montrer(vue_.Miniature, true);
+    if (!vue_.visible(C::OuvreConfig))
+        vue_.montrer(C::Miniature, true);
     rattrapageHistorique();
     AffichageDiaporama();
 }
@@ -182,41 +117,36 @@ void MoteurDiaporama::Timer1_Timer() {
 void MoteurDiaporama::Pause_Click() {
     if (etat.ExplorateurEnMarche) {
         etat.ExplorateurEnMarche = false;
-        montrer(vue_.Marche, true);
-        montrer(vue_.Pause, false);
-        montrer(vue_.HScroll1, false);
-        montrer(vue_.Marche3, true);
-        if (vue_.Timer1)
-            vue_.Timer1->stop();
-        montrer(vue_.Arriere, true);
+        vue_.montrer(C::Marche, true);
+        vue_.montrer(C::Pause, false);
+        vue_.montrer(C::Allure, false);
+        vue_.montrer(C::Marche3, true);
+        vue_.minuterie(false);
+        vue_.montrer(C::Arriere, true);
         return;
     }
-    if (vue_.Timer1)
-        vue_.Timer1->stop();
+    vue_.minuterie(false);
     etat.EnPause = 1;
-    montrer(vue_.Pause, false);
-    montrer(vue_.Marche, true);
-    if (vue_.ClavierBlanc)
-        vue_.ClavierBlanc->setFocus();
-    montrer(vue_.HScroll1, false);
-    montrer(vue_.Marche3, true);
+    vue_.montrer(C::Pause, false);
+    vue_.montrer(C::Marche, true);
+    vue_.focusClavier();
+    vue_.montrer(C::Allure, false);
+    vue_.montrer(C::Marche3, true);
 }
 
 void MoteurDiaporama::Marche3_Click() {
     etat.PasAPas = true;
-    if (vue_.Marche3)
-        vue_.Marche3->setText(QStringLiteral("=>"));
+    vue_.legende(C::Marche3, QStringLiteral("=>"));
     Marche_Click();
 }
 
 void MoteurDiaporama::ClavierBlanc_Click() {
-    if (vue_.Timer1)
-        vue_.Timer1->stop();
+    vue_.minuterie(false);
     etat.EnPause = 1;
-    montrer(vue_.HScroll1, false);
-    montrer(vue_.Pause, false);
-    montrer(vue_.Marche, true);
-    montrer(vue_.Marche3, true);
+    vue_.montrer(C::Allure, false);
+    vue_.montrer(C::Pause, false);
+    vue_.montrer(C::Marche, true);
+    vue_.montrer(C::Marche3, true);
     Marche3_Click();
 }
 
@@ -231,10 +161,10 @@ void MoteurDiaporama::Pause2_Click() {
 }
 
 void MoteurDiaporama::Arriere_Click() {
-    if (visible(vue_.Pause))
+    if (vue_.visible(C::Pause))
         Pause_Click();
-    if (visible(vue_.Frame6))
-        appeler(crochets.annulerAide);
+    if (vue_.ecranOuvert(EcranDiaporama::Aide))
+        appeler(crochets.ecrans.annulerAide);
 
     if (!curseur_.ModeCatalogue()) {
         etat.PositionFichier -= 2;
@@ -250,10 +180,8 @@ void MoteurDiaporama::Arriere_Click() {
             slot = 20;
         } else {
             slot = 1;
-            if (vue_.Arriere)
-                vue_.Arriere->setText(QStringLiteral("    "));
-            if (vue_.ClavierBlanc)
-                vue_.ClavierBlanc->setFocus();
+            vue_.legende(C::Arriere, QStringLiteral("    "));
+            vue_.focusClavier();
         }
     }
     curseur_.fixerHistoLecture(slot);
@@ -264,33 +192,24 @@ void MoteurDiaporama::Arriere_Click() {
     }
 }
 
-void MoteurDiaporama::HScroll1_Change() {
-    if (vue_.HScroll1 && vue_.Timer1)
-        vue_.Timer1->setInterval(vue_.HScroll1->value() * 1000 + 30);
+void MoteurDiaporama::HScroll1_Change(int valeur) {
+    vue_.intervalle(valeur * 1000 + 30);
 }
 
 void MoteurDiaporama::ClickSouris_Click() {
-    affichage_.ZoomAnnule();
+    vue_.annulerZoom();
     etat.ModeClickSouris = true;
 }
 
 void MoteurDiaporama::ReveilVeille() {
-    montrer(vue_.ClavierBlanc, false);
-    if (vue_.Marche)
-        vue_.Marche->setEnabled(true);
-    if (vue_.Pause)
-        vue_.Pause->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{vue_.Marche3, vue_.Marche, vue_.OuvreRecherche,
-                                                      vue_.OuvreConfig, vue_.Arriere, vue_.Quitter})
-        montrer(w, true);
+    vue_.montrer(C::ClavierBlanc, false);
+    vue_.activer(C::Marche);
+    vue_.activer(C::Pause);
+    for (C c : {C::Marche3, C::Marche, C::OuvreRecherche, C::OuvreConfig, C::Arriere, C::Quitter})
+        vue_.montrer(c, true);
     curseur_.fixerVeilleActive(false);
     curseur_.fixerVeilleAleatoire(false);
-    if (vue_.HScroll1) {
-        vue_.HScroll1->setRange(0, 15);
-        vue_.HScroll1->setValue(4);
-    }
-    if (vue_.Timer1)
-        vue_.Timer1->setInterval(4000);
-    if (vue_.MessageBas)
-        vue_.MessageBas->setText(QStringLiteral("Réveil de Lumeno."));
+    vue_.allure(15, 4);
+    vue_.intervalle(4000);
+    vue_.message(LigneMessage::Bas, QStringLiteral("Réveil de Lumeno."));
 }

@@ -5,22 +5,19 @@
 #include "ElementVisu.h"
 #include "EtatDiaporama.h"
 #include "ReglagesDiaporama.h"
+#include "TypesMedia.h"
 #include "VueDiaporama.h"
 
 #include <QObject>
 
-class AffichagePhoto;
-class DiapositiveTexte;
-
 // The slideshow: shows the items of the selection one at a time, paced by Timer1, and lets the user
 // play, pause, step forward and back, change the pace and switch to mouse-click mode. The handlers
-// are plain methods: the timer and the buttons call them, and so do tests.
+// are plain methods: the composition connects the timer and the buttons to them, tests call them.
+// It decides only; the view shows.
 class MoteurDiaporama : public QObject {
     Q_OBJECT
 public:
-    MoteurDiaporama(const VueDiaporama& vue, CurseurDiaporama& curseur, AffichagePhoto& affichage,
-                    QObject* parent = nullptr);
-    ~MoteurDiaporama() override;
+    MoteurDiaporama(VueDiaporama& vue, CurseurDiaporama& curseur, QObject* parent = nullptr);
 
     EtatDiaporama etat;
     ElementVisu visu; // the item on screen
@@ -37,7 +34,7 @@ public:
     void Marche2_Click(); // menu: leaves screen-saver mode first
     void Pause2_Click();
     void Arriere2_Click() { Arriere_Click(); }
-    void HScroll1_Change();
+    void HScroll1_Change(int valeur); // the pace slider moved
     void Timer1_Timer();
     void ClickSouris_Click();
 
@@ -51,25 +48,24 @@ public:
 
     // The displayed item is a text (for the clicks on the window).
     bool elementTexte() const;
+    // Screen-saver mode: a click on the photo leaves the program.
+    bool veilleActive() const { return curseur_.VeilleActive(); }
 
 private:
-    bool minimisee() const;
-    bool pleinEcran() const;
-    double largeurTwips() const;
     void rattrapageHistorique();
     void affichageEnMarche();
     void avancer();
     bool resteSurHistorique();
     void avancerSelection();
     void prechargerSuivant();
-    void afficherPhoto(bool rejoue);
+    const LecteursMedia::Lecteur* lecteurDe(TypesMedia::Genre genre) const;
+    bool afficherPhoto();
+    bool afficherTexte();
     void erreurIllisible();
     void erreurChargement();
     void suiteErreur();
     void jouer(const LecteursMedia::Lecteur& lecteur);
 
-    VueDiaporama vue_;
+    VueDiaporama& vue_;
     CurseurDiaporama& curseur_;
-    AffichagePhoto& affichage_;
-    DiapositiveTexte* texte_ = nullptr;
 };

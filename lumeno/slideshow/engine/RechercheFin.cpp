@@ -2,24 +2,7 @@
 
 #include "Hasard.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QWidget>
-
 namespace {
-
-void montrer(QWidget* w, bool visible) {
-    if (w)
-        w->setVisible(visible);
-}
-
-void ecrire(QLabel* label, const QString& texte, bool redessiner = false) {
-    if (!label)
-        return;
-    label->setText(texte);
-    if (redessiner)
-        label->repaint();
-}
 
 const char* const kMois[12] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
                                "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
@@ -27,15 +10,15 @@ const char* const kMois[12] = {"janvier", "février", "mars",      "avril",   "m
 } // namespace
 
 void MoteurDiaporama::RechercheFin() {
-    if (minimisee()) {
+    if (vue_.minimisee()) {
         etat.EtapeFin = 0;
         return;
     }
-    if (crochets.generateurActif && crochets.generateurActif() && crochets.GenerateurHtmlFin)
-        crochets.GenerateurHtmlFin();
-    if (crochets.exportActif && crochets.exportActif() && crochets.ExportPhotosFin)
-        crochets.ExportPhotosFin();
-    if (vue_.Frame2 && vue_.Frame2->isVisible())
+    if (crochets.html.actif() && crochets.html.GenerateurHtmlFin)
+        crochets.html.GenerateurHtmlFin();
+    if (crochets.exportation.actif() && crochets.exportation.ExportPhotosFin)
+        crochets.exportation.ExportPhotosFin();
+    if (vue_.ecranOuvert(EcranDiaporama::Recherche))
         return;
 
     const bool fichierSeul = etat.DirectDemarrageMp3 || etat.DirectDemarrageAvi;
@@ -65,24 +48,24 @@ void MoteurDiaporama::RechercheFin() {
         return;
     }
 
-    if (vue_.ClavierBlanc)
-        vue_.ClavierBlanc->setFocus();
-    montrer(vue_.Miniature, false);
-    montrer(vue_.OuvreConfig, true);
-    if (etat.EtapeFin == 0 && crochets.compagnon)
-        crochets.compagnon(ReactionCompagnon::FinRecherche);
+    vue_.focusClavier();
+    vue_.montrer(CommandeDiaporama::Miniature, false);
+    vue_.montrer(CommandeDiaporama::OuvreConfig, true);
+    if (etat.EtapeFin == 0 && crochets.voix.compagnon)
+        crochets.voix.compagnon(ReactionCompagnon::FinRecherche);
     etat.EtapeFin += 1;
     switch (etat.EtapeFin) {
     case 1:
-        ecrire(vue_.Message, QStringLiteral(" Fin de la recherche."));
+        vue_.message(LigneMessage::Haut, QStringLiteral(" Fin de la recherche."));
         return;
     case 2:
-        ecrire(vue_.Message, QStringLiteral(" Il est possible de demander une nouvelle Recherche."));
-        ecrire(vue_.MessageBas, QStringLiteral(" Fin de la recherche."));
+        vue_.message(LigneMessage::Haut,
+                     QStringLiteral(" Il est possible de demander une nouvelle Recherche."));
+        vue_.message(LigneMessage::Bas, QStringLiteral(" Fin de la recherche."));
         return;
     case 3:
-        ecrire(vue_.Message, QStringLiteral(" En option, lancement automatique d'un diaporama."));
-        ecrire(vue_.MessageBas, QStringLiteral(" Fin de la recherche."));
+        vue_.message(LigneMessage::Haut, QStringLiteral(" En option, lancement automatique d'un diaporama."));
+        vue_.message(LigneMessage::Bas, QStringLiteral(" Fin de la recherche."));
         return;
     default:
         break;
@@ -90,8 +73,8 @@ void MoteurDiaporama::RechercheFin() {
 
     // A new slideshow from a random month and year.
     Hasard::initialiser();
-    ecrire(vue_.Message, QString());
-    ecrire(vue_.MessageBas, QString());
+    vue_.message(LigneMessage::Haut, QString());
+    vue_.message(LigneMessage::Bas, QString());
     etat.EtapeFin = 0;
     const int annee =
         static_cast<int>(Hasard::rnd() * (reglages.AnneeMaxi - reglages.AnneeMini)) + reglages.AnneeMini;
@@ -101,12 +84,12 @@ void MoteurDiaporama::RechercheFin() {
     if (etat.PremiereFin) {
         etat.PremiereFin = false;
         if (fichierSeul && (etat.DirectDemarrageMp3 || etat.DirectDemarrageAvi)) {
-            ecrire(vue_.Message, QStringLiteral("Appuyer sur le bouton Recherche."));
-            ecrire(vue_.MessageBas, QStringLiteral("Appuyer sur le bouton Recherche."));
+            vue_.message(LigneMessage::Haut, QStringLiteral("Appuyer sur le bouton Recherche."));
+            vue_.message(LigneMessage::Bas, QStringLiteral("Appuyer sur le bouton Recherche."));
         }
     } else {
-        ecrire(vue_.Message, QStringLiteral("Nouveau diaporama à partir de ") + depuis, true);
-        ecrire(vue_.MessageBas, QStringLiteral("Diaporama à partir de ") + depuis);
+        vue_.messageImmediat(LigneMessage::Haut, QStringLiteral("Nouveau diaporama à partir de ") + depuis);
+        vue_.message(LigneMessage::Bas, QStringLiteral("Diaporama à partir de ") + depuis);
         etat.DirectDemarrageMp3 = false;
         etat.DirectDemarrageAvi = false;
     }

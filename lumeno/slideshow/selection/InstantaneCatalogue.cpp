@@ -10,13 +10,6 @@
 
 namespace {
 
-QString texte(sqlite3_stmt* s, int colonne) {
-    const auto* octets = reinterpret_cast<const char*>(sqlite3_column_text(s, colonne));
-    if (!octets)
-        return {};
-    return QString::fromUtf8(octets, sqlite3_column_bytes(s, colonne));
-}
-
 QString sansEspacesFinaux(QString t) {
     qsizetype n = t.size();
     while (n > 0 && t[n - 1] == QLatin1Char(' '))
@@ -65,38 +58,32 @@ void InstantaneCatalogue::actualiser(SqliteDatabase& base) {
             fiches_.reserve(static_cast<std::size_t>(compte.integer(0)));
     }
 
-    sqlite3* handle = base.handle();
-    sqlite3_stmt* s = nullptr;
-    // The UTF-8 text of the engine converts faster than its UTF-16 text: read the columns directly.
-    if (sqlite3_prepare_v2(handle,
-                           "SELECT \"N°\", Nom, Rep, Annee, Mois, Type, Rab, Tri, Mots FROM Table1 "
-                           "ORDER BY Clef, \"N°\"",
-                           -1, &s, nullptr) != SQLITE_OK)
-        throw SqliteError(sqlite3_errcode(handle), sqlite3_errmsg(handle));
+    // The UTF-8 text of the engine converts faster than its UTF-16 text.
+    SqliteStatement s(base, "SELECT \"N°\", Nom, Rep, Annee, Mois, Type, Rab, Tri, Mots FROM Table1 "
+                            "ORDER BY Clef, \"N°\"");
     Partage partage;
-    int rc;
     triCroissant_ = true;
     int triPrecedent = 0;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        ActPhoto& f = fiches_.emplace_back();
-        f.Numero = sqlite3_column_int(s, 0);
-        f.Nom = sansEspacesFinaux(texte(s, 1));
-        f.Rep = partage(sansEspacesFinaux(texte(s, 2)));
-        f.Annee = sqlite3_column_int(s, 3);
-        f.Mois = sqlite3_column_int(s, 4);
-        f.Type = partage(texte(s, 5));
-        f.Rab = partage(texte(s, 6));
-        f.Tri = sqlite3_column_int(s, 7);
-        f.Mots = partage(texte(s, 8));
-        if (f.Tri <= 0 || f.Tri < triPrecedent)
-            triCroissant_ = false;
-        triPrecedent = f.Tri;
-    }
-    const int code = sqlite3_errcode(handle);
-    sqlite3_finalize(s);
-    if (rc != SQLITE_DONE) {
+    try {
+        while (s.step()) {
+            ActPhoto& f = fiches_.emplace_back();
+            f.Numero = static_cast<int>(s.integer(0));
+            f.Nom = sansEspacesFinaux(s.textUtf8(1));
+            f.Rep = partage(sansEspacesFinaux(s.textUtf8(2)));
+            f.Annee = static_cast<int>(s.integer(3));
+            f.Mois = static_cast<int>(s.integer(4));
+            f.Type = partage(s.textUtf8(5));
+            f.Rab = partage(s.textUtf8(6));
+            f.Tri = static_cast<int>(s.integer(7));
+            f.Mots = partage(s.textUtf8(8));
+            if (f.Tri <= 0 || f.Tri < triPrecedent)
+                triCroissant_ = false;
+            triPrecedent = f.Tri;
+        }
+    } catch (const SqliteError&) {
+        // Never half a catalogue: the next call reads it all again.
         fiches_.clear();
-        throw SqliteError(code, sqlite3_errmsg(handle));
+        throw;
     }
     version_ = v;
 }

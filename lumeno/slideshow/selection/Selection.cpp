@@ -16,7 +16,7 @@ bool estJpeg(const QString& type) {
 
 Selection::Selection(SqliteDatabase& base, ActPhoto& courant, CriteresSelection& criteres,
                      EtatSelection& etat)
-    : courant_(courant), criteres_(criteres), etat_(etat), base_(base), lecteur_(base) {}
+    : base_(base), lecteur_(base), courant_(courant), criteres_(criteres), etat_(etat) {}
 
 bool Selection::ouvrir() {
     erreur_ = 0;

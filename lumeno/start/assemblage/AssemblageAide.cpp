@@ -129,5 +129,5 @@ void assemblerAide(FenetrePrincipale& f) {
     f.crochetsFenetre().ouvrirAide = [ecran] { ecran->OuvreAide(); };
     // The slideshow's resume and back-step close the screen as its cancel button does.
     if (auto* raccord = f.findChild<RaccordFenetre*>())
-        raccord->moteur().crochets.annulerAide = [ecran] { ecran->fermer(); };
+        raccord->moteur().crochets.ecrans.annulerAide = [ecran] { ecran->fermer(); };
 }

@@ -4,6 +4,7 @@
 #include "CriteresSelection.h"
 #include "CurseurCatalogue.h"
 #include "CurseurSelection.h"
+#include "EcranConfig.h"
 #include "EcranRecherche.h"
 #include "FenetrePrincipale.h"
 #include "ImagePhoto.h"
@@ -100,15 +101,15 @@ QStringList racinesCochees(const ReglagesLumeno& r) {
 
 void reglagesMoteur(MoteurDiaporama& m, const ReglagesLumeno& r, const EtatDemarrage& etat) {
     ReglagesDiaporama& g = m.reglages;
-    if (r.anneeMini <= r.anneeMaxi) {
-        g.AnneeMini = r.anneeMini;
-        g.AnneeMaxi = r.anneeMaxi;
+    if (r.AnneeMini <= r.AnneeMaxi) {
+        g.AnneeMini = r.AnneeMini;
+        g.AnneeMaxi = r.AnneeMaxi;
     }
-    g.ConfigCheck7 = r.configCheck7;
-    g.ConfigCheck11 = r.configCheck11;
-    g.VocaleCheck19 = r.vocaleCheck19;
-    g.MusiquePossible = r.configCheck8;
-    g.MusiquePermanente = r.configCheck12;
+    g.ConfigCheck7 = r.ConfigCheck7;
+    g.ConfigCheck11 = r.ConfigCheck11;
+    g.VocaleCheck19 = r.VocaleCheck19;
+    g.MusiquePossible = r.ConfigCheck8;
+    g.MusiquePermanente = r.ConfigCheck12;
     g.CouleurTexteHtml = r.couleurTexteHtml;
     g.LumenoPresent = etat.programmeVuAuDepart;
     g.visionneusePresente = etat.visionneusePresente;
@@ -139,7 +140,7 @@ void listesPretes(CompositionDiaporama& d, FenetrePrincipale& f, const ListesRec
     d.criteres.RepertChoix = l.choixRepert;
     d.criteres.retenir(coches);
     d.criteres.Racines = racinesCochees(r);
-    d.criteres.VideoAutorisee = r.configCheck6;
+    d.criteres.VideoAutorisee = r.ConfigCheck6;
     d.modes.ModeCatalogueDepart = f.etat().programmeVuAuDepart;
     d.modes.ModeCatalogue = f.etat().presence.programme;
     reglagesMoteur(d.raccord->moteur(), r, f.etat());
@@ -327,7 +328,13 @@ void assemblerDiaporama(FenetrePrincipale& f) {
     crochetsCurseur(*d, f);
 
     d->raccord = new RaccordFenetre(f, d->curseur);
-    d->raccord->moteur().crochets.annulerRecherche = [ecran] { ecran->AnnulRecherche_Click(); };
+    // Play while a screen is open closes it through the screen's own cancel.
+    CrochetsEcrans& annuler = d->raccord->moteur().crochets.ecrans;
+    annuler.annulerRecherche = [ecran] { ecran->AnnulRecherche_Click(); };
+    annuler.annulerConfig = [&f] {
+        if (auto* config = qobject_cast<EcranConfig*>(f.ecran(QStringLiteral("Frame1"))))
+            config->AnnulConfig_Click();
+    };
 
     CrochetsFenetre& w = f.crochetsFenetre();
     w.listesPretes = [d, &f](const ListesRecherche& l) { listesPretes(*d, f, l); };

@@ -96,7 +96,7 @@ QString nettoyerTexteMotsDossier(const QString& texte) {
     return t.size() < 5 ? QString() : t;
 }
 
-DatationDossier daterDossier(const QString& dossier, int racine, int anneeMaxi) {
+DatationDossier daterDossier(const QString& dossier, int racine, int AnneeMaxi) {
     DatationDossier d;
     const QString relatif = dossier.size() > racine + 3 ? dossier.mid(racine + 1) : QString();
     d.texteMotsSansDate = nettoyerTexteMotsDossier(relatif);
@@ -105,7 +105,7 @@ DatationDossier daterDossier(const QString& dossier, int racine, int anneeMaxi) 
         if (!relatif[q - 1].isDigit())
             continue;
         const int v = valeurA(relatif, q, 4);
-        if (v >= 1801 && v <= anneeMaxi) {
+        if (v >= 1801 && v <= AnneeMaxi) {
             d.annee = v;
             QString texteEntier = relatif;
             texteEntier.replace(q - 1, 4, QStringLiteral("    "));
@@ -125,12 +125,12 @@ DatationDossier daterDossier(const QString& dossier, int racine, int anneeMaxi) 
 }
 
 Datation dater(const QString& base, int n, const QString& dossier, int racine, const FormatDeclare& format) {
-    const int anneeMaxi = Horloge::anneeMaxiPhotos();
-    return dater(base, n, daterDossier(dossier, racine, anneeMaxi), format, anneeMaxi);
+    const int AnneeMaxi = Horloge::anneeMaxiPhotos();
+    return dater(base, n, daterDossier(dossier, racine, AnneeMaxi), format, AnneeMaxi);
 }
 
 Datation dater(const QString& base, int n, const DatationDossier& dossier, const FormatDeclare& format,
-               int anneeMaxi) {
+               int AnneeMaxi) {
     Datation d;
     d.baseBourree = base;
     if (n < 10)
@@ -145,13 +145,13 @@ Datation dater(const QString& base, int n, const DatationDossier& dossier, const
     if (format.declare && p > 0 && p < n) {
         if (format.chiffresAnnee == 4) {
             d.annee = valeurA(b, p, 4);
-            if (d.annee > 1800 && d.annee <= anneeMaxi)
+            if (d.annee > 1800 && d.annee <= AnneeMaxi)
                 d.code = DateFormatDeclare;
         } else {
             // A 2-digit year belongs to this century unless that would be in the future.
             const int y = valeurA(b, p, 2);
             if (y > 0) {
-                d.annee = 2000 + y <= anneeMaxi ? 2000 + y : 1900 + y;
+                d.annee = 2000 + y <= AnneeMaxi ? 2000 + y : 1900 + y;
                 d.code = DateFormatDeclare;
             }
         }
@@ -163,7 +163,7 @@ Datation dater(const QString& base, int n, const DatationDossier& dossier, const
     // The standard dated names.
     if (d.code == SansDate) {
         const int v = valeurA(b, 1, 4);
-        if (v > 1799 && v <= anneeMaxi) {
+        if (v > 1799 && v <= AnneeMaxi) {
             d.annee = v;
             d.code = estSeparateurDate(caractere(5)) ? DateNomStandard : DateNomSansSeparateur;
         } else {

@@ -35,8 +35,8 @@ struct DatationDossier {
 };
 
 // dossier: the file's folder path ("/" separators); racine: longueurRacine() of the root it was
-// found under; anneeMaxi: the newest year accepted (N, read once by the caller).
-DatationDossier daterDossier(const QString& dossier, int racine, int anneeMaxi);
+// found under; AnneeMaxi: the newest year accepted (N, read once by the caller).
+DatationDossier daterDossier(const QString& dossier, int racine, int AnneeMaxi);
 
 // Dates a file from its name, the declared pattern and its folder path.
 // base: the base name with the trailing-space marker applied; n: its length; dossier: the file's
@@ -44,7 +44,7 @@ DatationDossier daterDossier(const QString& dossier, int racine, int anneeMaxi);
 Datation dater(const QString& base, int n, const QString& dossier, int racine, const FormatDeclare& format);
 // The same with the folder already worked out and N given.
 Datation dater(const QString& base, int n, const DatationDossier& dossier, const FormatDeclare& format,
-               int anneeMaxi);
+               int AnneeMaxi);
 
 // Years accepted from names and folders run up to N = the current year + 1 (from the clock).
 bool anneeNomValide(int annee);     // dated names: 1799 < year <= N

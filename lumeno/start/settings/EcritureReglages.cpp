@@ -36,11 +36,11 @@ QStringList lignesReglages(const ResultatsScan& scan, const ReglagesLumeno& r,
     for (const RacineCatalogue& racine : r.racines)
         l << uneLigne(racine.chemin) + QLatin1Char('-') + coche(racine.cochee);
     l << QStringLiteral("[MaxiBdd]") << nombre(scan.nombreEnregistrements);
-    l << QStringLiteral("[Annees]") << Nombres::texteSigne(scan.anneeMaxi)
-      << Nombres::texteSigne(scan.anneeMini);
-    l << QStringLiteral("AVI___") + coche(r.configCheck6);
-    l << QStringLiteral("WMP___") + coche(r.configCheck7);
-    l << QStringLiteral("MP3___") + coche(r.configCheck8);
+    l << QStringLiteral("[Annees]") << Nombres::texteSigne(scan.AnneeMaxi)
+      << Nombres::texteSigne(scan.AnneeMini);
+    l << QStringLiteral("AVI___") + coche(r.ConfigCheck6);
+    l << QStringLiteral("WMP___") + coche(r.ConfigCheck7);
+    l << QStringLiteral("MP3___") + coche(r.ConfigCheck8);
     l << uneLigne(r.couleurTexteHtml);
     l << QStringLiteral("- - -") << QStringLiteral("[EcranVeille]") << uneLigne(dossierProgramme);
     l << TextesFixes::kVeilleAleatoire << TextesFixes::kVeilleMot << TextesFixes::kVeilleTempo;
@@ -51,9 +51,9 @@ QStringList lignesReglages(const ResultatsScan& scan, const ReglagesLumeno& r,
     l << QStringLiteral("[Version]") << kVersionLumeno;
     l << QStringLiteral("[Format]") << coche(analyserFormat(r.formatPhotos1).declare)
       << uneLigne(r.formatPhotos1);
-    l << QStringLiteral("[Miniatures]") << coche(r.configCheck11);
+    l << QStringLiteral("[Miniatures]") << coche(r.ConfigCheck11);
     l << QStringLiteral("[Musique_Hors_Diaporama]") << nombre(scan.nombreMusiques);
-    l << QStringLiteral("[Musique_Ambiance]") << coche(r.configCheck12);
+    l << QStringLiteral("[Musique_Ambiance]") << coche(r.ConfigCheck12);
     l << QStringLiteral("[Nombre_Mots_Definis]") << nombre(scan.nombreMots);
     l << QStringLiteral("[Nombre_Annees_Definies]") << nombre(scan.nombreAnnees);
     l << QStringLiteral("[Nombre_Mois_Definis]") << nombre(scan.nombreMois);
@@ -66,7 +66,7 @@ QStringList lignesReglages(const ResultatsScan& scan, const ReglagesLumeno& r,
     l << QStringLiteral("[QuickTime]") << coche(r.quickTimeCheck17) << uneLigne(r.cheminQuickTime);
     l << QStringLiteral("[Deblocage_Player]")
       << (r.deblocagePlayer ? QStringLiteral("on") : QStringLiteral("off"));
-    l << QStringLiteral("[Synthese_Vocale]") << coche(r.vocaleCheck19);
+    l << QStringLiteral("[Synthese_Vocale]") << coche(r.VocaleCheck19);
     l << QStringLiteral("[Compagnon]") << coche(r.personnagesCheck20);
     l << QStringLiteral("[Fin]");
     return l;

@@ -9,8 +9,8 @@
 // What a catalogue scan found, as the settings file keeps it.
 struct ResultatsScan {
     int nombreEnregistrements = 1; // rows + 1 (line 6)
-    int anneeMaxi = 0;             // largest year, 0 when none
-    int anneeMini = 9999;          // smallest year, 9999 when none
+    int AnneeMaxi = 0;             // largest year, 0 when none
+    int AnneeMini = 9999;          // smallest year, 9999 when none
     int nombreMusiques = 0;        // lines of Lumeno4.ini
     int nombreMots = 1;            // the next-free index of the word table (distinct words + 1)
     int nombreAnnees = 1;          // the same for years

@@ -36,20 +36,20 @@ void lireLigne(int numero, const QString& ligne, ReglagesLumeno& r) {
         // No photo comes from after next year.
         const int n = Horloge::anneeMaxiPhotos();
         const int v = valeur(ligne);
-        r.anneeMaxi = v > n ? n - 1 : v;
+        r.AnneeMaxi = v > n ? n - 1 : v;
         break;
     }
     case 9:
-        r.anneeMini = valeur(ligne);
+        r.AnneeMini = valeur(ligne);
         break;
     case 10:
-        r.configCheck6 = coche(Nombres::milieu(ligne, 7, 1));
+        r.ConfigCheck6 = coche(Nombres::milieu(ligne, 7, 1));
         break;
     case 11:
-        r.configCheck7 = coche(Nombres::milieu(ligne, 7, 1));
+        r.ConfigCheck7 = coche(Nombres::milieu(ligne, 7, 1));
         break;
     case 12:
-        r.configCheck8 = coche(Nombres::milieu(ligne, 7, 1));
+        r.ConfigCheck8 = coche(Nombres::milieu(ligne, 7, 1));
         break;
     case 13:
         r.couleurTexteHtml = ligne;
@@ -87,13 +87,13 @@ void lireLigne(int numero, const QString& ligne, ReglagesLumeno& r) {
         r.formatPhotos1 = r.formatDeclare ? ligne : QString();
         break;
     case 34:
-        r.configCheck11 = coche(ligne);
+        r.ConfigCheck11 = coche(ligne);
         break;
     case 36:
         r.nombreMusiques = valeur(ligne);
         break;
     case 38:
-        r.configCheck12 = coche(ligne);
+        r.ConfigCheck12 = coche(ligne);
         break;
     case 40:
         r.nombreMots = valeur(ligne);
@@ -131,7 +131,7 @@ void lireLigne(int numero, const QString& ligne, ReglagesLumeno& r) {
         r.deblocagePlayer = !ligne.startsWith(QLatin1String("of"));
         break;
     case 64:
-        r.vocaleCheck19 = coche(ligne);
+        r.VocaleCheck19 = coche(ligne);
         break;
     case 66:
         r.personnagesCheck20 = coche(ligne);

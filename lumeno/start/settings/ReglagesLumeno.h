@@ -19,11 +19,11 @@ struct RacineCatalogue {
 // Every value of the settings file Lumeno1.txt, with the controls' built-in defaults.
 struct ReglagesLumeno {
     std::array<RacineCatalogue, 3> racines; // Dir1/ConfigCheck1 … Dir3/ConfigCheck3
-    int anneeMaxi = 0;                      // AnneeMaxi (line 8)
-    int anneeMini = 9999;                   // AnneeMini (line 9)
-    bool configCheck6 = true;               // videos allowed (line 10)
-    bool configCheck7 = true;               // media player (line 11)
-    bool configCheck8 = false;              // music allowed (line 12)
+    int AnneeMaxi = 0;                      // AnneeMaxi (line 8)
+    int AnneeMini = 9999;                   // AnneeMini (line 9)
+    bool ConfigCheck6 = true;               // videos allowed (line 10)
+    bool ConfigCheck7 = true;               // media player (line 11)
+    bool ConfigCheck8 = false;              // music allowed (line 12)
     QString couleurTexteHtml = QStringLiteral("Noir");
     int etatFenetre = 0; // 0 normal, 1 minimised, 2 maximised: full screen
     int hautFenetre = 0; // twips
@@ -33,9 +33,9 @@ struct ReglagesLumeno {
     int hScroll1 = 12;                       // slideshow speed slider
     bool formatDeclare = false;              // line 31: FormatPhotos1 is in force
     QString formatPhotos1;                   // the declared name pattern as typed
-    bool configCheck11 = false;              // automatic thumbnails
+    bool ConfigCheck11 = false;              // automatic thumbnails
     int nombreMusiques = 0;                  // entries of Lumeno4.ini
-    bool configCheck12 = false;              // permanent ambiance music
+    bool ConfigCheck12 = false;              // permanent ambiance music
     int nombreMots = 0;                      // word table size (distinct words + 1)
     int nombreAnnees = 0;                    // distinct years + 1
     int nombreMois = 0;                      // distinct months + 1
@@ -48,7 +48,7 @@ struct ReglagesLumeno {
     bool quickTimeCheck17 = false;   // MOV videos
     QString cheminQuickTime;         // written for compatibility, never used on reading
     bool deblocagePlayer = true;     // player watchdog
-    bool vocaleCheck19 = false;      // voice announcements
+    bool VocaleCheck19 = false;      // voice announcements
     bool personnagesCheck20 = false; // companion
 
     // Defaults with the first root on the user's Pictures folder (else the home folder), ticked.

@@ -140,8 +140,7 @@ void ChaineDemarrage::reprendreMiseAJour() {
     const QString phase2 = chemin(NomsFichiers::marqueurPhase2);
     QFile::remove(phase2);
     QFile::copy(chemin(NomsFichiers::marqueurReprise), phase2);
-    etat_.differe = 6;
-    vue_.armerTimer2(6, 2000);
+    differer(ActionDifferee::RemplacerUtilitaire, 2000);
 }
 
 void ChaineDemarrage::etapeB() {
@@ -194,8 +193,7 @@ void ChaineDemarrage::etapeB() {
     if (!ouvrirCatalogue())
         return;
     if (etat_.musiqueLigneCommande) {
-        etat_.differe = 2;
-        vue_.armerTimer2(2, 100);
+        differer(ActionDifferee::LectureReglages, 100);
         return;
     }
     etapeC();
@@ -234,8 +232,7 @@ bool ChaineDemarrage::ligneCommandeHorsDossier() {
                 break;
             case GenreLigneCommande::Video:
                 etat_.videoLigneCommande = true;
-                etat_.differe = 1;
-                vue_.armerTimer2(1, 100);
+                differer(ActionDifferee::VideoLigneCommande, 100);
                 break;
             case GenreLigneCommande::Photo:
                 if (crochets_.afficherPhoto)
@@ -298,8 +295,7 @@ bool ChaineDemarrage::ouvrirCatalogue() {
                                  catalogue);
                 return false;
             }
-            etat_.differe = 14;
-            vue_.armerTimer2(14, 3000);
+            differer(ActionDifferee::EtapeB, 3000);
         } else {
             BoutonsVisibles aucun;
             aucun.quitter = true;
@@ -365,8 +361,7 @@ void ChaineDemarrage::verificationScanAuto() {
         return;
     case MiseAJourAuto::Suite::ScanSansQuestion:
         vue_.ouvrirConfiguration();
-        etat_.differe = 20;
-        vue_.armerTimer2(20, 800);
+        differer(ActionDifferee::ScanCatalogue, 800);
         vue_.messageBas(QStringLiteral("Mise à jour Automatique de la BdD"));
         vue_.curseurAttente(false);
         return;
@@ -374,8 +369,7 @@ void ChaineDemarrage::verificationScanAuto() {
         if (Boite::question(QStringLiteral("Question"), MiseAJourAuto::texteQuestion(decision.jours),
                             Boite::Boutons::OkAnnuler) == Boite::Reponse::Ok) {
             vue_.ouvrirConfiguration();
-            etat_.differe = 20;
-            vue_.armerTimer2(20, 800);
+            differer(ActionDifferee::ScanCatalogue, 800);
             vue_.curseurAttente(false);
             return;
         }
@@ -412,7 +406,7 @@ void ChaineDemarrage::etapesDaG() {
 // The contexts. Returns false when the program quits.
 bool ChaineDemarrage::etapeD() {
     const ChargementContextes c = chargerContextesDemarrage(grille_, contexteExiste_, etat_.dossierProgramme,
-                                                            reglages_.anneeMaxi, reglages_.anneeMini);
+                                                            reglages_.AnneeMaxi, reglages_.AnneeMini);
     if (c.etat == ChargementContextes::Etat::Recree || c.etat == ChargementContextes::Etat::Absent) {
         quitter();
         return false;
@@ -449,8 +443,7 @@ void ChaineDemarrage::etapeH() {
             vue_.modeFenetre();
         vue_.ouvrirConfiguration();
         if (QFileInfo::exists(chemin(NomsFichiers::marqueurScan))) {
-            etat_.differe = 8;
-            vue_.armerTimer2(8, 1000);
+            differer(ActionDifferee::ScanMiseAJour, 1000);
         }
         return;
     }
@@ -502,9 +495,9 @@ void ChaineDemarrage::etapeH() {
 
 void ChaineDemarrage::criteresInitiaux() {
     if (etat_.veilleAleatoire || !contexteExiste_) {
-        const int ecart = reglages_.anneeMaxi - reglages_.anneeMini;
+        const int ecart = reglages_.AnneeMaxi - reglages_.AnneeMini;
         criteres_.anneeRecherche =
-            Nombres::texteSigne(static_cast<int>(Hasard::rnd() * ecart) + reglages_.anneeMini);
+            Nombres::texteSigne(static_cast<int>(Hasard::rnd() * ecart) + reglages_.AnneeMini);
         criteres_.moisRecherche = Nombres::texteSigne(static_cast<int>(Hasard::rnd() * 11) + 1);
     } else {
         criteres_.contexteDemarrage =
@@ -540,45 +533,67 @@ void ChaineDemarrage::marqueursFin() {
     MarqueursMiseAJour::nettoyerTelechargement(etat_.dossierProgramme);
 }
 
+void ChaineDemarrage::differer(ActionDifferee action, int millisecondes) {
+    etat_.differe = action;
+    vue_.armerTimer2(millisecondes);
+}
+
 void ChaineDemarrage::tickTimer2() {
-    const int etat = etat_.differe;
+    using A = ActionDifferee;
+    const A etat = etat_.differe;
     // States that end the timer stop it first: their action may arm it again.
-    const bool continue_ = etat == 6 || etat == 7;
-    const bool connu = continue_ || etat == 1 || etat == 2 || etat == 5 || etat == 8 || etat == 9 ||
-                       etat == 10 || etat == 14 || etat == 16 || etat == 20 || (etat >= 23 && etat <= 26);
-    if (!connu)
-        return;
-    if (!continue_)
-        vue_.arreterTimer2();
-    if (etat == 1 || etat == 2 || etat == 5)
-        etat_.differe = 0;
     switch (etat) {
-    case 1:
+    case A::VideoLigneCommande:
+    case A::LectureReglages:
+    case A::LancerUtilitaire:
+        vue_.arreterTimer2();
+        etat_.differe = A::Aucune;
+        break;
+    case A::RemplacerUtilitaire:
+    case A::SupprimerNouvelUtilitaire:
+        break;
+    case A::ScanMiseAJour:
+    case A::RechercheWeb:
+    case A::Aide:
+    case A::EtapeB:
+    case A::SupprimerTemporaireOutils:
+    case A::ScanCatalogue:
+    case A::FinEditionVisionneuse:
+    case A::ReaffichagePhoto:
+    case A::SuiteIptc:
+    case A::PasSuivant:
+        vue_.arreterTimer2();
+        break;
+    default: // no action pending, or a number that names none
+        return;
+    }
+    switch (etat) {
+    case A::VideoLigneCommande:
         if (crochets_.demarrerVideo)
             crochets_.demarrerVideo(etat_.fichierLigneCommande);
         break;
-    case 2:
+    case A::LectureReglages:
         etapeC();
         break;
-    case 5:
+    case A::LancerUtilitaire:
         if (!Lanceur::courant().demarrer(chemin(NomsFichiers::utilitaire), {}, etat_.dossierProgramme))
             Boite::information(
                 QStringLiteral("Lumeno"),
                 QStringLiteral("Le logiciel de reboot (LumenoMaj.exe) n'est pas opérationnel."));
         quitter();
         break;
-    case 6: {
+    case A::RemplacerUtilitaire: {
         QFile::remove(chemin(NomsFichiers::marqueurReprise));
         QString erreur;
         switch (MarqueursMiseAJour::remplacerUtilitaire(etat_.dossierProgramme, &erreur)) {
         case MarqueursMiseAJour::Remplacement::Fait:
-            etat_.differe = 7;
+            etat_.differe = ActionDifferee::SupprimerNouvelUtilitaire;
             break;
         case MarqueursMiseAJour::Remplacement::Manquant:
             Boite::information(QStringLiteral("Lumeno"),
                                QStringLiteral("Il manque le fichier LumenoMajExe.tmp : le logiciel de reboot "
                                               "LumenoMaj n'est pas remplacé par sa nouvelle version."));
-            etat_.differe = 5;
+            etat_.differe = ActionDifferee::LancerUtilitaire;
             break;
         case MarqueursMiseAJour::Remplacement::Echec:
             // The new version stays in LumenoMajExe.tmp for a later try.
@@ -587,50 +602,52 @@ void ChaineDemarrage::tickTimer2() {
                 QStringLiteral("Le logiciel de reboot LumenoMaj n'a pas pu être remplacé par sa "
                                "nouvelle version (") +
                     erreur + QStringLiteral(")."));
-            etat_.differe = 5;
+            etat_.differe = ActionDifferee::LancerUtilitaire;
             break;
         }
         break;
     }
-    case 7:
+    case A::SupprimerNouvelUtilitaire:
         QFile::remove(chemin(NomsFichiers::nouvelUtilitaire));
-        etat_.differe = 5;
+        etat_.differe = ActionDifferee::LancerUtilitaire;
         break;
-    case 8:
+    case A::ScanMiseAJour:
         appeler(crochets_.scanCatalogue);
         QFile::remove(chemin(NomsFichiers::marqueurScan));
         vue_.messageHaut(QStringLiteral("Mise à jour automatique de la Base de Donnée."));
         break;
-    case 9:
+    case A::RechercheWeb:
         appeler(crochets_.rechercheWeb);
         break;
-    case 10:
+    case A::Aide:
         appeler(crochets_.ouvrirAide);
         break;
-    case 14:
+    case A::EtapeB:
         etapeB();
         break;
-    case 16:
+    case A::SupprimerTemporaireOutils:
         appeler(crochets_.supprimerTemporaireOutils);
         break;
-    case 20:
+    case A::ScanCatalogue:
         appeler(crochets_.scanCatalogue);
         break;
-    case 23:
+    case A::FinEditionVisionneuse:
         appeler(crochets_.finEditionVisionneuse);
         break;
-    case 24:
+    case A::ReaffichagePhoto:
         vue_.messageHaut(QStringLiteral("Enregistrement de la photo."));
         vue_.curseurAttente(false);
         appeler(crochets_.afficherDeNouveau);
         break;
-    case 25:
+    case A::SuiteIptc:
         if (QFileInfo::exists(chemin(NomsFichiers::temporaireIptc)))
             QFile::remove(chemin(NomsFichiers::temporaireIptc));
         appeler(crochets_.marche3);
         break;
-    case 26:
+    case A::PasSuivant:
         appeler(crochets_.marche3);
+        break;
+    case A::Aucune:
         break;
     }
 }

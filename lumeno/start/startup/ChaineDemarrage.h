@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActionDifferee.h"
 #include "CatalogueDemarrage.h"
 #include "CrochetsDemarrage.h"
 #include "EtatDemarrage.h"
@@ -50,6 +51,8 @@ private:
     void installationDeBase();
     QString chemin(const QString& nom) const;
     void quitter();
+    // Timer2 runs this action after the delay.
+    void differer(ActionDifferee action, int millisecondes);
 
     EtatDemarrage& etat_;
     VueDemarrage& vue_;

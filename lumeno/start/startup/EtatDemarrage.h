@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ActionDifferee.h"
+
 #include "PresenceFichiers.h"
 
 #include <QString>
@@ -22,10 +24,10 @@ struct EtatDemarrage {
     QString dossierLigneCommande;  // its folder
     bool musiqueLigneCommande = false;
     bool videoLigneCommande = false;
-    PresenceFichiers presence;        // presence.programme is ModeCatalogue
-    bool programmeVuAuDepart = false; // ModeCatalogue before the command-line handling
-    bool visionneusePresente = true;  // thumbnails and rotation are done in-process
-    int differe = 0;                  // DeferredAction: the state of Timer2
+    PresenceFichiers presence;                       // presence.programme is ModeCatalogue
+    bool programmeVuAuDepart = false;                // ModeCatalogue before the command-line handling
+    bool visionneusePresente = true;                 // thumbnails and rotation are done in-process
+    ActionDifferee differe = ActionDifferee::Aucune; // DeferredAction: the state of Timer2
 };
 
 // What the screen saver's start brought (its word, year and skip count).

@@ -19,8 +19,8 @@ public:
     virtual void messageBas(const QString& texte) = 0;  // MessageBas
     virtual void montrerMessageBas(bool visible) = 0;
     virtual void curseurAttente(bool attente) = 0;
-    virtual void barreEnBasDeFenetre() = 0; // bar top = window height − 850
-    virtual void armerTimer2(int etat, int millisecondes) = 0;
+    virtual void barreEnBasDeFenetre() = 0;          // bar top = window height − 850
+    virtual void armerTimer2(int millisecondes) = 0; // the pending action is in the start-up state
     virtual void arreterTimer2() = 0;
     virtual void pleinEcran() = 0;
     virtual void modeFenetre() = 0;

@@ -41,8 +41,7 @@ void VueFenetre::barreEnBasDeFenetre() {
     f_.placerBarre();
 }
 
-void VueFenetre::armerTimer2(int etat, int millisecondes) {
-    f_.etat().differe = etat;
+void VueFenetre::armerTimer2(int millisecondes) {
     f_.controles().Timer2->start(millisecondes);
 }
 

@@ -15,7 +15,7 @@ public:
     void montrerMessageBas(bool visible) override;
     void curseurAttente(bool attente) override;
     void barreEnBasDeFenetre() override;
-    void armerTimer2(int etat, int millisecondes) override;
+    void armerTimer2(int millisecondes) override;
     void arreterTimer2() override;
     void pleinEcran() override;
     void modeFenetre() override;

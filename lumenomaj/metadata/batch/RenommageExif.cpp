@@ -35,7 +35,7 @@ QString dateExif(const BlocExif& bloc) {
     return {};
 }
 
-QString prefixe(const QString& d, bool compact, int anneeMaxi) {
+QString prefixe(const QString& d, bool compact, int AnneeMaxi) {
     if (d.size() < 19)
         return {};
     const QString forme = QStringLiteral("NNNN:NN:NN NN:NN:NN");
@@ -47,7 +47,7 @@ QString prefixe(const QString& d, bool compact, int anneeMaxi) {
     const int annee = d.left(4).toInt();
     const int mois = d.mid(5, 2).toInt();
     const int jour = d.mid(8, 2).toInt();
-    if (annee <= 1800 || annee > anneeMaxi || mois < 1 || mois > 12 || jour < 1 || jour > 31)
+    if (annee <= 1800 || annee > AnneeMaxi || mois < 1 || mois > 12 || jour < 1 || jour > 31)
         return {};
     const QString heure = d.mid(11, 2) + d.mid(14, 2) + d.mid(17, 2);
     if (compact)

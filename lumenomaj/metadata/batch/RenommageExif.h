@@ -13,8 +13,8 @@ namespace RenommageExif {
 QString dateExif(const BlocExif& bloc);
 
 // The name prefix of a date "AAAA:MM:JJ HH:MM:SS"; empty unless the text has that shape with digits,
-// a year above 1800 and at most anneeMaxi, a month 01–12 and a day 01–31.
-QString prefixe(const QString& date, bool compact, int anneeMaxi);
+// a year above 1800 and at most AnneeMaxi, a month 01–12 and a day 01–31.
+QString prefixe(const QString& date, bool compact, int AnneeMaxi);
 
 enum class Resultat {
     Renommee,

@@ -220,6 +220,9 @@ bool FichierJpeg::ecrire(const QString& cible, QString* erreur) const {
         reussi = sortie.write(tampon) == tampon.size();
         reste -= tampon.size();
     }
+    // The last buffered bytes reach the disk here: a write cut short (a full disk) fails now,
+    // where the commit alone would put the cut file in place of the photo.
+    reussi = reussi && sortie.flush();
     if (!reussi || reste != 0) {
         sortie.cancelWriting();
         definirErreur(erreur,

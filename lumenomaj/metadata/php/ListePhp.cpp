@@ -29,7 +29,7 @@ bool lireTout(const QString& chemin, QByteArray* contenu, QString* erreur) {
 // Writes beside the target and renames over it: the target is either the old file or the new one.
 bool ecrireTout(const QString& chemin, const QByteArray& contenu, QString* erreur) {
     QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.flush() || !f.commit()) {
         *erreur = QStringLiteral("Erreur d'écriture du fichier ") + QDir::toNativeSeparators(chemin) +
                   QStringLiteral(" : ") + f.errorString() +
                   QStringLiteral(". Le fichier est resté tel quel.");

@@ -63,7 +63,7 @@ QByteArray encoder(const QStringList& lignes) {
 
 bool ecrire(const QString& chemin, const QStringList& lignes, QString* erreur) {
     QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(encoder(lignes)) < 0 || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(encoder(lignes)) < 0 || !f.flush() || !f.commit()) {
         if (erreur)
             *erreur = f.errorString();
         return false;

@@ -1,7 +1,9 @@
 #include "DossierTest.h"
+#include "LimiteTailleFichiers.h"
 #include "TexteFichier.h"
 #include "Windows1252.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,19 @@ TEST(TexteFichier, FailedWriteKeepsTheOldFileAndSaysWhy) {
     EXPECT_FALSE(TexteFichier::ecrire(d.chemin("absent/c.txt"), {"x"}, &erreur));
     EXPECT_FALSE(erreur.isEmpty());
     EXPECT_EQ(contenu(p), QByteArray("ancien\r\n"));
+}
+
+TEST(TexteFichier, WriteCutShortByAFullDiskKeepsTheOldFile) {
+    DossierTest d;
+    const QString p = d.fichier("c.txt", "ancien\r\n");
+    QString erreur;
+    {
+        LimiteTailleFichiers disquePlein(100);
+        EXPECT_FALSE(TexteFichier::ecrire(p, QStringList(50, "une ligne assez longue"), &erreur));
+    }
+    EXPECT_FALSE(erreur.isEmpty());
+    EXPECT_EQ(contenu(p), QByteArray("ancien\r\n"));
+    EXPECT_EQ(QDir(d.chemin()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.txt"});
 }
 
 TEST(TexteFichier, AppendKeepsTheEncodingOfTheLog) {

@@ -42,8 +42,8 @@ protected:
         racine = dossier.dossier("Photos");
         Catalogue::creer(programme + "/Lumeno2.mdb");
         reglages.racines[0] = {racine, true, true};
-        reglages.configCheck6 = true;
-        reglages.configCheck8 = true;
+        reglages.ConfigCheck6 = true;
+        reglages.ConfigCheck8 = true;
         reglages.texteCheck16 = true;
     }
     void TearDown() override { Horloge::fixer({}); }
@@ -198,7 +198,7 @@ TEST_F(ScanTest, ThumbnailFoldersMirrorTheFirstRootEvenWhenItIsNotTicked) {
     photo("Ete/Soleil.jpg");
     reglages.racines[0].cochee = false;
     reglages.racines[1] = {deuxieme, true, true};
-    reglages.configCheck11 = true;
+    reglages.ConfigCheck11 = true;
     ASSERT_EQ(lancer().fin, FinScan::Terminee);
     EXPECT_EQ(noms(), QStringList({"Plage.jpg"}));
     for (const char* d : {"x-Lumeno/Lumeno/Html", "x-Lumeno/Miniatures/Lumeno-Bin"})

@@ -44,12 +44,14 @@ TEST(SlideshowAjustement, PhotoFittingTable) {
         EXPECT_NEAR(r.photo.largeur, c.largeur, 0.01) << c.nom;
         EXPECT_NEAR(r.photo.hauteur, c.hauteur, 0.01) << c.nom;
         EXPECT_EQ(r.nouvelleHauteurFenetre.has_value(), c.nouvelleHauteur != 0) << c.nom;
-        if (r.nouvelleHauteurFenetre)
+        if (r.nouvelleHauteurFenetre) {
             EXPECT_NEAR(*r.nouvelleHauteurFenetre, c.nouvelleHauteur, 0.01) << c.nom;
+        }
         // A photo of a real file never runs past the bottom of the window.
         const double H = r.nouvelleHauteurFenetre.value_or(c.H);
-        if (c.taille >= 6000)
+        if (c.taille >= 6000) {
             EXPECT_LE(r.photo.haut + r.photo.hauteur, H + 0.01) << c.nom;
+        }
     }
 }
 

@@ -1,139 +1,52 @@
-#include "AffichagePhoto.h"
 #include "BoiteEnregistreuse.h"
 #include "DiapositiveTexte.h"
 #include "DossierTest.h"
+#include "FausseVueDiaporama.h"
 #include "FauxCurseur.h"
 #include "Hasard.h"
-#include "ImagePhoto.h"
+#include "ImpressionQString.h"
 #include "MoteurDiaporama.h"
+#include "TexteCommentaire.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-// Readable failures.
-void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-void PrintTo(const QStringList& l, std::ostream* os) {
-    *os << l.join(" | ").toStdString();
-}
-
 namespace {
 
-// The main window's controls, as the window would give them.
+using C = CommandeDiaporama;
+
+// The slideshow over a fake window and a fake selection. Records point to real files: the
+// slideshow finds the real file of a record and reads text slides itself.
 struct Banc {
     DossierTest dossier;
-    QWidget fenetre;
-    ImagePhoto* image = new ImagePhoto(&fenetre);
-    QLabel* message = new QLabel(&fenetre);
-    QLabel* messageBas = new QLabel(&fenetre);
-    QLabel* messageTexte = new QLabel(&fenetre);
-    QPushButton* marche = new QPushButton(">", &fenetre);
-    QPushButton* pause = new QPushButton("&Pause", &fenetre);
-    QPushButton* marche3 = new QPushButton("=>", &fenetre);
-    QPushButton* clavierBlanc = new QPushButton("=>", &fenetre);
-    QPushButton* arriere = new QPushButton("<=", &fenetre);
-    QPushButton* miniature = new QPushButton("&MiniAlbum", &fenetre);
-    QPushButton* ouvreConfig = new QPushButton("&Config", &fenetre);
-    QScrollBar* hscroll1 = new QScrollBar(Qt::Horizontal, &fenetre);
-    QScrollBar* zoom = new QScrollBar(Qt::Vertical, &fenetre);
-    QTimer timer;
-    QWidget* frame2 = new QWidget(&fenetre);
-    QWidget* frame4 = new QWidget(&fenetre);
-    QPlainTextEdit* ajoutTexte = new QPlainTextEdit(frame4);
-    QPushButton* valider = new QPushButton("Valider", frame4);
-    QLabel* message1 = new QLabel(frame4);
+    FausseVueDiaporama vue;
     FauxCurseur curseur;
-    std::unique_ptr<AffichagePhoto> affichage;
-    std::unique_ptr<MoteurDiaporama> moteur;
+    MoteurDiaporama moteur{vue, curseur};
 
     Banc() {
-        fenetre.resize(800, 600); // 12000 x 9000 twips: captions in both labels
-        hscroll1->setRange(0, 32);
-        hscroll1->setValue(12);
-        zoom->setRange(10, 40);
-        timer.setInterval(8000);
-        frame2->hide();
-        frame4->hide();
-        messageTexte->hide();
-        VuePhoto vp;
-        vp.fenetre = &fenetre;
-        vp.Image1 = image;
-        vp.Message = message;
-        vp.MessageBas = messageBas;
-        vp.VScroll1 = zoom;
-        affichage = std::make_unique<AffichagePhoto>(vp);
-        VueDiaporama v;
-        v.fenetre = &fenetre;
-        v.Message = message;
-        v.MessageBas = messageBas;
-        v.MessageTexte = messageTexte;
-        v.Marche = marche;
-        v.Pause = pause;
-        v.Marche3 = marche3;
-        v.ClavierBlanc = clavierBlanc;
-        v.Arriere = arriere;
-        v.Miniature = miniature;
-        v.OuvreConfig = ouvreConfig;
-        v.HScroll1 = hscroll1;
-        v.Timer1 = &timer;
-        v.Frame2 = frame2;
-        v.Frame4 = frame4;
-        v.AjoutTexte = ajoutTexte;
-        v.AjoutTexteValider = valider;
-        v.AjoutTexteMessage1 = message1;
-        moteur = std::make_unique<MoteurDiaporama>(v, curseur, *affichage);
-        moteur->reglages.AnneeMini = 2000;
-        moteur->reglages.AnneeMaxi = 2010;
-        moteur->etat.PremiereFin = false;
-        fenetre.show();
+        moteur.reglages.AnneeMini = 2000;
+        moteur.reglages.AnneeMaxi = 2010;
+        moteur.etat.PremiereFin = false;
     }
 
-    // Adds a record over a real file: a small JPEG for photos, the given bytes otherwise.
-    void ajouter(const QString& nom, const QString& type, const QByteArray& contenu = {}) {
-        const QString chemin = dossier.chemin("photos/" + nom + "." + type);
-        if (contenu.isNull() && type.compare("jpg", Qt::CaseInsensitive) == 0) {
-            dossier.dossier("photos");
-            QImage image(120, 80, QImage::Format_RGB32);
-            image.fill(QColor(20 * curseur.enregistrements.size() % 255, 90, 160));
-            EXPECT_TRUE(image.save(chemin, "JPG"));
-        } else {
-            dossier.fichier("photos/" + nom + "." + type, contenu);
-        }
-        ElementVisu e;
-        e.VisuPhotoRep = dossier.chemin("photos");
-        e.VisuPhotoNom = nom;
-        e.VisuPhotoType = type;
-        curseur.enregistrements << e;
+    void ajouter(const QString& nom, const QString& type, const QByteArray& contenu = "") {
+        dossier.fichier("photos/" + nom + "." + type, contenu);
+        curseur.ajouter(dossier.chemin("photos"), nom, type);
     }
     void photos(int n) {
         for (int i = 1; i <= n; ++i)
             ajouter(QString("p%1").arg(i), "jpg");
     }
+    QString chemin(const QString& fichier) const { return dossier.chemin("photos/" + fichier); }
     // What the search start does: fetch the first item and show it.
     void demarrer() {
         curseur.RechercheSelection();
-        moteur->AffichageDiaporama();
+        moteur.AffichageDiaporama();
     }
-    QString affiche() const { return moteur->visu.VisuPhotoNom; }
+    QString affiche() const { return moteur.visu.VisuPhotoNom; }
 };
-
-QString texteDe(int longueur) {
-    QString t;
-    while (t.size() < longueur)
-        t += QString("Ligne de commentaire %1.\r\n").arg(t.size());
-    return t.left(longueur);
-}
 
 } // namespace
 
@@ -142,74 +55,83 @@ TEST(SlideshowMoteur, PlayPauseAndStep) {
     b.photos(5);
     b.demarrer();
     EXPECT_EQ(b.affiche(), "p1");
-    EXPECT_EQ(b.message->text(), "p1");
-    EXPECT_EQ(b.messageBas->text(), "p1");
+    EXPECT_EQ(b.vue.haut, "p1");
+    EXPECT_EQ(b.vue.bas, "p1");
 
-    b.moteur->Marche_Click(); // shows the item fetched ahead at once
+    b.moteur.Marche_Click(); // shows the item fetched ahead at once
     EXPECT_EQ(b.affiche(), "p2");
-    EXPECT_TRUE(b.timer.isActive());
-    EXPECT_TRUE(b.pause->isVisible());
-    EXPECT_FALSE(b.marche->isVisible());
-    b.moteur->Timer1_Timer();
+    EXPECT_TRUE(b.vue.minuterieActive);
+    EXPECT_TRUE(b.vue.visible(C::Pause));
+    EXPECT_FALSE(b.vue.visible(C::Marche));
+    b.moteur.Timer1_Timer();
     EXPECT_EQ(b.affiche(), "p3");
 
-    b.moteur->Pause_Click();
-    EXPECT_FALSE(b.timer.isActive());
-    EXPECT_EQ(b.moteur->etat.EnPause, 1);
-    b.moteur->Timer1_Timer(); // ignored while paused
+    b.moteur.Pause_Click();
+    EXPECT_FALSE(b.vue.minuterieActive);
+    EXPECT_EQ(b.moteur.etat.EnPause, 1);
+    b.moteur.Timer1_Timer(); // ignored while paused
     EXPECT_EQ(b.affiche(), "p3");
 
-    b.marche3->click(); // one step, stays paused
+    b.moteur.Marche3_Click(); // one step, stays paused
     EXPECT_EQ(b.affiche(), "p4");
-    EXPECT_FALSE(b.timer.isActive());
-    EXPECT_FALSE(b.moteur->etat.PasAPas);
-    b.moteur->Timer1_Timer();
+    EXPECT_FALSE(b.vue.minuterieActive);
+    EXPECT_FALSE(b.moteur.etat.PasAPas);
+    b.moteur.Timer1_Timer();
     EXPECT_EQ(b.affiche(), "p4");
 }
 
 TEST(SlideshowMoteur, PaceSlider) {
     Banc b;
-    b.hscroll1->setValue(0);
-    EXPECT_EQ(b.timer.interval(), 30);
-    b.hscroll1->setValue(32);
-    EXPECT_EQ(b.timer.interval(), 32030);
-    b.moteur->ReveilVeille();
-    EXPECT_EQ(b.hscroll1->maximum(), 15);
-    EXPECT_EQ(b.hscroll1->value(), 4);
-    EXPECT_EQ(b.timer.interval(), 4000);
-    EXPECT_EQ(b.messageBas->text(), "Réveil de Lumeno.");
+    b.moteur.HScroll1_Change(0);
+    EXPECT_EQ(b.vue.intervalleMs, 30);
+    b.moteur.HScroll1_Change(32);
+    EXPECT_EQ(b.vue.intervalleMs, 32030);
+    // Waking from the screen saver: the controls back, the pace slider reset.
+    b.curseur.veille = true;
+    b.curseur.veilleAleatoire = true;
+    b.vue.inactives = {C::Marche, C::Pause};
+    b.vue.cachees = {C::Marche, C::Arriere, C::OuvreConfig, C::OuvreRecherche};
+    b.moteur.ReveilVeille();
+    EXPECT_EQ(b.vue.allureMaxi, 15);
+    EXPECT_EQ(b.vue.allureValeur, 4);
+    EXPECT_EQ(b.vue.intervalleMs, 4000);
+    EXPECT_EQ(b.vue.bas, "Réveil de Lumeno.");
+    EXPECT_TRUE(b.vue.inactives.isEmpty());
+    EXPECT_EQ(b.vue.cachees, QSet<C>({C::ClavierBlanc}));
+    EXPECT_FALSE(b.curseur.veille);
+    EXPECT_FALSE(b.curseur.veilleAleatoire);
 }
 
 TEST(SlideshowMoteur, BackThroughAnUnwrappedRingThenReplayOnePerTick) {
     Banc b;
     b.photos(8);
     int pagesHtml = 0;
-    b.moteur->crochets.generateurActif = [] { return true; };
-    b.moteur->crochets.GenerateurHtmlPhoto = [&](const ElementVisu&) { ++pagesHtml; };
+    b.moteur.crochets.html.generateurActif = [] { return true; };
+    b.moteur.crochets.html.GenerateurHtmlPhoto = [&](const ElementVisu&) { ++pagesHtml; };
     b.demarrer();
-    b.moteur->Marche_Click();
-    b.moteur->Timer1_Timer();
+    b.moteur.Marche_Click();
+    b.moteur.Timer1_Timer();
     ASSERT_EQ(b.affiche(), "p3"); // p4 fetched ahead
     ASSERT_EQ(pagesHtml, 3);
 
-    b.arriere->click();
+    b.moteur.Arriere_Click();
     EXPECT_EQ(b.affiche(), "p2");
-    EXPECT_FALSE(b.timer.isActive()); // the back button paused the slideshow
-    b.arriere->click();
+    EXPECT_FALSE(b.vue.minuterieActive); // the back button paused the slideshow
+    b.moteur.Arriere_Click();
     EXPECT_EQ(b.affiche(), "p1");
-    EXPECT_EQ(b.arriere->text(), "    "); // nothing further back
-    b.arriere->click();
+    EXPECT_EQ(b.vue.legendes[C::Arriere], "    "); // nothing further back
+    b.moteur.Arriere_Click();
     EXPECT_EQ(b.affiche(), "p1");
     EXPECT_EQ(b.curseur.selections, 4); // stepping back never moved the selection
 
-    b.moteur->Marche3_Click();
+    b.moteur.Marche3_Click();
     EXPECT_EQ(b.affiche(), "p2");
-    EXPECT_EQ(b.arriere->text(), "<=");
-    b.moteur->Marche_Click();
+    EXPECT_EQ(b.vue.legendes[C::Arriere], "<=");
+    b.moteur.Marche_Click();
     EXPECT_EQ(b.affiche(), "p3");
-    b.moteur->Timer1_Timer();
+    b.moteur.Timer1_Timer();
     EXPECT_EQ(b.affiche(), "p4"); // the item fetched ahead, then the selection resumes
-    b.moteur->Timer1_Timer();
+    b.moteur.Timer1_Timer();
     EXPECT_EQ(b.affiche(), "p5");
     // Replayed and back-stepped items did not write their pages again.
     EXPECT_EQ(pagesHtml, 5);
@@ -219,16 +141,16 @@ TEST(SlideshowMoteur, BackThroughAWrappedRingJumpsToSlot20) {
     Banc b;
     b.photos(25);
     b.demarrer();
-    b.moteur->Marche_Click();
+    b.moteur.Marche_Click();
     while (b.affiche() != "p22")
-        b.moteur->Timer1_Timer();
+        b.moteur.Timer1_Timer();
     ASSERT_EQ(b.curseur.HistoEcriture(), 3); // p23 fetched ahead in slot 3
-    b.arriere->click();
+    b.moteur.Arriere_Click();
     EXPECT_EQ(b.affiche(), "p20");
     EXPECT_EQ(b.curseur.HistoLecture(), 20);
-    b.arriere->click();
+    b.moteur.Arriere_Click();
     EXPECT_EQ(b.affiche(), "p19");
-    EXPECT_EQ(b.arriere->text(), "<=");
+    EXPECT_EQ(b.vue.legendes[C::Arriere], "<=");
 }
 
 TEST(SlideshowMoteur, EndMessagesThenRestartFromARandomMonth) {
@@ -236,85 +158,85 @@ TEST(SlideshowMoteur, EndMessagesThenRestartFromARandomMonth) {
     b.photos(3);
     Hasard::fixer([] { return 0.5; });
     b.demarrer();
-    b.moteur->Marche_Click();
+    b.moteur.Marche_Click();
     EXPECT_EQ(b.affiche(), "p2");
-    b.moteur->Timer1_Timer(); // the last record passed and is a JPEG: shown, then the first message
+    b.moteur.Timer1_Timer(); // the last record passed and is a JPEG: shown, then the first message
     EXPECT_EQ(b.affiche(), "p3");
-    EXPECT_EQ(b.message->text(), " Fin de la recherche.");
-    b.moteur->Timer1_Timer();
-    EXPECT_EQ(b.message->text(), " Il est possible de demander une nouvelle Recherche.");
-    EXPECT_EQ(b.messageBas->text(), " Fin de la recherche.");
-    b.moteur->Timer1_Timer();
-    EXPECT_EQ(b.message->text(), " En option, lancement automatique d'un diaporama.");
+    EXPECT_EQ(b.vue.haut, " Fin de la recherche.");
+    b.moteur.Timer1_Timer();
+    EXPECT_EQ(b.vue.haut, " Il est possible de demander une nouvelle Recherche.");
+    EXPECT_EQ(b.vue.bas, " Fin de la recherche.");
+    b.moteur.Timer1_Timer();
+    EXPECT_EQ(b.vue.haut, " En option, lancement automatique d'un diaporama.");
     EXPECT_EQ(b.curseur.relances, 0);
-    b.moteur->Timer1_Timer();
+    b.moteur.Timer1_Timer();
     // year = int(0.5 x (2010 - 2000)) + 2000, month = int(0.5 x 12) + 1
     EXPECT_EQ(b.curseur.relances, 1);
     EXPECT_EQ(b.curseur.anneeRelance, "2005");
     EXPECT_EQ(b.curseur.moisRelance, "7");
-    EXPECT_EQ(b.message->text(), "Nouveau diaporama à partir de juillet 2005");
-    EXPECT_EQ(b.messageBas->text(), "Diaporama à partir de juillet 2005");
-    EXPECT_EQ(b.moteur->etat.EtapeFin, 0);
-    b.moteur->Timer1_Timer();
+    EXPECT_EQ(b.vue.haut, "Nouveau diaporama à partir de juillet 2005");
+    EXPECT_EQ(b.vue.bas, "Diaporama à partir de juillet 2005");
+    EXPECT_EQ(b.moteur.etat.EtapeFin, 0);
+    b.moteur.Timer1_Timer();
     EXPECT_EQ(b.affiche(), "p1"); // the new slideshow
     Hasard::fixer({});
 }
 
 TEST(SlideshowMoteur, FirstEndKeepsLabelsEmptyAndALastVideoIsNotPlayed) {
     Banc b;
-    b.moteur->etat.PremiereFin = true;
+    b.moteur.etat.PremiereFin = true;
     b.photos(2);
     b.ajouter("film", "avi", "RIFF");
     int joues = 0;
-    b.moteur->lecteurs.JoueVideoMci = [&](const ElementVisu&, const QString&) { ++joues; };
+    b.moteur.lecteurs.JoueVideoMci = [&](const ElementVisu&, const QString&) { ++joues; };
     Hasard::fixer([] { return 0.0; });
     b.demarrer();
-    b.moteur->Marche_Click();
-    b.moteur->Timer1_Timer(); // the video is the last record: the end, not the player
+    b.moteur.Marche_Click();
+    b.moteur.Timer1_Timer(); // the video is the last record: the end, not the player
     EXPECT_EQ(joues, 0);
-    EXPECT_EQ(b.message->text(), " Fin de la recherche.");
-    b.moteur->Timer1_Timer();
-    b.moteur->Timer1_Timer();
-    b.moteur->Timer1_Timer();
+    EXPECT_EQ(b.vue.haut, " Fin de la recherche.");
+    b.moteur.Timer1_Timer();
+    b.moteur.Timer1_Timer();
+    b.moteur.Timer1_Timer();
     EXPECT_EQ(b.curseur.relances, 1);
     EXPECT_EQ(b.curseur.anneeRelance, "2000");
     EXPECT_EQ(b.curseur.moisRelance, "1");
-    EXPECT_TRUE(b.message->text().isEmpty());
-    EXPECT_TRUE(b.messageBas->text().isEmpty());
-    EXPECT_FALSE(b.moteur->etat.PremiereFin);
+    EXPECT_TRUE(b.vue.haut.isEmpty());
+    EXPECT_TRUE(b.vue.bas.isEmpty());
+    EXPECT_FALSE(b.moteur.etat.PremiereFin);
     Hasard::fixer({});
 }
 
 TEST(SlideshowMoteur, ShortAndLongTextSlides) {
     Banc b;
-    b.ajouter("long", "txt", texteDe(600).toLatin1());
-    b.ajouter("court", "txt", texteDe(300).toLatin1());
+    b.ajouter("long", "txt", texteCommentaire(600).toLatin1());
+    b.ajouter("court", "txt", texteCommentaire(300).toLatin1());
     b.photos(2);
     b.demarrer();
-    // 600 characters: the comment box, without its buttons.
-    EXPECT_TRUE(b.frame4->isVisible());
-    EXPECT_FALSE(b.valider->isVisible());
-    EXPECT_FALSE(b.message1->isVisible());
-    EXPECT_TRUE(b.ajoutTexte->toPlainText().contains("Ligne de commentaire 0."));
-    EXPECT_GE(b.ajoutTexte->toPlainText().size(), 500);
-    EXPECT_EQ(b.ajoutTexte->font().pointSize(), 11);
-    EXPECT_FALSE(b.messageTexte->isVisible());
-    EXPECT_EQ(b.message->text(), "long");
-    EXPECT_TRUE(b.moteur->elementTexte());
+    // 600 characters: the comment box.
+    EXPECT_TRUE(b.vue.texteLongVisible);
+    EXPECT_TRUE(b.vue.texte.startsWith("Ligne de commentaire 0."));
+    EXPECT_GE(b.vue.texte.size(), 500);
+    EXPECT_FALSE(b.vue.texteCourtVisible);
+    EXPECT_TRUE(b.vue.photo.isEmpty());
+    EXPECT_EQ(b.vue.haut, "long");
+    EXPECT_EQ(b.vue.bas, "long");
+    EXPECT_TRUE(b.moteur.elementTexte());
 
-    b.moteur->Marche3_Click();
-    // 300 characters: the large label; the comment frame is put back as it was.
-    EXPECT_FALSE(b.moteur->etat.TexteLong);
-    EXPECT_FALSE(b.frame4->isVisible());
-    EXPECT_FALSE(b.valider->isHidden());
-    EXPECT_TRUE(b.messageTexte->isVisible());
-    EXPECT_TRUE(b.messageTexte->text().startsWith("Ligne de commentaire 0."));
-    EXPECT_EQ(b.messageTexte->geometry(), QRect(53, 53, 667, 267)); // 800, 800, W - 2000, 4000 twips
+    b.moteur.reglages.CouleurTexteHtml = " Vert ";
+    b.moteur.Marche3_Click();
+    // 300 characters: the large label, in the colour of the settings; the comment frame is put back.
+    EXPECT_FALSE(b.moteur.etat.TexteLong);
+    EXPECT_FALSE(b.vue.texteLongVisible);
+    EXPECT_TRUE(b.vue.texteCourtVisible);
+    EXPECT_TRUE(b.vue.texte.startsWith("Ligne de commentaire 0."));
+    EXPECT_EQ(b.vue.couleurTexte, CouleurTexte::Vert);
 
-    b.moteur->Marche3_Click();
+    b.moteur.Marche3_Click();
     EXPECT_EQ(b.affiche(), "p1");
-    EXPECT_FALSE(b.messageTexte->isVisible());
-    EXPECT_FALSE(b.frame4->isVisible());
+    EXPECT_FALSE(b.vue.texteCourtVisible);
+    EXPECT_FALSE(b.vue.texteLongVisible);
+    EXPECT_EQ(b.vue.photo, b.chemin("p1.jpg"));
 }
 
 TEST(SlideshowMoteur, TextSlideJoinsNonEmptyLinesUntil500Characters) {
@@ -331,46 +253,52 @@ TEST(SlideshowMoteur, TextSlideJoinsNonEmptyLinesUntil500Characters) {
 
     const QStringList juste{QString(495, 'x'), "ab"}; // 499: still short
     EXPECT_FALSE(DiapositiveTexte::decouper(juste).long_);
+
+    EXPECT_EQ(DiapositiveTexte::couleur("Rouge"), CouleurTexte::Rouge);
+    EXPECT_EQ(DiapositiveTexte::couleur(" Jaune"), CouleurTexte::Jaune);
+    EXPECT_EQ(DiapositiveTexte::couleur("rouge"), CouleurTexte::Ordinaire);
 }
 
 TEST(SlideshowMoteur, UnreadablePhotoIsToldAndTheSlideshowGoesOn) {
     Banc b;
     b.photos(1);
-    b.ajouter("casse", "jpg", QByteArray("\xFF\xD8\xFF\xE0 tronque", 11));
+    b.ajouter("casse", "jpg");
+    b.vue.resultats[b.chemin("casse.jpg")] = ResultatPhoto::Illisible;
     b.ajouter("p3", "jpg");
     b.ajouter("disparue", "jpg");
-    QFile::remove(b.dossier.chemin("photos/disparue.jpg"));
+    b.vue.resultats[b.chemin("disparue.jpg")] = ResultatPhoto::Absente;
     b.ajouter("p5", "jpg");
     b.ajouter("p6", "jpg");
     b.demarrer();
-    b.moteur->Marche_Click();
+    b.moteur.Marche_Click();
     EXPECT_EQ(b.affiche(), "casse");
-    EXPECT_EQ(b.message->text(), "Photo non lisible : " + b.dossier.chemin("photos") + "/casse.jpg");
-    EXPECT_TRUE(b.image->image().isNull()); // cleared, never half drawn
-    b.moteur->Timer1_Timer();
+    EXPECT_EQ(b.vue.haut, "Photo non lisible : " + b.dossier.chemin("photos") + "/casse.jpg");
+    EXPECT_EQ(b.vue.effacements, 1); // cleared, never half drawn
+    b.moteur.Timer1_Timer();
     EXPECT_EQ(b.affiche(), "p3");
-    EXPECT_FALSE(b.image->image().isNull());
+    EXPECT_EQ(b.vue.photo, b.chemin("p3.jpg"));
 
     // A missing file: the loading error messages, and on to the next.
-    b.moteur->Timer1_Timer();
-    EXPECT_EQ(b.message->text(), "Erreur chargement : " + b.dossier.chemin("photos") + "/disparue.jpg");
-    EXPECT_EQ(b.messageBas->text(), "Erreur sur : " + b.dossier.chemin("photos") + "/disparue.jpg");
-    b.moteur->Timer1_Timer();
+    b.moteur.Timer1_Timer();
+    EXPECT_EQ(b.vue.haut, "Erreur chargement : " + b.dossier.chemin("photos") + "/disparue.jpg");
+    EXPECT_EQ(b.vue.bas, "Erreur sur : " + b.dossier.chemin("photos") + "/disparue.jpg");
+    b.moteur.Timer1_Timer();
     EXPECT_EQ(b.affiche(), "p5");
 }
 
 TEST(SlideshowMoteur, UnreadableLastPhotoEndsTheSelection) {
     Banc b;
     b.photos(1);
-    b.ajouter("casse", "jpg", QByteArray("pas du tout un JPEG"));
+    b.ajouter("casse", "jpg");
+    b.vue.resultats[b.chemin("casse.jpg")] = ResultatPhoto::Illisible;
     b.demarrer();
-    b.moteur->Marche_Click(); // the broken last photo
+    b.moteur.Marche_Click(); // the broken last photo
     EXPECT_EQ(b.affiche(), "casse");
     for (int i = 0; i < 3; ++i)
-        b.moteur->Timer1_Timer();
+        b.moteur.Timer1_Timer();
     // The end ran instead of showing the same broken photo for ever.
     EXPECT_EQ(b.curseur.relances, 1);
-    b.moteur->Timer1_Timer();
+    b.moteur.Timer1_Timer();
     EXPECT_EQ(b.affiche(), "p1");
 }
 
@@ -388,33 +316,33 @@ TEST(SlideshowMoteur, MediaGoToTheirPlayersAndTheSelectionWaits) {
             joues << QString("%1:%2:%3").arg(nom, e.VisuPhotoNom, QFileInfo(chemin).fileName());
         };
     };
-    b.moteur->lecteurs.JoueVideoLecteur = lecteur("lecteur");
-    b.moteur->lecteurs.JoueVideoMci = lecteur("mci");
-    b.moteur->lecteurs.VideoSansLecteur = lecteur("sans");
-    b.moteur->lecteurs.JoueMusiqueElement = lecteur("musique");
-    b.moteur->lecteurs.JoueQuickTime = lecteur("quicktime");
+    b.moteur.lecteurs.JoueVideoLecteur = lecteur("lecteur");
+    b.moteur.lecteurs.JoueVideoMci = lecteur("mci");
+    b.moteur.lecteurs.VideoSansLecteur = lecteur("sans");
+    b.moteur.lecteurs.JoueMusiqueElement = lecteur("musique");
+    b.moteur.lecteurs.JoueQuickTime = lecteur("quicktime");
     b.dossier.fichier("photos/clip2.mpeg", "MPEG");
     QFile::remove(b.dossier.chemin("photos/clip2.m99"));
 
     b.demarrer();
-    b.moteur->Marche_Click();
+    b.moteur.Marche_Click();
     const int selections = b.curseur.selections;
-    b.moteur->Timer1_Timer(); // the player took over: no advance
-    b.moteur->Timer1_Timer();
+    b.moteur.Timer1_Timer(); // the player took over: no advance
+    b.moteur.Timer1_Timer();
     EXPECT_EQ(b.curseur.selections, selections);
     // Play and two ticks: the same video each time, as no player of this test moved on.
     EXPECT_EQ(joues, QStringList({"mci:clip:clip.avi", "mci:clip:clip.avi", "mci:clip:clip.avi"}));
 
     // The player advances the selection itself; with WindowsMediaPlayer imposed the next video
     // goes to it, its real file found through m99.
-    b.moteur->reglages.ConfigCheck7 = true;
+    b.moteur.reglages.ConfigCheck7 = true;
     joues.clear();
     b.curseur.RechercheSelection();
-    b.moteur->Timer1_Timer();
+    b.moteur.Timer1_Timer();
     b.curseur.RechercheSelection();
-    b.moteur->Timer1_Timer();
+    b.moteur.Timer1_Timer();
     b.curseur.RechercheSelection();
-    b.moteur->Timer1_Timer();
+    b.moteur.Timer1_Timer();
     EXPECT_EQ(joues, QStringList({"lecteur:clip2:clip2.mpeg", "musique:chanson:chanson.mp3",
                                   "quicktime:film:film.MOV"}));
 }
@@ -424,8 +352,8 @@ TEST(SlideshowMoteur, MissingPlayerMovesOn) {
     b.ajouter("son", "wav", "RIFF");
     b.photos(2);
     b.demarrer();
-    EXPECT_EQ(b.messageBas->text(), "son.wav");
-    b.moteur->Timer1_Timer();
+    EXPECT_EQ(b.vue.bas, "son.wav");
+    b.moteur.Timer1_Timer();
     EXPECT_EQ(b.affiche(), "p1");
 }
 
@@ -435,13 +363,13 @@ TEST(SlideshowMoteur, ExportFailureStopsTheExportAndPauses) {
     b.photos(3);
     bool exportEnCours = true;
     int fins = 0, copies = 0;
-    b.moteur->crochets.exportActif = [&] { return exportEnCours; };
-    b.moteur->crochets.nomCibleExport = [] { return QString("cible-0001.jpg"); };
-    b.moteur->crochets.ExportPhotosFin = [&] {
+    b.moteur.crochets.exportation.exportActif = [&] { return exportEnCours; };
+    b.moteur.crochets.exportation.nomCibleExport = [] { return QString("cible-0001.jpg"); };
+    b.moteur.crochets.exportation.ExportPhotosFin = [&] {
         ++fins;
         exportEnCours = false;
     };
-    b.moteur->crochets.copierExport = [&](const ElementVisu& e) {
+    b.moteur.crochets.exportation.copierExport = [&](const ElementVisu& e) {
         ++copies;
         CopieExport c;
         c.reussie = e.VisuPhotoNom != "p2";
@@ -450,91 +378,111 @@ TEST(SlideshowMoteur, ExportFailureStopsTheExportAndPauses) {
         return c;
     };
     b.demarrer();
-    EXPECT_EQ(b.messageBas->text(), "cible-0001.jpg");
-    b.moteur->Marche_Click();
+    EXPECT_EQ(b.vue.bas, "cible-0001.jpg");
+    b.moteur.Marche_Click();
     ASSERT_EQ(boite->messages.size(), 1);
     EXPECT_EQ(boite->messages[0].titre, "Information.");
     EXPECT_EQ(boite->messages[0].icone, Boite::Icone::Information);
     EXPECT_EQ(boite->messages[0].texte, "Fin Anormale d'Exportation de documents. Il y a un problème pour "
                                         "copier p2  vers /export/p2");
     EXPECT_EQ(fins, 1);
-    EXPECT_EQ(b.moteur->etat.EnPause, 1);
-    EXPECT_FALSE(b.timer.isActive());
+    EXPECT_EQ(b.moteur.etat.EnPause, 1);
+    EXPECT_FALSE(b.vue.minuterieActive);
     EXPECT_EQ(copies, 2);
 }
 
-TEST(SlideshowMoteur, MouseClickModeAndPhotoClickReachTheSlideshow) {
+TEST(SlideshowMoteur, MouseClickModeEndsTheZoom) {
     Banc b;
-    b.photos(6);
-    b.demarrer();
-    b.moteur->Marche_Click();
-    ASSERT_EQ(b.affiche(), "p2");
-    QTest::mouseClick(b.image, Qt::LeftButton, {}, QPoint(5, 5)); // a click on the photo pauses
-    EXPECT_EQ(b.moteur->etat.EnPause, 1);
-    b.moteur->ClickSouris_Click();
-    // Away from the first click, so that it is not a double-click.
-    QTest::mousePress(b.image, Qt::LeftButton, {}, QPoint(200, 150));
-    QTest::mouseRelease(b.image, Qt::LeftButton, {}, QPoint(200, 150));
-    EXPECT_EQ(b.affiche(), "p3");
-    QTest::mousePress(b.image, Qt::RightButton, {}, QPoint(100, 60));
-    EXPECT_EQ(b.affiche(), "p2");
+    b.vue.zoom = true;
+    b.moteur.ClickSouris_Click();
+    EXPECT_TRUE(b.moteur.etat.ModeClickSouris);
+    EXPECT_EQ(b.vue.annulationsZoom, 1);
+    EXPECT_FALSE(b.vue.zoom);
 }
 
 TEST(SlideshowMoteur, HooksOfAShownPhoto) {
     Banc b;
     b.photos(7);
-    b.moteur->reglages.MusiquePossible = true;
-    b.moteur->reglages.MusiquePermanente = true;
-    b.moteur->reglages.ConfigCheck11 = true;
-    b.moteur->reglages.VocaleCheck19 = true;
-    b.moteur->reglages.voixDisponible = true;
+    b.moteur.reglages.MusiquePossible = true;
+    b.moteur.reglages.MusiquePermanente = true;
+    b.moteur.reglages.ConfigCheck11 = true;
+    b.moteur.reglages.VocaleCheck19 = true;
+    b.moteur.reglages.voixDisponible = true;
     int ambiances = 0;
     QStringList miniatures, paroles;
-    b.moteur->crochets.AmbianceMP3Recherche = [&] { ++ambiances; };
-    b.moteur->crochets.creerMiniature = [&](const ElementVisu& e) { miniatures << e.VisuPhotoNom; };
-    b.moteur->crochets.Parole = [&](const QString& nom, const QString& type, int valide, int, int) {
+    b.moteur.crochets.musique.AmbianceMP3Recherche = [&] { ++ambiances; };
+    b.moteur.crochets.miniatures.creerMiniature = [&](const ElementVisu& e) { miniatures << e.VisuPhotoNom; };
+    b.moteur.crochets.voix.Parole = [&](const QString& nom, const QString& type, int valide, int, int) {
         paroles << QString("%1.%2/%3").arg(nom, type).arg(valide);
     };
     b.demarrer();
     for (int i = 0; i < 5; ++i)
-        b.moteur->Marche3_Click();
+        b.moteur.Marche3_Click();
     EXPECT_EQ(ambiances, 1); // the background music is checked every 5 photos
     EXPECT_EQ(paroles.size(), 6);
     EXPECT_EQ(paroles.first(), "p1.jpg/0");
     // The thumbnail of each newly accepted JPEG, once.
     EXPECT_EQ(miniatures, QStringList({"p1", "p2", "p3", "p4", "p5", "p6"}));
-    b.arriere->click();
+    b.moteur.Arriere_Click();
     EXPECT_EQ(miniatures.size(), 6);
+}
+
+TEST(SlideshowMoteur, AlbumPageByKindForEachItemShownOrPlayed) {
+    Banc b;
+    b.ajouter("clip", "avi", "RIFF");
+    b.ajouter("film", "MOV", "moov");
+    b.ajouter("note", "txt", "Bonjour");
+    b.ajouter("perdue", "txt", "x");
+    QFile::remove(b.dossier.chemin("photos/perdue.txt"));
+    b.photos(2);
+    QStringList pages, prepares;
+    CrochetsHtml& h = b.moteur.crochets.html;
+    h.generateurActif = [] { return true; };
+    h.preparerCheminsHtml = [&](const ElementVisu& e) { prepares << e.VisuPhotoNom; };
+    h.GenerateurHtmlPhoto = [&](const ElementVisu& e) { pages << "photo:" + e.VisuPhotoNom; };
+    h.GenerateurHtmlMedia = [&](const ElementVisu& e) { pages << "media:" + e.VisuPhotoNom; };
+    h.GenerateurHtmlTexte = [&](const ElementVisu& e) { pages << "texte:" + e.VisuPhotoNom; };
+    // The players move on by themselves, as the real ones do when their item ends.
+    const auto suivant = [&b](const ElementVisu&, const QString&) { b.curseur.RechercheSelection(); };
+    b.moteur.lecteurs.JoueVideoMci = suivant;
+    b.moteur.lecteurs.JoueQuickTime = suivant;
+    b.demarrer();
+    for (int i = 0; i < 5; ++i)
+        b.moteur.Marche3_Click();
+    ASSERT_EQ(b.affiche(), "p2");
+    // The QuickTime film has no page; the text that could not be read has none either.
+    EXPECT_EQ(pages, QStringList({"media:clip", "texte:note", "photo:p1", "photo:p2"}));
+    EXPECT_EQ(prepares, QStringList({"clip", "film", "note", "perdue", "p1", "p2"}));
 }
 
 TEST(SlideshowMoteur, RedisplayedItemIsNeitherExportedNorWrittenAgain) {
     Banc b;
     b.photos(4);
     int copies = 0, pages = 0;
-    b.moteur->crochets.exportActif = [] { return true; };
-    b.moteur->crochets.copierExport = [&](const ElementVisu&) {
+    b.moteur.crochets.exportation.exportActif = [] { return true; };
+    b.moteur.crochets.exportation.copierExport = [&](const ElementVisu&) {
         ++copies;
         return CopieExport{};
     };
-    b.moteur->crochets.generateurActif = [] { return true; };
-    b.moteur->crochets.GenerateurHtmlPhoto = [&](const ElementVisu&) { ++pages; };
+    b.moteur.crochets.html.generateurActif = [] { return true; };
+    b.moteur.crochets.html.GenerateurHtmlPhoto = [&](const ElementVisu&) { ++pages; };
     b.demarrer();
-    b.moteur->Marche3_Click();
+    b.moteur.Marche3_Click();
     ASSERT_EQ(b.affiche(), "p2");
     // A photo tool changed the file: the item on screen is shown again, the selection stays.
-    b.moteur->etat.ReaffichageVisu = true;
-    b.moteur->AffichageDiaporama();
+    b.moteur.etat.ReaffichageVisu = true;
+    b.moteur.AffichageDiaporama();
     EXPECT_EQ(b.affiche(), "p2");
-    EXPECT_FALSE(b.moteur->etat.ReaffichageVisu);
+    EXPECT_FALSE(b.moteur.etat.ReaffichageVisu);
     EXPECT_EQ(copies, 2);
     EXPECT_EQ(pages, 2);
-    b.arriere->click();
+    b.moteur.Arriere_Click();
     EXPECT_EQ(b.affiche(), "p1");
     EXPECT_EQ(copies, 2);
     EXPECT_EQ(pages, 2);
     // The item fetched ahead before the redisplay is not lost.
-    b.moteur->Marche3_Click();
-    b.moteur->Marche3_Click();
+    b.moteur.Marche3_Click();
+    b.moteur.Marche3_Click();
     EXPECT_EQ(b.affiche(), "p3");
 }
 
@@ -559,28 +507,28 @@ TEST(SlideshowMoteur, RandomScreenSaverAndSingleFileModes) {
         b.curseur.veilleAleatoire = false;
         b.curseur.eof = true;
         b.curseur.dernierRetenu = false;
-        b.moteur->RechercheFin();
+        b.moteur.RechercheFin();
         EXPECT_EQ(b.curseur.position, 1); // opened again and the first item fetched
-        EXPECT_EQ(b.moteur->etat.EtapeFin, 0);
+        EXPECT_EQ(b.moteur.etat.EtapeFin, 0);
     }
     {
         // Started on one music file: play goes straight to a new slideshow, and the first end asks for
         // a search.
         Banc b;
         b.photos(2);
-        b.moteur->etat.PremiereFin = true;
-        b.moteur->etat.DirectDemarrageMp3 = true;
+        b.moteur.etat.PremiereFin = true;
+        b.moteur.etat.DirectDemarrageMp3 = true;
         Hasard::fixer([] { return 0.25; });
-        b.moteur->Marche_Click();
+        b.moteur.Marche_Click();
         EXPECT_EQ(b.curseur.relances, 1);
-        EXPECT_EQ(b.message->text(), "Appuyer sur le bouton Recherche.");
-        EXPECT_EQ(b.messageBas->text(), "Appuyer sur le bouton Recherche.");
-        EXPECT_TRUE(b.timer.isActive());
+        EXPECT_EQ(b.vue.haut, "Appuyer sur le bouton Recherche.");
+        EXPECT_EQ(b.vue.bas, "Appuyer sur le bouton Recherche.");
+        EXPECT_TRUE(b.vue.minuterieActive);
         // The next start-up end clears the single-file flags.
-        b.moteur->Marche_Click();
+        b.moteur.Marche_Click();
         EXPECT_EQ(b.curseur.relances, 2);
-        EXPECT_EQ(b.message->text(), "Nouveau diaporama à partir de avril 2002");
-        EXPECT_FALSE(b.moteur->etat.DirectDemarrageMp3);
+        EXPECT_EQ(b.vue.haut, "Nouveau diaporama à partir de avril 2002");
+        EXPECT_FALSE(b.moteur.etat.DirectDemarrageMp3);
         Hasard::fixer({});
     }
 }

@@ -5,11 +5,13 @@
 #include "FenetrePrincipale.h"
 #include "ImagePhoto.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -186,3 +188,20 @@ TEST(AssemblageDiaporama, RestartAfterScanRunsTheSlideshowThatTheConfigurationPa
 }
 
 } // namespace
+
+TEST(AssemblageDiaporama, PlayFromTheMenuClosesTheOpenConfiguration) {
+    Programme prog(kPhotos);
+    FenetrePrincipale& f = prog.demarrer();
+    ASSERT_EQ(prog.p.fins, 0);
+    QWidget* config = f.ecran("Frame1");
+    ASSERT_NE(config, nullptr);
+    f.controles().OuvreConfig->click();
+    ASSERT_TRUE(config->isVisible());
+    auto* play = f.controles().Menu->findChild<QAction*>("Marche2");
+    ASSERT_NE(play, nullptr);
+    play->trigger();
+    // Closed as its own cancel closes it: the settings shown at opening kept, the bottom row back.
+    EXPECT_FALSE(config->isVisible());
+    EXPECT_TRUE(f.controles().OuvreConfig->isVisible());
+    EXPECT_TRUE(prog.p.boites->messages.isEmpty());
+}

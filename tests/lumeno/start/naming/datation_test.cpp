@@ -228,12 +228,15 @@ TEST_F(NamingDatation, AnyNameAndFolderGivesAValidDate) {
         const Datation d = dater(base, int(base.size()), dossier, 7, format);
         ASSERT_TRUE(d.code >= 1 && d.code <= 5) << base.toStdString();
         ASSERT_TRUE(d.mois >= 0 && d.mois <= 12) << base.toStdString();
-        if (d.code == SansDate)
+        if (d.code == SansDate) {
             ASSERT_EQ(d.annee, 0);
-        if (d.code == DateNomStandard || d.code == DateNomSansSeparateur)
+        }
+        if (d.code == DateNomStandard || d.code == DateNomSansSeparateur) {
             ASSERT_TRUE(anneeNomValide(d.annee));
-        if (d.code == DateDossier)
+        }
+        if (d.code == DateDossier) {
             ASSERT_TRUE(anneeDossierValide(d.annee));
+        }
         ASSERT_GE(d.baseBourree.size(), 10);
         for (const QString& mot : extraireMots(d.texteMotsDossier, d.baseBourree)) {
             ASSERT_GE(mot.size(), 2) << mot.toStdString();

@@ -71,8 +71,9 @@ TEST(NamingGenres, CatalogueTableClassifiesByExactWrittenForm) {
         QString type;
         const GenreFichier g = classer(c, &type);
         EXPECT_EQ(g, c.genre) << c.nom;
-        if (g != GenreFichier::Aucun)
+        if (g != GenreFichier::Aucun) {
             EXPECT_EQ(type, QString::fromUtf8(c.type)) << c.nom;
+        }
     }
 }
 

@@ -198,14 +198,14 @@ TEST_F(NamingReference, FolderDatedOnceGivesWhatEachFileWouldGet) {
     bool moisDuDossier = false;
     for (const int annee : {2018, 2026}) {
         Horloge::fixer([annee] { return QDateTime(QDate(annee, 6, 1), QTime(12, 0)); });
-        const int anneeMaxi = Horloge::anneeMaxiPhotos();
+        const int AnneeMaxi = Horloge::anneeMaxiPhotos();
         for (int essai = 0; essai < 1500; ++essai) {
             const QString racineTexte = racines[tirage.entier(int(racines.size()))];
             const int racine = longueurRacine(racineTexte);
             QString dossier = racineTexte.left(racine);
             for (int niveau = tirage.entier(4); niveau > 0; --niveau)
                 dossier += QLatin1Char('/') + tirage.texte(4);
-            const DatationDossier datation = daterDossier(dossier, racine, anneeMaxi);
+            const DatationDossier datation = daterDossier(dossier, racine, AnneeMaxi);
             MotsConnus connus; // kept over the folder's files, as the scan keeps it
             for (int fichier = 0; fichier < 6; ++fichier) {
                 const QString base = tirage.texte(6);
@@ -216,7 +216,7 @@ TEST_F(NamingReference, FolderDatedOnceGivesWhatEachFileWouldGet) {
                 moisDuDossier |= attendu.code == DateDossier && attendu.mois > 0;
                 const std::string lieu = (dossier + " | " + base).toStdString();
                 for (const Datation& d :
-                     {dater(base, n, datation, format, anneeMaxi), dater(base, n, dossier, racine, format)}) {
+                     {dater(base, n, datation, format, AnneeMaxi), dater(base, n, dossier, racine, format)}) {
                     ASSERT_EQ(d.code, attendu.code) << lieu;
                     ASSERT_EQ(d.annee, attendu.annee) << lieu;
                     ASSERT_EQ(d.mois, attendu.mois) << lieu;

@@ -28,9 +28,9 @@ protected:
         ReglagesLumeno r;
         r.racines = {RacineCatalogue{racine1, true}, RacineCatalogue{racine2, false},
                      RacineCatalogue{racine3, true}};
-        r.configCheck6 = false;
-        r.configCheck7 = true;
-        r.configCheck8 = true;
+        r.ConfigCheck6 = false;
+        r.ConfigCheck7 = true;
+        r.ConfigCheck8 = true;
         r.couleurTexteHtml = "Bleu";
         r.hautFenetre = 300;
         r.gaucheFenetre = 450;
@@ -38,8 +38,8 @@ protected:
         r.largeurFenetre = 13200;
         r.hScroll1 = 7;
         r.formatPhotos1 = "xxMMAAxxxx";
-        r.configCheck11 = true;
-        r.configCheck12 = true;
+        r.ConfigCheck11 = true;
+        r.ConfigCheck12 = true;
         r.configCheckTri = true;
         r.webAutreURL = "http://photos.exemple.org/";
         r.webMotPasse = "sésame";
@@ -48,7 +48,7 @@ protected:
         r.quickTimeCheck17 = true;
         r.cheminQuickTime = "C:\\Program Files\\QuickTime\\QuickTimePlayer.exe";
         r.deblocagePlayer = false;
-        r.vocaleCheck19 = true;
+        r.VocaleCheck19 = true;
         r.personnagesCheck20 = true;
         return r;
     }
@@ -56,8 +56,8 @@ protected:
     static ResultatsScan scanType() {
         ResultatsScan s;
         s.nombreEnregistrements = 1234;
-        s.anneeMaxi = 2024;
-        s.anneeMini = 1998;
+        s.AnneeMaxi = 2024;
+        s.AnneeMini = 1998;
         s.nombreMusiques = 12;
         s.nombreMots = 345;
         s.nombreAnnees = 9;
@@ -112,11 +112,11 @@ TEST_F(SettingsEcriture, WriteThenReadGivesTheSameSettings) {
         EXPECT_EQ(lu.racines[i].cochee, r.racines[i].cochee) << i;
         EXPECT_TRUE(lu.racines[i].disponible) << i;
     }
-    EXPECT_EQ(lu.anneeMaxi, 2024);
-    EXPECT_EQ(lu.anneeMini, 1998);
-    EXPECT_EQ(lu.configCheck6, r.configCheck6);
-    EXPECT_EQ(lu.configCheck7, r.configCheck7);
-    EXPECT_EQ(lu.configCheck8, r.configCheck8);
+    EXPECT_EQ(lu.AnneeMaxi, 2024);
+    EXPECT_EQ(lu.AnneeMini, 1998);
+    EXPECT_EQ(lu.ConfigCheck6, r.ConfigCheck6);
+    EXPECT_EQ(lu.ConfigCheck7, r.ConfigCheck7);
+    EXPECT_EQ(lu.ConfigCheck8, r.ConfigCheck8);
     EXPECT_EQ(lu.couleurTexteHtml, "Rouge");
     EXPECT_EQ(lu.hautFenetre, r.hautFenetre);
     EXPECT_EQ(lu.gaucheFenetre, r.gaucheFenetre);
@@ -125,9 +125,9 @@ TEST_F(SettingsEcriture, WriteThenReadGivesTheSameSettings) {
     EXPECT_EQ(lu.hScroll1, r.hScroll1);
     EXPECT_TRUE(lu.formatDeclare);
     EXPECT_EQ(lu.formatPhotos1, r.formatPhotos1);
-    EXPECT_EQ(lu.configCheck11, r.configCheck11);
+    EXPECT_EQ(lu.ConfigCheck11, r.ConfigCheck11);
     EXPECT_EQ(lu.nombreMusiques, 12);
-    EXPECT_EQ(lu.configCheck12, r.configCheck12);
+    EXPECT_EQ(lu.ConfigCheck12, r.ConfigCheck12);
     EXPECT_EQ(lu.nombreMots, 345);
     EXPECT_EQ(lu.nombreAnnees, 9);
     EXPECT_EQ(lu.nombreMois, 13);
@@ -139,7 +139,7 @@ TEST_F(SettingsEcriture, WriteThenReadGivesTheSameSettings) {
     EXPECT_EQ(lu.texteCheck16, r.texteCheck16);
     EXPECT_EQ(lu.quickTimeCheck17, r.quickTimeCheck17);
     EXPECT_EQ(lu.deblocagePlayer, r.deblocagePlayer);
-    EXPECT_EQ(lu.vocaleCheck19, r.vocaleCheck19);
+    EXPECT_EQ(lu.VocaleCheck19, r.VocaleCheck19);
     EXPECT_EQ(lu.personnagesCheck20, r.personnagesCheck20);
 
     // The defaults survive the trip as well.

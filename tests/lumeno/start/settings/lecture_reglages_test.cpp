@@ -52,11 +52,11 @@ TEST_F(SettingsLecture, CompleteFileGivesEveryValue) {
     EXPECT_FALSE(r.racines[1].cochee);
     EXPECT_EQ(r.racines[2].chemin, racine3);
     EXPECT_TRUE(r.racines[2].cochee);
-    EXPECT_EQ(r.anneeMaxi, 2024);
-    EXPECT_EQ(r.anneeMini, 1998);
-    EXPECT_FALSE(r.configCheck6);
-    EXPECT_TRUE(r.configCheck7);
-    EXPECT_TRUE(r.configCheck8);
+    EXPECT_EQ(r.AnneeMaxi, 2024);
+    EXPECT_EQ(r.AnneeMini, 1998);
+    EXPECT_FALSE(r.ConfigCheck6);
+    EXPECT_TRUE(r.ConfigCheck7);
+    EXPECT_TRUE(r.ConfigCheck8);
     EXPECT_EQ(r.couleurTexteHtml, "Bleu");
     EXPECT_EQ(r.etatFenetre, 0);
     EXPECT_EQ(r.hautFenetre, 300);
@@ -66,9 +66,9 @@ TEST_F(SettingsLecture, CompleteFileGivesEveryValue) {
     EXPECT_EQ(r.hScroll1, 7);
     EXPECT_TRUE(r.formatDeclare);
     EXPECT_EQ(r.formatPhotos1, "xxMMAAxxxx");
-    EXPECT_TRUE(r.configCheck11);
+    EXPECT_TRUE(r.ConfigCheck11);
     EXPECT_EQ(r.nombreMusiques, 12);
-    EXPECT_TRUE(r.configCheck12);
+    EXPECT_TRUE(r.ConfigCheck12);
     EXPECT_EQ(r.nombreMots, 345);
     EXPECT_EQ(r.nombreAnnees, 9);
     EXPECT_EQ(r.nombreMois, 13);
@@ -80,7 +80,7 @@ TEST_F(SettingsLecture, CompleteFileGivesEveryValue) {
     EXPECT_TRUE(r.texteCheck16);
     EXPECT_TRUE(r.quickTimeCheck17);
     EXPECT_FALSE(r.deblocagePlayer);
-    EXPECT_TRUE(r.vocaleCheck19);
+    EXPECT_TRUE(r.VocaleCheck19);
     EXPECT_TRUE(r.personnagesCheck20);
 }
 
@@ -93,8 +93,8 @@ TEST_F(SettingsLecture, MissingFileMeansDefaultsAndNoMessage) {
     EXPECT_FALSE(r.racines[1].cochee);
     EXPECT_FALSE(r.racines[2].cochee);
     EXPECT_FALSE(r.racines[0].chemin.isEmpty());
-    EXPECT_TRUE(r.configCheck6);
-    EXPECT_TRUE(r.configCheck7);
+    EXPECT_TRUE(r.ConfigCheck6);
+    EXPECT_TRUE(r.ConfigCheck7);
     EXPECT_EQ(r.couleurTexteHtml, "Noir");
     EXPECT_EQ(r.configAutoJour, "30");
     EXPECT_EQ(r.webMotPasse, "entrezcode");
@@ -113,12 +113,12 @@ TEST_F(SettingsLecture, ShortFileAppliesWhatItHas) {
         EXPECT_EQ(l.lignesLues, n);
         const ReglagesLumeno& r = l.reglages;
         EXPECT_EQ(r.racines[2].chemin, n >= 4 ? racine3 : defauts.racines[2].chemin) << n;
-        EXPECT_EQ(r.anneeMini, n >= 9 ? 1998 : 9999) << n;
+        EXPECT_EQ(r.AnneeMini, n >= 9 ? 1998 : 9999) << n;
         EXPECT_EQ(r.hauteurFenetre, n >= 24 ? 9000 : 0) << n;
         EXPECT_EQ(r.largeurFenetre, n >= 25 ? 13200 : 0) << n;
         EXPECT_EQ(r.nombreMots, n >= 40 ? 345 : 0) << n;
         EXPECT_EQ(r.configCheckTri, n >= 46) << n;
-        EXPECT_EQ(r.vocaleCheck19, n >= 64) << n;
+        EXPECT_EQ(r.VocaleCheck19, n >= 64) << n;
         EXPECT_FALSE(r.personnagesCheck20) << n;
     }
     // Line 67 is not needed.
@@ -131,11 +131,11 @@ TEST_F(SettingsLecture, LargestYearAboveNextYearIsCapped) {
         int annee;
     } cas[] = {{" 2031", 2026}, {" 2028", 2026}, {" 2027", 2027}, {" 2024", 2024}, {" 0", 0}, {"abc", 0}};
     for (const auto& c : cas)
-        EXPECT_EQ(lireLignesReglages(avec({{8, c.ligne}})).reglages.anneeMaxi, c.annee) << c.ligne;
+        EXPECT_EQ(lireLignesReglages(avec({{8, c.ligne}})).reglages.AnneeMaxi, c.annee) << c.ligne;
 
     Horloge::fixer([] { return QDateTime(QDate(2018, 3, 1), QTime(9, 0)); });
-    EXPECT_EQ(lireLignesReglages(avec({{8, " 2031"}})).reglages.anneeMaxi, 2018);
-    EXPECT_EQ(lireLignesReglages(avec({{8, " 2019"}})).reglages.anneeMaxi, 2019);
+    EXPECT_EQ(lireLignesReglages(avec({{8, " 2031"}})).reglages.AnneeMaxi, 2018);
+    EXPECT_EQ(lireLignesReglages(avec({{8, " 2019"}})).reglages.AnneeMaxi, 2019);
 }
 
 TEST_F(SettingsLecture, RootLines) {
@@ -252,9 +252,9 @@ TEST_F(SettingsLecture, CheckLinesReadTheirValue) {
     const ReglagesLumeno r =
         lireLignesReglages(avec({{10, "AVI___1"}, {11, "WMP___"}, {12, "MP3__1"}, {57, "0"}, {66, " 1"}}))
             .reglages;
-    EXPECT_TRUE(r.configCheck6);
-    EXPECT_FALSE(r.configCheck7);
-    EXPECT_FALSE(r.configCheck8);
+    EXPECT_TRUE(r.ConfigCheck6);
+    EXPECT_FALSE(r.ConfigCheck7);
+    EXPECT_FALSE(r.ConfigCheck8);
     EXPECT_FALSE(r.texteCheck16);
     EXPECT_TRUE(r.personnagesCheck20);
 }

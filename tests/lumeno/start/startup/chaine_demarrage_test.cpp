@@ -35,7 +35,7 @@ TEST(StartupChaine, FirstStartWithOnlyTheTemplateMakesTheCatalogueAndRestarts) {
     QTimer* timer2 = f.controles().Timer2;
 
     EXPECT_TRUE(QFileInfo(p.chemin("Lumeno1.mdb")).isFile());
-    EXPECT_EQ(f.etat().differe, 14);
+    EXPECT_EQ(f.etat().differe, ActionDifferee::EtapeB);
     EXPECT_TRUE(timer2->isActive());
     EXPECT_EQ(timer2->interval(), 3000);
     EXPECT_FALSE(visible(f, "Frame1"));
@@ -60,7 +60,7 @@ TEST(StartupChaine, EmptyCatalogueAfterAnUpdateRunsTheScanOnce) {
     f->crochets().scanCatalogue = [&] { ++scans; };
     f->demarrer();
     EXPECT_TRUE(f->ecran("Frame1")->isVisibleTo(f.get()));
-    EXPECT_EQ(f->etat().differe, 8);
+    EXPECT_EQ(f->etat().differe, ActionDifferee::ScanMiseAJour);
     EXPECT_EQ(f->controles().Timer2->interval(), 1000);
     f->Timer2_Timer();
     EXPECT_EQ(scans, 1);
@@ -180,6 +180,7 @@ TEST(StartupChaine, AutomaticScanQuestionFollowsTheDaysAndItsBounds) {
         bool question;
         QString joursDits;
     };
+    // The state numbers the program has always used.
     const Cas cas[] = {
         {"30", QDate(2026, 6, 30), QDate(2026, 7, 1), false, {}},
         {"30", QDate(2026, 6, 30), QDate(2026, 7, 30), false, {}},
@@ -210,7 +211,7 @@ TEST(StartupChaine, AutomaticScanQuestionFollowsTheDaysAndItsBounds) {
                       c.joursDits + QStringLiteral(" jours. Voulez vous une mise à jour automatique ? "));
         // OK: the configuration screen and the scan 800 ms later.
         EXPECT_TRUE(visible(f, "Frame1")) << quoi;
-        EXPECT_EQ(f.etat().differe, 20);
+        EXPECT_EQ(f.etat().differe, ActionDifferee::ScanCatalogue);
         EXPECT_EQ(f.controles().Timer2->interval(), 800);
         EXPECT_FALSE(f.controles().Timer1->isActive());
     }
@@ -272,7 +273,7 @@ TEST(StartupChaine, UpdateResumeReplacesTheUtilityThenStartsIt) {
     FenetrePrincipale& f = p.demarrer();
     EXPECT_EQ(texte(f, "Message"), QStringLiteral("Suite de la mise à jour du logiciel ..."));
     EXPECT_TRUE(QFileInfo::exists(p.chemin("LumenoLog3.tmp")));
-    EXPECT_EQ(f.etat().differe, 6);
+    EXPECT_EQ(f.etat().differe, ActionDifferee::RemplacerUtilitaire);
     EXPECT_EQ(f.controles().Timer2->interval(), 2000);
 
     f.Timer2_Timer();
@@ -280,18 +281,18 @@ TEST(StartupChaine, UpdateResumeReplacesTheUtilityThenStartsIt) {
     QFile maj(p.chemin("LumenoMaj"));
     ASSERT_TRUE(maj.open(QIODevice::ReadOnly));
     EXPECT_EQ(maj.readAll(), "nouveau");
-    EXPECT_EQ(f.etat().differe, 7);
+    EXPECT_EQ(f.etat().differe, ActionDifferee::SupprimerNouvelUtilitaire);
     EXPECT_TRUE(f.controles().Timer2->isActive());
 
     f.Timer2_Timer();
     EXPECT_FALSE(QFileInfo::exists(p.chemin("LumenoMajExe.tmp")));
-    EXPECT_EQ(f.etat().differe, 5);
+    EXPECT_EQ(f.etat().differe, ActionDifferee::LancerUtilitaire);
 
     f.Timer2_Timer();
     ASSERT_EQ(p.lanceur->demarrages.size(), 1);
     EXPECT_EQ(p.lanceur->demarrages[0].programme, p.chemin("LumenoMaj"));
     EXPECT_EQ(p.lanceur->demarrages[0].dossierTravail, p.chemin());
-    EXPECT_EQ(f.etat().differe, 0);
+    EXPECT_EQ(f.etat().differe, ActionDifferee::Aucune);
     EXPECT_FALSE(f.controles().Timer2->isActive());
     EXPECT_TRUE(p.boites->messages.isEmpty());
     EXPECT_EQ(p.fins, 1);
@@ -307,7 +308,7 @@ TEST(StartupChaine, UpdateResumeWithoutTheNewUtilitySaysSoAndStillRestarts) {
     f.Timer2_Timer();
     ASSERT_EQ(p.boites->messages.size(), 1);
     EXPECT_TRUE(p.boites->messages[0].texte.contains("LumenoMajExe.tmp"));
-    EXPECT_EQ(f.etat().differe, 5);
+    EXPECT_EQ(f.etat().differe, ActionDifferee::LancerUtilitaire);
     f.Timer2_Timer();
     ASSERT_EQ(p.boites->messages.size(), 2);
     EXPECT_EQ(p.boites->messages[1].texte,
@@ -337,6 +338,7 @@ TEST(StartupChaine, WindowTakesItsPlaceOrFullScreenFromTheSettings) {
         bool pleinEcran;
         int largeurAttendue; // twips
     };
+    // The state numbers the program has always used.
     const Cas cas[] = {
         {0, 9000, 13200, false, 13200}, // stored as 13700, read back as 13200
         {0, 9000, 3500, false, 4000},   // stored as 4000, read back unchanged
@@ -484,15 +486,16 @@ TEST(StartupChaine, Timer2StatesCallTheirActions) {
         QString appel;
         int etatApres;
     };
+    // The state numbers the program has always used.
     const Cas cas[] = {{1, "video", 0},  {9, "web", 9},       {10, "aide", 10},    {16, "temporaire", 16},
                        {20, "scan", 20}, {23, "edition", 23}, {24, "affiche", 24}, {26, "marche3", 26}};
     for (const Cas& k : cas) {
         appels.clear();
-        f.etat().differe = k.etat;
+        f.etat().differe = static_cast<ActionDifferee>(k.etat);
         f.controles().Timer2->start(500);
         f.Timer2_Timer();
         EXPECT_EQ(appels, QStringList{k.appel}) << k.etat;
-        EXPECT_EQ(f.etat().differe, k.etatApres) << k.etat;
+        EXPECT_EQ(static_cast<int>(f.etat().differe), k.etatApres) << k.etat;
         EXPECT_FALSE(f.controles().Timer2->isActive()) << k.etat;
     }
     EXPECT_EQ(f.controles().Message->text(), QStringLiteral("Enregistrement de la photo."));
@@ -500,19 +503,19 @@ TEST(StartupChaine, Timer2StatesCallTheirActions) {
     // State 25 removes the metadata program's temporary photo before the next step.
     p.dossier.fichier("prog/TemporaireIptc.jpg", "jpeg");
     appels.clear();
-    f.etat().differe = 25;
+    f.etat().differe = ActionDifferee::SuiteIptc;
     f.Timer2_Timer();
     EXPECT_FALSE(QFileInfo::exists(p.chemin("TemporaireIptc.jpg")));
     EXPECT_EQ(appels, QStringList{"marche3"});
 
     // An unknown state does nothing, and the timer runs on.
     appels.clear();
-    f.etat().differe = 99;
+    f.etat().differe = static_cast<ActionDifferee>(99);
     f.controles().Timer2->start(500);
     f.Timer2_Timer();
     EXPECT_TRUE(appels.isEmpty());
     EXPECT_TRUE(f.controles().Timer2->isActive());
-    EXPECT_EQ(f.etat().differe, 99);
+    EXPECT_EQ(static_cast<int>(f.etat().differe), 99);
 }
 
 } // namespace

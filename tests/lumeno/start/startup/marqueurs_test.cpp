@@ -36,10 +36,12 @@ TEST(StartupMarqueurs, DownloadMarkerDeletesOnlyTheUpdateArchive) {
             TexteFichier::ecrire(d.chemin("prog/LumenoLog5.tmp"), {c.nomme, d.chemin("Telechargements")}));
         MarqueursMiseAJour::nettoyerTelechargement(d.chemin("prog"));
         EXPECT_FALSE(QFileInfo::exists(d.chemin("prog/LumenoLog5.tmp"))) << c.nomme.toStdString();
-        if (!c.attendu.isEmpty())
+        if (!c.attendu.isEmpty()) {
             EXPECT_FALSE(QFileInfo::exists(c.attendu));
-        if (!c.garde.isEmpty())
+        }
+        if (!c.garde.isEmpty()) {
             EXPECT_TRUE(QFileInfo::exists(c.garde)) << c.garde.toStdString();
+        }
     }
 }
 

@@ -174,8 +174,9 @@ TEST(WindowFenetre, FullScreenAndBack) {
     EXPECT_TRUE(f.isFullScreen());
     EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(f.etatFenetre().pleinEcran);
-    QTest::qWait(20);
-    EXPECT_EQ(f.etatFenetre().hautBarre, f.hauteurTwips() - 400);
+    // The bar follows once the window has taken its full-screen size.
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return f.etatFenetre().hautBarre == f.hauteurTwips() - 400; }, 2000))
+        << f.etatFenetre().hautBarre << " " << f.hauteurTwips();
 
     f.Fenetre();
     EXPECT_FALSE(f.isFullScreen());

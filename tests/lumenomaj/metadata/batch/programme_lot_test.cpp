@@ -5,6 +5,7 @@
 #include "TexteFichier.h"
 
 #include "DossierTest.h"
+#include "ExifTool.h"
 #include "LignesTexte.h"
 
 #include <QDir>
@@ -59,13 +60,7 @@ struct ProgrammeLot {
 };
 
 QMap<QString, QJsonObject> exiftool(const QStringList& chemins) {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/exiftool"), QStringList{"-j", "-n", "-charset", "utf8"} + chemins);
-    p.waitForFinished(60000);
-    QMap<QString, QJsonObject> parFichier;
-    for (const QJsonValue& v : QJsonDocument::fromJson(p.readAllStandardOutput()).array())
-        parFichier.insert(v.toObject().value("SourceFile").toString(), v.toObject());
-    return parFichier;
+    return ExifTool::lire({"-n", "-charset", "utf8"}, chemins);
 }
 
 QStringList liste(const QJsonValue& v) {
@@ -81,8 +76,9 @@ QStringList liste(const QJsonValue& v) {
 } // namespace
 
 TEST(LumenomajLotProgramme, TheFillerWritesXpExifAndIptcFieldsFromTheNames) {
-    if (!QFile::exists("/usr/bin/exiftool"))
+    if (!ExifTool::present()) {
         GTEST_SKIP() << "exiftool absent";
+    }
     ProgrammeLot t;
     const QString a = copier("canon-powershot-s330-mm.jpg", t.photos, "2004-06-15-143000-Plage.jpg");
     const QString b = copier("casio-exz3-qvc-mm.jpg", t.photos, "2004-06-Vacances-Mer.JPG");

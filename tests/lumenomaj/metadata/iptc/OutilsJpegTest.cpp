@@ -1,9 +1,10 @@
 #include "OutilsJpegTest.h"
 
+#include "ExifTool.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 
 namespace {
 
@@ -71,20 +72,11 @@ QJsonObject exiftool(const QString& chemin) {
 }
 
 QList<QJsonObject> exiftool(const QStringList& chemins) {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/exiftool"), QStringList{"-j", "-n", "-G1"} + chemins);
+    const QMap<QString, QJsonObject> lus =
+        ExifTool::lire({QStringLiteral("-n"), QStringLiteral("-G1")}, chemins);
     QList<QJsonObject> objets;
-    if (!p.waitForFinished(60000))
-        return objets;
-    const QJsonArray tableau = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-    for (const QString& chemin : chemins) {
-        QJsonObject trouve;
-        for (const QJsonValue& v : tableau) {
-            if (v.toObject().value("SourceFile").toString() == chemin)
-                trouve = v.toObject();
-        }
-        objets << trouve;
-    }
+    for (const QString& chemin : chemins)
+        objets << lus.value(chemin);
     return objets;
 }
 

@@ -17,7 +17,8 @@ QByteArray octets(std::initializer_list<int> valeurs) {
 }
 
 QByteArray donnee(int enregistrement, int numero, const QByteArray& valeur) {
-    return octets({0x1C, enregistrement, numero, valeur.size() >> 8, valeur.size() & 0xFF}) + valeur;
+    const int taille = static_cast<int>(valeur.size());
+    return octets({0x1C, enregistrement, numero, taille >> 8, taille & 0xFF}) + valeur;
 }
 
 QByteArray ressource(int numero, const QByteArray& donnees) {
@@ -247,8 +248,9 @@ TEST(LumenomajIptcBloc, MalformedInputIsReadAsFarAsPossibleAndReported) {
     for (const Cas& c : cas) {
         const BlocIptc bloc = BlocIptc::lireSegments(c.segments);
         EXPECT_EQ(bloc.textes(25), c.mots) << c.nom;
-        if (QByteArray(c.nom) != "segment vide")
+        if (QByteArray(c.nom) != "segment vide") {
             EXPECT_FALSE(bloc.defauts().isEmpty()) << c.nom;
+        }
         bloc.construireSegments(); // must not fail either
     }
 }

@@ -1,11 +1,11 @@
 #include "OutilsCorpus.h"
 
+#include "ExifTool.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace OutilsCorpus {
 
@@ -30,25 +30,11 @@ QJsonObject oracle(const QString& nom) {
 }
 
 bool exifToolPresent() {
-    return !QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty();
+    return ExifTool::present();
 }
 
 QMap<QString, QJsonObject> exifToolParChemin(const QStringList& chemins) {
-    QMap<QString, QJsonObject> resultat;
-    if (!exifToolPresent() || chemins.isEmpty()) {
-        return resultat;
-    }
-    QProcess processus;
-    processus.start(QStringLiteral("exiftool"), QStringList{QStringLiteral("-j"), QStringLiteral("-n"),
-                                                            QStringLiteral("-G1"), QStringLiteral("-a")} +
-                                                    chemins);
-    processus.waitForFinished(60000);
-    const QJsonArray tableau = QJsonDocument::fromJson(processus.readAllStandardOutput()).array();
-    for (const QJsonValue& valeur : tableau) {
-        const QJsonObject objet = valeur.toObject();
-        resultat.insert(objet.value(QStringLiteral("SourceFile")).toString(), objet);
-    }
-    return resultat;
+    return ExifTool::lire({QStringLiteral("-n"), QStringLiteral("-G1"), QStringLiteral("-a")}, chemins);
 }
 
 } // namespace OutilsCorpus

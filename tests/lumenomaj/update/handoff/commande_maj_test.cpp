@@ -48,8 +48,9 @@ TEST(LumenomajHandoffCommande, FirstLineNamesTheJob) {
     for (const Cas& c : cas) {
         const CommandeMaj commande = CommandesMaj::analyser(c.lignes);
         EXPECT_STREQ(genre(commande), c.genre) << c.lignes.join('|').toStdString();
-        if (const auto* php = std::get_if<CommandeMajPhp>(&commande))
+        if (const auto* php = std::get_if<CommandeMajPhp>(&commande)) {
             EXPECT_EQ(php->dossier, c.dossierPhp);
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-#include "ParametresVeille.h"
 #include "FichierVeille.h"
+#include "ParametresVeille.h"
 
 #include <gtest/gtest.h>
 

@@ -27,6 +27,10 @@ QString dossierCorpus() {
     return QStringLiteral(LUMENO_TESTDATA_DIR "/jpeg");
 }
 
+// Numeric values with the group and the tag id of every value, duplicates included.
+const QStringList kOptionsExifTool{QStringLiteral("-n"), QStringLiteral("-G1"), QStringLiteral("-D"),
+                                   QStringLiteral("-a")};
+
 QStringList fichiersCorpus() {
     QStringList chemins;
     const QDir dossier(dossierCorpus());
@@ -43,7 +47,7 @@ QByteArray contenu(const QString& chemin) {
 
 // The exiftool dump of the corpus, read once for the whole test program.
 const QMap<QString, QJsonObject>& oracle() {
-    static const QMap<QString, QJsonObject> dump = ExifTool::lire(fichiersCorpus());
+    static const QMap<QString, QJsonObject> dump = ExifTool::lire(kOptionsExifTool, fichiersCorpus());
     return dump;
 }
 
@@ -400,7 +404,7 @@ TEST(MetadataCorpusExif, WritingBackUnchangedKeepsImageDataAndEveryTag) {
     if (!ExifTool::present()) {
         GTEST_SKIP() << "exiftool is not installed: the tags of the written files are not compared";
     }
-    const QMap<QString, QJsonObject> apres = ExifTool::lire(ecrits);
+    const QMap<QString, QJsonObject> apres = ExifTool::lire(kOptionsExifTool, ecrits);
     for (const QString& ecrit : ecrits) {
         const QJsonObject avant = oracle().value(sources.value(ecrit));
         const QJsonObject maintenant = apres.value(ecrit);
@@ -461,7 +465,7 @@ TEST(MetadataCorpusExif, ValuesSetByOurWriterAreReadBackByExifTool) {
         ASSERT_TRUE(photo.ecrire(cible));
         ecrits << cible;
     }
-    const QMap<QString, QJsonObject> lus = ExifTool::lire(ecrits);
+    const QMap<QString, QJsonObject> lus = ExifTool::lire(kOptionsExifTool, ecrits);
     const QStringList champsXp{QStringLiteral("XPTitle"), QStringLiteral("XPComment"),
                                QStringLiteral("XPAuthor"), QStringLiteral("XPKeywords"),
                                QStringLiteral("XPSubject")};

@@ -46,7 +46,10 @@ RaccordFenetre::RaccordFenetre(FenetrePrincipale& fenetre, CurseurDiaporama& cur
     };
     a.zoomActif = [&fenetre](bool actif) { fenetre.etatFenetre().zoom = actif; };
 
-    moteur_ = std::make_unique<MoteurDiaporama>(vueDiaporama(fenetre), curseur, *affichage_);
+    const ControlesDiaporama controles = controlesDiaporama(fenetre);
+    vue_ = std::make_unique<VueDiaporamaFenetre>(controles, *affichage_);
+    moteur_ = std::make_unique<MoteurDiaporama>(*vue_, curseur);
+    relierDiaporama(controles, *moteur_, *affichage_);
     moteur_->etat.PremiereFin = true;
 
     CrochetsFenetre& h = fenetre.crochetsFenetre();
@@ -71,9 +74,9 @@ RaccordFenetre::RaccordFenetre(FenetrePrincipale& fenetre, CurseurDiaporama& cur
 
 RaccordFenetre::~RaccordFenetre() = default;
 
-VueDiaporama RaccordFenetre::vueDiaporama(FenetrePrincipale& fenetre) {
+ControlesDiaporama RaccordFenetre::controlesDiaporama(FenetrePrincipale& fenetre) {
     ControlesPrincipaux& c = fenetre.controles();
-    VueDiaporama v;
+    ControlesDiaporama v;
     v.fenetre = &fenetre;
     v.Message = c.Message;
     v.MessageBas = c.MessageBas;

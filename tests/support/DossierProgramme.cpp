@@ -71,8 +71,8 @@ DossierProgramme& DossierProgramme::reglages(const QString& racine, const QDate&
     r.configAutoJour = joursAuto;
     r.hScroll1 = 5;
     ResultatsScan s;
-    s.anneeMaxi = 2024;
-    s.anneeMini = 2003;
+    s.AnneeMaxi = 2024;
+    s.AnneeMini = 2003;
     s.dateScan = dateScan;
     EXPECT_TRUE(ecrireReglages(chemin(), s, r));
     return *this;

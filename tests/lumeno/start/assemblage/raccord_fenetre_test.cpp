@@ -25,11 +25,7 @@ TEST(SlideshowRaccordFenetre, TheMainWindowRunsTheSlideshow) {
         const QString nom = QString("p%1").arg(i);
         d.dossier("photos");
         ASSERT_TRUE(image.save(d.chemin("photos/" + nom + ".jpg"), "JPG"));
-        ElementVisu e;
-        e.VisuPhotoRep = d.chemin("photos");
-        e.VisuPhotoNom = nom;
-        e.VisuPhotoType = "jpg";
-        curseur.enregistrements << e;
+        curseur.ajouter(d.chemin("photos"), nom, "jpg");
     }
     EtatDemarrage etat;
     etat.dossierProgramme = etat.dossierExecutable = QStringLiteral("/nonexistent");

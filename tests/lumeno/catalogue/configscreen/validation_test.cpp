@@ -54,7 +54,7 @@ protected:
 TEST_F(configscreen_Validation, ScansATinyTreeOnAWorkerAndShowsItsMessages) {
     dossier.fichier(QStringLiteral("Photos/2004-06-00012-Plage.jpg"), "x");
     dossier.fichier(QStringLiteral("Photos/2005 Vacances/Mer.jpg"), "x");
-    reglages.configCheck8 = true;
+    reglages.ConfigCheck8 = true;
     reglages.couleurTexteHtml = QStringLiteral("Bleu");
     const double dpi = f.dpi();
     f.fenetre.resize(Twips::versPixels(6000, dpi), Twips::versPixels(6000, dpi));

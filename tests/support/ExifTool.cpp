@@ -1,6 +1,5 @@
 #include "ExifTool.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -12,17 +11,14 @@ bool present() {
     return !QStandardPaths::findExecutable(QStringLiteral("exiftool")).isEmpty();
 }
 
-QMap<QString, QJsonObject> lire(const QStringList& chemins) {
+QMap<QString, QJsonObject> lire(const QStringList& options, const QStringList& chemins) {
     QMap<QString, QJsonObject> resultat;
-    if (!present() || chemins.isEmpty()) {
+    if (!present() || chemins.isEmpty())
         return resultat;
-    }
     QProcess processus;
-    QStringList arguments{QStringLiteral("-j"), QStringLiteral("-n"), QStringLiteral("-G1"),
-                          QStringLiteral("-D"), QStringLiteral("-a")};
-    arguments += chemins;
-    processus.start(QStringLiteral("exiftool"), arguments);
-    processus.waitForFinished(60000);
+    processus.start(QStringLiteral("exiftool"), QStringList{QStringLiteral("-j")} + options + chemins);
+    if (!processus.waitForFinished(60000))
+        return resultat;
     const QJsonArray tableau = QJsonDocument::fromJson(processus.readAllStandardOutput()).array();
     for (const QJsonValue& valeur : tableau) {
         const QJsonObject objet = valeur.toObject();

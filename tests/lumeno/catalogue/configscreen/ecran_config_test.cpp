@@ -20,15 +20,15 @@ ReglagesLumeno reglagesEssai(const DossierTest& d) {
     r.racines[0] = {d.chemin(QStringLiteral("photos")), true, true};
     r.racines[1] = {d.chemin(QStringLiteral("cd")), true, true};
     r.racines[2] = {d.chemin(QStringLiteral("carte-absente")), false, true};
-    r.configCheck6 = false;
-    r.configCheck7 = false;
-    r.configCheck8 = true;
-    r.configCheck11 = true;
-    r.configCheck12 = true;
+    r.ConfigCheck6 = false;
+    r.ConfigCheck7 = false;
+    r.ConfigCheck8 = true;
+    r.ConfigCheck11 = true;
+    r.ConfigCheck12 = true;
     r.configCheckTri = true;
     r.texteCheck16 = true;
     r.quickTimeCheck17 = true;
-    r.vocaleCheck19 = true;
+    r.VocaleCheck19 = true;
     r.personnagesCheck20 = true;
     r.couleurTexteHtml = QStringLiteral("Blanc");
     r.formatPhotos1 = QStringLiteral("xxMMAAxxxxxx");
@@ -89,7 +89,7 @@ TEST(configscreen_EcranConfig, LoadsTheSettingsIntoItsControlsAndBack) {
         EXPECT_EQ(relu.racines[i].chemin, r.racines[i].chemin) << i;
         EXPECT_EQ(relu.racines[i].cochee, r.racines[i].cochee) << i;
     }
-    EXPECT_EQ(relu.configCheck8, r.configCheck8);
+    EXPECT_EQ(relu.ConfigCheck8, r.ConfigCheck8);
     EXPECT_EQ(relu.personnagesCheck20, r.personnagesCheck20);
     EXPECT_EQ(relu.couleurTexteHtml, r.couleurTexteHtml);
     EXPECT_EQ(relu.configAutoJour, r.configAutoJour);
@@ -99,7 +99,7 @@ TEST(configscreen_EcranConfig, LoadsTheSettingsIntoItsControlsAndBack) {
     // Changes on the screen reach the values handed to the scan.
     f.dans<QCheckBox>("ConfigCheck8")->setChecked(false);
     f.dans<QLineEdit>("ConfigAutoJour")->setText(QStringLiteral("12"));
-    EXPECT_FALSE(f.ecran->reglages().configCheck8);
+    EXPECT_FALSE(f.ecran->reglages().ConfigCheck8);
     EXPECT_EQ(f.ecran->reglages().configAutoJour, QStringLiteral("12"));
 }
 

@@ -1,5 +1,6 @@
 #include <CopieOctets.h>
 #include <FichierJpeg.h>
+#include <LimiteTailleFichiers.h>
 
 #include <QDir>
 #include <QFile>
@@ -215,20 +216,25 @@ TEST(MetadataJpegFichier, SaveKeepsPermissionsAndLeavesNoTemporaryFile) {
 TEST(MetadataJpegFichier, AFolderWeMayNotWriteIntoLeavesThePhotoWhole) {
     Dossier dossier;
     const QString chemin = dossier.ecrire(QStringLiteral("p.jpg"), soi + exif + sos + donnees + eoi);
-    // A folder we may not write into: the new file cannot be made, the old one stays whole.
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root: folder permissions do not stop writing";
-    }
     const QByteArray avant = lireTout(chemin);
-    const QString dossierPhoto = dossier.chemin(QString());
-    QFile::setPermissions(dossierPhoto, QFile::ReadOwner | QFile::ExeOwner);
     FichierJpeg encore;
     ASSERT_TRUE(encore.lire(chemin));
     QString erreur;
-    EXPECT_FALSE(encore.ecrire(chemin, &erreur));
+    if (::geteuid() == 0) {
+        // Folder permissions do not stop root: the new file is stopped halfway by a size limit.
+        LimiteTailleFichiers limite(static_cast<rlim_t>(avant.size() / 2));
+        EXPECT_FALSE(encore.ecrire(chemin, &erreur));
+    } else {
+        // A folder we may not write into: the new file cannot be made.
+        const QString dossierPhoto = dossier.chemin(QString());
+        QFile::setPermissions(dossierPhoto, QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(encore.ecrire(chemin, &erreur));
+        QFile::setPermissions(dossierPhoto, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     EXPECT_FALSE(erreur.isEmpty());
-    QFile::setPermissions(dossierPhoto, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(lireTout(chemin), avant);
+    EXPECT_EQ(QDir(dossier.chemin(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{"p.jpg"})
+        << "no temporary file is left beside the photo";
 }
 
 } // namespace

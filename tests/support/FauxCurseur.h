@@ -21,6 +21,14 @@ public:
     int selections = 0, tirages = 0, relances = 0;
     QString anneeRelance, moisRelance;
 
+    void ajouter(const QString& rep, const QString& nom, const QString& type) {
+        ElementVisu e;
+        e.VisuPhotoRep = rep;
+        e.VisuPhotoNom = nom;
+        e.VisuPhotoType = type;
+        enregistrements << e;
+    }
+
     ElementVisu enregistrementCourant() const override { return courant; }
     void RechercheSelection() override {
         ++selections;

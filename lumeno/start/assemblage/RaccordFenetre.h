@@ -2,6 +2,7 @@
 
 #include "AffichagePhoto.h"
 #include "MoteurDiaporama.h"
+#include "VueDiaporamaFenetre.h"
 
 #include <QObject>
 
@@ -25,7 +26,7 @@ public:
     AffichagePhoto& affichage() { return *affichage_; }
     ImagePhoto* image() const { return image_; }
 
-    static VueDiaporama vueDiaporama(FenetrePrincipale& fenetre);
+    static ControlesDiaporama controlesDiaporama(FenetrePrincipale& fenetre);
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -36,5 +37,6 @@ private:
     FenetrePrincipale& fenetre_;
     ImagePhoto* image_ = nullptr;
     std::unique_ptr<AffichagePhoto> affichage_;
+    std::unique_ptr<VueDiaporamaFenetre> vue_;
     std::unique_ptr<MoteurDiaporama> moteur_;
 };
