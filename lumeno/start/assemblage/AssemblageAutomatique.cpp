@@ -46,7 +46,7 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
         if (evenement->type() == QEvent::Timer)
-            avant_ = f_.etat().differe;
+            avant_ = static_cast<int>(f_.etat().differe);
         return QObject::eventFilter(objet, evenement);
     }
 

@@ -94,8 +94,10 @@ bool ChaineDemarrage::etapeA() {
         QFileInfo::exists(chemin(NomsFichiers::marqueurVersion))) {
         vue_.messageHaut(QStringLiteral("Suite de la mise à jour du logiciel ..."));
         vue_.messageBas(QString());
-        etat_.differe = QFileInfo::exists(chemin(NomsFichiers::nouvelUtilitaire)) ? 6 : 5;
-        vue_.armerTimer2(etat_.differe, 2000);
+        differer(QFileInfo::exists(chemin(NomsFichiers::nouvelUtilitaire))
+                     ? ActionDifferee::RemplacerUtilitaire
+                     : ActionDifferee::LancerUtilitaire,
+                 2000);
         return false;
     }
     etat_.drapeauRacine = etat_.drapeauRacine || QDir(etat_.dossierProgramme).isRoot();
