@@ -322,8 +322,9 @@ TEST_P(ArretApresEtape, LeavesAnInstallationThatFinishesTheUpdate) {
                     present == (QString(programme) == "Lumeno" ? ancienLumeno : ancienMaj))
             << programme << " is neither the old nor the new version after step " << arret.compte;
     }
-    if (!arret.suiteLancee)
+    if (!arret.suiteLancee) {
         EXPECT_EQ(inst.lancer(arret.programme, inst.environnement()), 0);
+    }
     ASSERT_TRUE(inst.attendreFin()) << inst.etat();
     inst.fermerLumeno();
     inst.verifierInstallation();
