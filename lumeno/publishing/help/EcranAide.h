@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-class ListeDossiers;
-class ListeFichiers;
-class ListeLecteurs;
+class ListeDossiersAide;
+class ListeFichiersAide;
+class ListeLecteursAide;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -81,9 +81,9 @@ public:
     void choisirDossier(const QString& dossier);
 
     QPlainTextEdit* Aide;
-    ListeLecteurs* Drive5;
-    ListeDossiers* Dir5;
-    ListeFichiers* File5;
+    ListeLecteursAide* Drive5;
+    ListeDossiersAide* Dir5;
+    ListeFichiersAide* File5;
     QPushButton* AideValider;
     QPushButton* AideAnnuler;
     QLineEdit* AideAjoutTexte;

@@ -4,9 +4,12 @@
 #include "DemandeMiseAJour.h"
 #include "FenetrePrincipale.h"
 
+#include <QEvent>
+#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -20,12 +23,50 @@ public:
     }
 };
 
+// Tests only: the program stops dead right after the deferred action of this state has run, as a
+// crash would; a witness file tells the test it happened.
+class ArretApresDiffere : public QObject {
+public:
+    ArretApresDiffere(FenetrePrincipale& f, int etat, QString temoin)
+        : QObject(&f), f_(f), etat_(etat), temoin_(std::move(temoin)) {
+        QTimer* timer = f.controles().Timer2;
+        // The timer event comes before its timeout: the state is read before the action changes it.
+        timer->installEventFilter(this);
+        QObject::connect(timer, &QTimer::timeout, this, [this] {
+            if (avant_ != etat_)
+                return;
+            QFile f(temoin_);
+            if (!temoin_.isEmpty() && f.open(QIODevice::WriteOnly))
+                f.write(QByteArray::number(etat_));
+            f.close();
+            std::_Exit(3);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Timer)
+            avant_ = static_cast<int>(f_.etat().differe);
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    FenetrePrincipale& f_;
+    int etat_;
+    QString temoin_;
+    int avant_ = -1;
+};
+
 } // namespace
 
 void assemblerAutomatique(FenetrePrincipale& f) {
     if (qEnvironmentVariableIsEmpty("LUMENO_AUTOMATIQUE"))
         return;
     Boite::installer(std::make_shared<BoiteSortieErreur>());
+    bool ok = false;
+    const int arret = qEnvironmentVariableIntValue("LUMENO_ARRET_DIFFERE", &ok);
+    if (ok)
+        new ArretApresDiffere(f, arret, qEnvironmentVariable("LUMENO_ARRET_TEMOIN"));
     const QString dossier = qEnvironmentVariable("LUMENO_ESSAI_MISE_A_JOUR");
     // Asked once: the programs this one starts do not inherit the request.
     qunsetenv("LUMENO_ESSAI_MISE_A_JOUR");

@@ -88,6 +88,18 @@ bool ChaineDemarrage::etapeA() {
         reprendreMiseAJour();
         return false;
     }
+    // Stopped after marker 2 was taken but before LumenoMaj's phase 2 ran: the hand-over goes on
+    // from where it stood, or the update would end without its second phase.
+    if (QFileInfo::exists(chemin(NomsFichiers::marqueurPhase2)) &&
+        QFileInfo::exists(chemin(NomsFichiers::marqueurVersion))) {
+        vue_.messageHaut(QStringLiteral("Suite de la mise à jour du logiciel ..."));
+        vue_.messageBas(QString());
+        differer(QFileInfo::exists(chemin(NomsFichiers::nouvelUtilitaire))
+                     ? ActionDifferee::RemplacerUtilitaire
+                     : ActionDifferee::LancerUtilitaire,
+                 2000);
+        return false;
+    }
     etat_.drapeauRacine = etat_.drapeauRacine || QDir(etat_.dossierProgramme).isRoot();
     etat_.drapeauUnc = etat_.dossierProgramme.startsWith(QLatin1String("//"));
     if (!etat_.fichierLigneCommande.isEmpty()) {

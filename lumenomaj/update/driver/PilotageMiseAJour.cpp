@@ -429,7 +429,7 @@ void PilotageMiseAJour::etapeComplements1() {
         journal(QStringLiteral("Pas de mise à jour des compléments") + kIdentique);
         return;
     }
-    for (const QString nom : {QStringLiteral("Lumeno2.dfi"), QStringLiteral("Lumeno.hlp")})
+    for (const QString& nom : {QStringLiteral("Lumeno2.dfi"), QStringLiteral("Lumeno.hlp")})
         if (QFileInfo(dansSource(nom)).isFile())
             copier(dansSource(nom), programme(nom), QStringLiteral(" (fichier d'aide)."),
                    QStringLiteral(" dans le module compléments 1."));

@@ -2,7 +2,7 @@
 #include "DossierTest.h"
 #include "EcranAide.h"
 #include "LanceurEnregistreur.h"
-#include "ListeDossiers.h"
+#include "ListesAide.h"
 #include "TexteAide.h"
 #include "TexteFichier.h"
 

@@ -103,7 +103,7 @@ struct Installation {
     QString P(const QString& nom) const { return prog + "/" + nom; }
     QString S(const QString& nom) const { return source + "/" + nom; }
 
-    QProcessEnvironment environnement(int arret = -1) const {
+    QProcessEnvironment environnement(int arret = -1, const QString& programme = "LumenoMaj") const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("HOME", d.chemin("home"));
@@ -113,9 +113,12 @@ struct Installation {
         env.insert("LUMENO_AUTOMATIQUE", "1");
         env.insert("LUMENOMAJ_AUTOMATIQUE", "1");
         env.insert("LUMENOMAJ_PAS_MAJ_MS", "20");
-        if (arret >= 0) {
+        if (arret >= 0 && programme == "LumenoMaj") {
             env.insert("LUMENOMAJ_ARRET_ETAPE", QString::number(arret));
             env.insert("LUMENOMAJ_ARRET_TEMOIN", temoin);
+        } else if (arret >= 0) {
+            env.insert("LUMENO_ARRET_DIFFERE", QString::number(arret));
+            env.insert("LUMENO_ARRET_TEMOIN", temoin);
         }
         return env;
     }
@@ -289,7 +292,8 @@ TEST(LumenomajCycle, WebUpdateFetchesUnpacksAndCleansUp) {
 namespace {
 
 struct Arret {
-    int compte; // the step count of LumenoMaj after which it stops dead
+    const char* programme; // the program that stops dead
+    int compte;            // after this step count of LumenoMaj, or this deferred action of Lumeno
     const char* nom;
     bool suiteLancee; // the step had already started the next program: nothing to start again
 };
@@ -305,10 +309,12 @@ TEST_P(ArretApresEtape, LeavesAnInstallationThatFinishesTheUpdate) {
     Installation inst;
     const QByteArray ancienLumeno = lire(inst.P("Lumeno"));
     const QByteArray ancienMaj = lire(inst.P("LumenoMaj"));
-    QProcessEnvironment env = inst.environnement(arret.compte);
+    QProcessEnvironment env = inst.environnement(arret.compte, arret.programme);
     env.insert("LUMENO_ESSAI_MISE_A_JOUR", inst.source);
-    ASSERT_EQ(inst.lancer("Lumeno", env), 0);
-    ASSERT_TRUE(inst.attendreTemoin()) << "LumenoMaj never reached step " << arret.compte << "\n"
+    // Stopping after Lumeno's hand-over (state 5) already stops the first Lumeno, once LumenoMaj runs.
+    const int fin = inst.lancer("Lumeno", env);
+    EXPECT_TRUE(fin == 0 || (QString(arret.programme) == "Lumeno" && arret.compte == 5 && fin == 3)) << fin;
+    ASSERT_TRUE(inst.attendreTemoin()) << arret.programme << " never reached step " << arret.compte << "\n"
                                        << inst.etat();
     for (const char* programme : {"Lumeno", "LumenoMaj"}) {
         const QByteArray present = lire(inst.P(programme));
@@ -316,8 +322,9 @@ TEST_P(ArretApresEtape, LeavesAnInstallationThatFinishesTheUpdate) {
                     present == (QString(programme) == "Lumeno" ? ancienLumeno : ancienMaj))
             << programme << " is neither the old nor the new version after step " << arret.compte;
     }
-    if (!arret.suiteLancee)
-        EXPECT_EQ(inst.lancer("LumenoMaj", inst.environnement()), 0);
+    if (!arret.suiteLancee) {
+        EXPECT_EQ(inst.lancer(arret.programme, inst.environnement()), 0);
+    }
     ASSERT_TRUE(inst.attendreFin()) << inst.etat();
     inst.fermerLumeno();
     inst.verifierInstallation();
@@ -325,11 +332,14 @@ TEST_P(ArretApresEtape, LeavesAnInstallationThatFinishesTheUpdate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cycle, ArretApresEtape,
-    ::testing::Values(Arret{0, "00_fenetre", false}, Arret{1, "01_application", false},
-                      Arret{2, "02_veille", false}, Arret{3, "03_saut", false},
-                      Arret{6, "06_declaration", false}, Arret{8, "08_association", false},
-                      Arret{9, "09_saut", false}, Arret{11, "11_raccourci", false},
-                      Arret{12, "12_fin_phase1", true}, Arret{14, "14_source_phase2", false},
-                      Arret{15, "15_complements1", false}, Arret{17, "17_complements2", false},
-                      Arret{19, "19_nettoyage", false}, Arret{20, "20_fin_phase2", true}),
+    ::testing::Values(
+        Arret{"LumenoMaj", 0, "00_fenetre", false}, Arret{"LumenoMaj", 1, "01_application", false},
+        Arret{"LumenoMaj", 2, "02_veille", false}, Arret{"LumenoMaj", 3, "03_saut", false},
+        Arret{"LumenoMaj", 6, "06_declaration", false}, Arret{"LumenoMaj", 8, "08_association", false},
+        Arret{"LumenoMaj", 9, "09_saut", false}, Arret{"LumenoMaj", 11, "11_raccourci", false},
+        Arret{"LumenoMaj", 12, "12_fin_phase1", true}, Arret{"LumenoMaj", 14, "14_source_phase2", false},
+        Arret{"LumenoMaj", 15, "15_complements1", false}, Arret{"LumenoMaj", 17, "17_complements2", false},
+        Arret{"LumenoMaj", 19, "19_nettoyage", false}, Arret{"LumenoMaj", 20, "20_fin_phase2", true},
+        Arret{"Lumeno", 6, "lumeno_6_utilitaire", false}, Arret{"Lumeno", 7, "lumeno_7_temporaire", false},
+        Arret{"Lumeno", 5, "lumeno_5_lancement", true}),
     [](const ::testing::TestParamInfo<Arret>& info) { return std::string(info.param.nom); });

@@ -401,7 +401,8 @@ TEST(LumenomajPilotage, WebUpdateWaitsForTheDownloadOrFallsBackToTheProgramFolde
         EXPECT_EQ(b.p->etat().ModeWeb, demarre);
         EXPECT_EQ(log.contains("Plantage à la connexion sur le site WEB. Est ce le site qui est planté ?"),
                   !demarre);
-        if (demarre)
+        if (demarre) {
             EXPECT_EQ(b.message3, "Répondre OK ou Décompresser, Puis, attendre.");
+        }
     }
 }

@@ -30,8 +30,9 @@ TEST(LumenomajBureau, ShortcutIsALauncherOnTheDesktopMadeOnce) {
     const QByteArray texte = f.readAll();
     EXPECT_TRUE(texte.contains("Path=" + prog.toUtf8() + "\n"));
     EXPECT_TRUE(texte.contains("Comment=Recherche de Photos\n"));
-    if (outilPresent("desktop-file-validate"))
+    if (outilPresent("desktop-file-validate")) {
         EXPECT_EQ(refusDesktopFileValidate(lanceur), QString());
+    }
     EXPECT_EQ(DeclarationsBureau::creerRaccourci(prog, bureau),
               "Un raccourci est déjà installé sur le bureau personnel dans " + bureau);
 }

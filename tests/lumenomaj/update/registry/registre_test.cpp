@@ -106,8 +106,9 @@ TEST(LumenomajRegistre, DeclarationCreatesTheFourKeysAndTheDesktopEntry) {
     EXPECT_TRUE(texte.contains("MimeType=image/jpeg;"));
     const QString exec = QString(prog + "/Lumeno").replace("\"", "\\\\\"");
     EXPECT_TRUE(texte.contains("Exec=\"" + exec.toUtf8() + "\" %f")) << texte.toStdString();
-    if (outilPresent("desktop-file-validate"))
+    if (outilPresent("desktop-file-validate")) {
         EXPECT_EQ(refusDesktopFileValidate(entree), QString());
+    }
 
     // Again: already declared, nothing changes.
     i = executer<DeclarationRegistre>(relu, prog, d.chemin("donnees"));
@@ -187,8 +188,9 @@ TEST(LumenomajRegistre, AssociationAddsToOpenWithAndNeverChangesTheDefault) {
     const QByteArray apres = contenu(d.chemin("config/mimeapps.list"));
     EXPECT_EQ(apres, "[Default Applications]\nimage/jpeg=eog.desktop\n\n[Added Associations]\n"
                      "image/jpeg=gimp.desktop;lumeno.desktop;\ntext/plain=gedit.desktop;\n");
-    if (outilPresent("xdg-mime"))
+    if (outilPresent("xdg-mime")) {
         EXPECT_EQ(requeteDefaut(), defautAvant);
+    }
     // Twice: nothing added twice.
     i = executer<AssociationRegistre>(r, d.chemin("prog"), d.chemin("config"));
     EXPECT_EQ(contenu(d.chemin("config/mimeapps.list")), apres);
