@@ -4,7 +4,9 @@
 #include "DemandeMiseAJour.h"
 #include "EnregistrementSous.h"
 #include "Lanceur.h"
-#include "ListesAide.h"
+#include "ListeDossiers.h"
+#include "ListeFichiers.h"
+#include "ListeLecteurs.h"
 #include "TexteAide.h"
 
 #include <QCheckBox>
@@ -35,11 +37,11 @@ EcranAide::EcranAide(LiensAide liens, QWidget* parent) : QGroupBox(parent), l_(s
     Aide->setObjectName(QStringLiteral("Aide"));
     Aide->setReadOnly(true);
     Aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Drive5 = new ListeLecteursAide(this);
+    Drive5 = new ListeLecteurs(this);
     Drive5->setObjectName(QStringLiteral("Drive5"));
-    Dir5 = new ListeDossiersAide(this);
+    Dir5 = new ListeDossiers(this);
     Dir5->setObjectName(QStringLiteral("Dir5"));
-    File5 = new ListeFichiersAide(this);
+    File5 = new ListeFichiers(this);
     File5->setObjectName(QStringLiteral("File5"));
     File5->setEnabled(false);
     AideValider = new QPushButton(QStringLiteral("OK"), this);
@@ -79,8 +81,8 @@ EcranAide::EcranAide(LiensAide liens, QWidget* parent) : QGroupBox(parent), l_(s
 
     connect(AideValider, &QPushButton::clicked, this, &EcranAide::AideValider_Click);
     connect(AideAnnuler, &QPushButton::clicked, this, &EcranAide::AideAnnuler_Click);
-    connect(Dir5, &ListeDossiersAide::cheminChange, File5, &ListeFichiersAide::setDossier);
-    connect(Drive5, &ListeLecteursAide::lecteurChoisi, this,
+    connect(Dir5, &ListeDossiers::cheminChange, File5, &ListeFichiers::setDossier);
+    connect(Drive5, &ListeLecteurs::lecteurChoisi, this,
             [this](const QString& racine) { Dir5->allerA(racine); });
     const QString depart = l_.dossierProgramme ? l_.dossierProgramme() : QDir::currentPath();
     choisirDossier(depart);

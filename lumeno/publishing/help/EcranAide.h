@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-class ListeDossiersAide;
-class ListeFichiersAide;
-class ListeLecteursAide;
+class ListeDossiers;
+class ListeFichiers;
+class ListeLecteurs;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -81,9 +81,9 @@ public:
     void choisirDossier(const QString& dossier);
 
     QPlainTextEdit* Aide;
-    ListeLecteursAide* Drive5;
-    ListeDossiersAide* Dir5;
-    ListeFichiersAide* File5;
+    ListeLecteurs* Drive5;
+    ListeDossiers* Dir5;
+    ListeFichiers* File5;
     QPushButton* AideValider;
     QPushButton* AideAnnuler;
     QLineEdit* AideAjoutTexte;

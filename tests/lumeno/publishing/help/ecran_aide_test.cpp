@@ -2,7 +2,7 @@
 #include "DossierTest.h"
 #include "EcranAide.h"
 #include "LanceurEnregistreur.h"
-#include "ListesAide.h"
+#include "ListeDossiers.h"
 #include "TexteAide.h"
 #include "TexteFichier.h"
 

@@ -4,7 +4,7 @@
 #include "DossierProgramme.h"
 #include "EcranAide.h"
 #include "FenetrePrincipale.h"
-#include "ListesAide.h"
+#include "ListeDossiers.h"
 #include "TexteFichier.h"
 
 #include <QAction>
