@@ -86,7 +86,7 @@ void comparerAuxReferences(const Album& a, const QString& projet, const QString&
     for (const QString& f : QDir(dossierProjet).entryList(QDir::Files, QDir::Name))
         if (!modeles.contains(f))
             fichiers << "projet/" + f;
-    for (const QString& f :
+    for (const char* f :
          {"Accueil.htm", "Miniatures.htm", "x-Lumeno/Lumeno-Irfan1.txt", "x-Lumeno/Lumeno-Irfan2.txt"})
         fichiers << QString("racine/") + f;
     const QString golden = QStringLiteral(LUMENO_GOLDEN_DIR) + QLatin1Char('/') + cas;

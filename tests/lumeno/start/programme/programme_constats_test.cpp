@@ -99,9 +99,11 @@ TEST(ProgrammeConstats, TheBottomLineIsReadableAfterAScan) {
     QLabel* bas = f.controles().MessageBas;
     ASSERT_TRUE(p.attendre([&] { return !bas->text().trimmed().isEmpty(); }));
     ASSERT_TRUE(bas->isVisible());
-    for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
-        if (b->isVisible() && b->parentWidget() == &f)
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+        if (b->isVisible() && b->parentWidget() == &f) {
             EXPECT_FALSE(b->geometry().intersects(bas->geometry())) << b->objectName().toStdString();
+        }
+    }
 }
 
 // The days before an automatic scan are kept between 2 and 90: the configuration shows the bounded
@@ -296,7 +298,7 @@ TEST(ProgrammeConstats, TheScanSkipsHiddenFilesAndFolders) {
     QFile::copy(vues.first(), p.chemin("Photos/Iles/.thumbnails/2011-05-00002-Cache.jpg"));
     p.dossier().dossier.dossier("Photos/.Trash-1000");
     QFile::copy(vues.first(), p.chemin("Photos/.Trash-1000/2011-05-00003-Jetee.jpg"));
-    FenetrePrincipale& f = p.demarrer();
+    p.demarrer();
     ASSERT_TRUE(p.scanner());
     SqliteDatabase base(p.dossierProgramme() + "/Lumeno1.mdb", SqliteDatabase::Mode::ReadOnly);
     SqliteStatement noms(base, "SELECT Nom, Rep FROM Table1");

@@ -206,8 +206,9 @@ TEST(LumenomajLotRemplissage, WrittenPhotosStayValidAndEveryReaderShowsTheWritte
         EXPECT_EQ(VerificationExifTool::liste(valeurs.value("Keywords")), AnalyseNom::analyser(nom, {}).mots);
         EXPECT_EQ(valeurs.value("Description").toString(), nom);
         // A reader takes the EXIF artist first, and the filler never writes that field.
-        if (ChargementPhoto::charger(sourceDe.value(ecrit)).champs.artiste.isEmpty())
+        if (ChargementPhoto::charger(sourceDe.value(ecrit)).champs.artiste.isEmpty()) {
             EXPECT_EQ(VerificationExifTool::liste(valeurs.value("Creator")), QStringList{"Marie Curie"});
+        }
     }
 }
 

@@ -126,8 +126,10 @@ TEST(LumenomajLotPhoto, TheByLineTitleIsCutToItsLimitOnACharacterBoundary) {
         QString erreur;
         ASSERT_TRUE(ChargementPhoto::sauver(p, champs, &erreur)) << erreur.toStdString();
         EXPECT_EQ(p.iptc.textes(85), QStringList{QString::fromUtf8(c.attendu)});
-        for (const DonneeIptc& donnee : p.iptc.donnees())
-            if (donnee.numero == 85)
+        for (const DonneeIptc& donnee : p.iptc.donnees()) {
+            if (donnee.numero == 85) {
                 EXPECT_LE(donnee.donnees.size(), 32);
+            }
+        }
     }
 }
