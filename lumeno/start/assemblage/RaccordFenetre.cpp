@@ -105,6 +105,7 @@ ControlesDiaporama RaccordFenetre::controlesDiaporama(FenetrePrincipale& fenetre
         v.AjoutTexteMessage2 = v.Frame4->findChild<QWidget*>(QStringLiteral("AjoutTexteMessage2"));
     }
     v.pleinEcran = [&fenetre] { return fenetre.etatFenetre().pleinEcran || fenetre.isMaximized(); };
+    v.etiquettesActives = [&fenetre] { return fenetre.etatFenetre().etiquettes; };
     return v;
 }
 
