@@ -141,8 +141,13 @@ QString ProgrammeLumeno::chemin(const QString& relatif) const {
 }
 
 FenetrePrincipale& ProgrammeLumeno::demarrer(const QStringList& arguments) {
+    return demarrerDepuis(dossierProgramme(), arguments);
+}
+
+FenetrePrincipale& ProgrammeLumeno::demarrerDepuis(const QString& dossierCourant,
+                                                   const QStringList& arguments) {
     const LigneCommande ligne = LigneCommande::analyser(arguments);
-    const EtatDemarrage etat = Programme::etatDepart(ligne, dossierProgramme(), dossierProgramme());
+    const EtatDemarrage etat = Programme::etatDepart(ligne, dossierCourant, dossierProgramme());
     fenetre_ = Programme::creerFenetre(etat);
     // The end of the quit is counted instead of ending the test process.
     fenetre_->crochetsFenetre().finProgramme = [this] { ++p_.fins; };

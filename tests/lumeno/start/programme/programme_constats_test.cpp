@@ -428,7 +428,7 @@ TEST(ProgrammeConstats, AnUnreadableRecordStopsTheSlideshowAndSendsToTheConfigur
     FenetrePrincipale& f = p.demarrer();
     auto* musique = p.trouver<QCheckBox>("ConfigCheck8");
     ASSERT_NE(musique, nullptr);
-    ASSERT_FALSE(musique->isChecked());
+    ASSERT_FALSE(f.demarrage().reglages().ConfigCheck8) << "music allowed by the settings";
     if (!f.controles().Timer1->isActive())
         ASSERT_TRUE(p.cliquer("Marche"));
     p.tick();
@@ -464,9 +464,10 @@ TEST(ProgrammeConstats, OpeningTheConfigurationForgetsTheSearchWords) {
             ASSERT_TRUE(p.choisirMenu("MenuConfiguration"));
             ASSERT_TRUE(p.cliquer("AnnulConfig"));
         }
+        QStringList vus;
         if (!f.controles().Timer1->isActive())
             ASSERT_TRUE(p.cliquer("Marche"));
-        QStringList vus;
+        vus << nom();
         for (int i = 0; i < 3; ++i) {
             p.tick();
             vus << nom();
@@ -511,12 +512,12 @@ TEST(ProgrammeConstats, TheWebSearchOfATestNeverLeavesTheMachine) {
 
 namespace {
 
-// A photo opened from the command line shows alone: its bottom line stays hidden while the slideshow
-// goes on, and the captions come back with the search screen.
+// A photo opened from its folder (a file manager's "open with") shows alone: its bottom line stays
+// hidden while the slideshow goes on, and the captions come back with the search screen.
 TEST(ProgrammeConstats, APhotoOpenedAloneKeepsItsCaptionsOffUntilTheSearch) {
     ProgrammeLumeno p;
     p.catalogue();
-    FenetrePrincipale& f = p.demarrer({p.chemin("Photos/Vacances/Dune.jpg")});
+    FenetrePrincipale& f = p.demarrerDepuis(p.chemin("Photos/Vacances"), {"Dune.jpg"});
     QLabel* bas = f.controles().MessageBas;
     EXPECT_FALSE(bas->isVisible());
     if (!f.controles().Timer1->isActive())
