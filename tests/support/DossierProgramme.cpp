@@ -70,12 +70,19 @@ DossierProgramme& DossierProgramme::reglages(const QString& racine, const QDate&
     r.racines[0] = {racine, true, true};
     r.configAutoJour = joursAuto;
     r.hScroll1 = 5;
+    r.webAutreURL = siteWebLocal();
     ResultatsScan s;
     s.AnneeMaxi = 2024;
     s.AnneeMini = 2003;
     s.dateScan = dateScan;
     EXPECT_TRUE(ecrireReglages(chemin(), s, r));
     return *this;
+}
+
+QString DossierProgramme::siteWebLocal() {
+    // Port 9 of the machine itself: nothing listens there, so a request is refused at once and a
+    // test never waits on, or reaches, the real site.
+    return QStringLiteral("http://127.0.0.1:9/");
 }
 
 EtatDemarrage DossierProgramme::etatParDefaut() const {

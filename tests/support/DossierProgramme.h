@@ -28,8 +28,10 @@ public:
     DossierProgramme& contextes();
     // A catalogue holding these photos (Nom, Annee).
     DossierProgramme& catalogue(const QList<QPair<QString, int>>& photos);
-    // A settings file written as a scan writes it, its first root the given folder.
+    // A settings file written as a scan writes it, its first root the given folder; its photo web
+    // site is siteWebLocal(), so that no test reaches the network.
     DossierProgramme& reglages(const QString& racine, const QDate& dateScan, const QString& joursAuto = "30");
+    static QString siteWebLocal();
 
     FenetrePrincipale& demarrer(EtatDemarrage etat = {});
     FenetrePrincipale& fenetre() { return *fenetre_; }

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QNetworkProxy>
 #include <QTest>
 #include <QTimer>
 
@@ -56,6 +57,10 @@ ProgrammeLumeno::ProgrammeLumeno() {
     // The same draws in every run.
     auto generateur = std::make_shared<std::mt19937>(20240615u);
     Hasard::fixer([generateur] { return std::uniform_real_distribution<double>(0.0, 1.0)(*generateur); });
+    // Whatever web site the settings name (a first start names the real one), every request of the
+    // program goes to a closed port of this machine: no test leaves it.
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 9));
     p_.base();
     // A photo deleted by a test goes to a trash of the test's own folder, not the user's.
     qputenv("XDG_DATA_HOME", QFile::encodeName(p_.dossier.dossier("Donnees")));
@@ -68,6 +73,7 @@ ProgrammeLumeno::~ProgrammeLumeno() {
     fenetre_.reset();
     Hasard::fixer({});
     Horloge::fixer({});
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }
 
 ProgrammeLumeno& ProgrammeLumeno::catalogue(const QList<Photo>& photos) {
@@ -135,8 +141,13 @@ QString ProgrammeLumeno::chemin(const QString& relatif) const {
 }
 
 FenetrePrincipale& ProgrammeLumeno::demarrer(const QStringList& arguments) {
+    return demarrerDepuis(dossierProgramme(), arguments);
+}
+
+FenetrePrincipale& ProgrammeLumeno::demarrerDepuis(const QString& dossierCourant,
+                                                   const QStringList& arguments) {
     const LigneCommande ligne = LigneCommande::analyser(arguments);
-    const EtatDemarrage etat = Programme::etatDepart(ligne, dossierProgramme(), dossierProgramme());
+    const EtatDemarrage etat = Programme::etatDepart(ligne, dossierCourant, dossierProgramme());
     fenetre_ = Programme::creerFenetre(etat);
     // The end of the quit is counted instead of ending the test process.
     fenetre_->crochetsFenetre().finProgramme = [this] { ++p_.fins; };

@@ -56,6 +56,8 @@ public:
     // Builds the window as main() does, with these command-line arguments (the current folder being
     // the program folder), shows it and runs start-up.
     FenetrePrincipale& demarrer(const QStringList& arguments = {});
+    // The same, started from another current folder (a file manager opening a photo of its folder).
+    FenetrePrincipale& demarrerDepuis(const QString& dossierCourant, const QStringList& arguments);
     FenetrePrincipale& fenetre();
     bool demarre() const { return fenetre_ != nullptr; }
 

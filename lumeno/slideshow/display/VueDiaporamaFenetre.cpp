@@ -72,17 +72,31 @@ QWidget* VueDiaporamaFenetre::controle(CommandeDiaporama commande) const {
 }
 
 QWidget* VueDiaporamaFenetre::ecran(EcranDiaporama e) const {
+    QWidget* donne = nullptr;
+    const char* nom = nullptr;
     switch (e) {
     case EcranDiaporama::Configuration:
-        return c_.Frame1;
+        donne = c_.Frame1;
+        nom = "Frame1";
+        break;
     case EcranDiaporama::Recherche:
-        return c_.Frame2;
+        donne = c_.Frame2;
+        nom = "Frame2";
+        break;
     case EcranDiaporama::Html:
-        return c_.Frame3;
+        donne = c_.Frame3;
+        nom = "Frame3";
+        break;
     case EcranDiaporama::Aide:
-        return c_.Frame6;
+        donne = c_.Frame6;
+        nom = "Frame6";
+        break;
     }
-    return nullptr;
+    // A screen put in after the slideshow was built replaced (and deleted) the frame given here: the
+    // window's own child of that name is the one on show.
+    if (c_.fenetre && nom)
+        return c_.fenetre->findChild<QWidget*>(QLatin1String(nom), Qt::FindDirectChildrenOnly);
+    return donne;
 }
 
 double VueDiaporamaFenetre::dpi() const {

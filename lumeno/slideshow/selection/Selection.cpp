@@ -60,10 +60,13 @@ void Selection::livrer(const ActPhoto& fiche) {
     if (fiche.Tri > 0) {
         lecteur_.ouvrirPosition(fiche.Tri);
         ActPhoto complet;
-        if (lecteur_.BddLit(complet).ok() && complet.Numero == fiche.Numero) {
+        const LectureBdd lecture = lecteur_.BddLit(complet);
+        if (lecture.ok() && complet.Numero == fiche.Numero) {
             courant_ = std::move(complet);
         } else {
             courant_ = fiche;
+            if (!lecture.ok() && erreurLecture_)
+                erreurLecture_(lecture.erreur, courant_);
         }
     } else {
         courant_ = fiche;
@@ -156,8 +159,11 @@ Selection::Resultat Selection::TirageAleatoire(int nombreEnregistrements) {
             const LectureBdd lecture = lecteur_.BddLit(courant_);
             if (lecture.erreur == LectureBdd::PasDeLigneCourante)
                 continue;
-            if (!lecture.ok())
+            if (!lecture.ok()) {
+                if (erreurLecture_)
+                    erreurLecture_(lecture.erreur, courant_);
                 return echec(lecture.erreur);
+            }
             if (estJpeg(courant_.Type))
                 return Resultat::Trouve;
         }

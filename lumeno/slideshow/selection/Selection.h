@@ -46,6 +46,11 @@ public:
     void installerMiniAlbum(ReceptionMiniAlbum* album) { album_ = album; }
     // Called for each accepted record (the companion's reaction); optional.
     void installerReaction(std::function<void()> reaction) { reaction_ = std::move(reaction); }
+    // Called when a record could not be read in full (the error number and the record as far as it
+    // is known), so that the window can say so; optional.
+    void installerErreurLecture(std::function<void(int erreur, const ActPhoto& fiche)> signaler) {
+        erreurLecture_ = std::move(signaler);
+    }
 
     // Opens the whole catalogue in key order and clears BddEOF (a search start, an automatic restart).
     // False when the catalogue could not be read (erreur() gives the engine's error; BddEOF stays set).
@@ -83,6 +88,7 @@ private:
     EtatSelection& etat_;
     ReceptionMiniAlbum* album_ = nullptr;
     std::function<void()> reaction_;
+    std::function<void(int, const ActPhoto&)> erreurLecture_;
     int erreur_ = 0;
     int erreurOuverture_ = 0; // a failed opening: every walk fails the same way until the next one
 };

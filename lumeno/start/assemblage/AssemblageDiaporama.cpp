@@ -19,6 +19,7 @@
 #include "Selection.h"
 #include "Sqlite.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -247,6 +248,7 @@ void diaporamaAleatoire(CompositionDiaporama& d, FenetrePrincipale& f) {
 // Opening the search screen: the slideshow pauses and the window gives the screen its room.
 void ouvertureFenetre(CompositionDiaporama& d, FenetrePrincipale& f) {
     agrandirPourRecherche(d, f);
+    f.etatFenetre().etiquettes = true;
     ControlesPrincipaux& c = f.controles();
     for (const char* nom : {"Frame1", "Frame3"})
         if (QWidget* e = f.ecran(QLatin1String(nom)))
@@ -280,13 +282,30 @@ void annulation(CompositionDiaporama& d, FenetrePrincipale& f) {
     d.raccord->moteur().Marche_Click();
 }
 
-bool lireFiche(CompositionDiaporama& d, int tri, ActPhoto& fiche) {
+// A record that cannot be read says so on top; anything worse than a missing row also says, below,
+// where to go, stops the slideshow there and ticks the music box of the configuration.
+void erreurLecture(CompositionDiaporama& d, FenetrePrincipale& f, int erreur, const ActPhoto& fiche) {
+    ControlesPrincipaux& c = f.controles();
+    c.Message->setText(MessagesLectureBdd::message(erreur, fiche));
+    if (erreur == LectureBdd::PasDeLigneCourante)
+        return;
+    c.MessageBas->setText(MessagesLectureBdd::messageBas());
+    d.raccord->moteur().Pause_Click();
+    if (QWidget* config = f.ecran(QStringLiteral("Frame1")))
+        if (auto* musique = config->findChild<QCheckBox*>(QStringLiteral("ConfigCheck8")))
+            musique->setChecked(true);
+}
+
+bool lireFiche(CompositionDiaporama& d, FenetrePrincipale& f, int tri, ActPhoto& fiche) {
     if (!d.base.isOpen())
         return false;
     try {
         CurseurCatalogue lecteur(d.base);
         lecteur.ouvrirPosition(tri);
-        return !lecteur.eof() && lecteur.BddLit(fiche).ok();
+        const LectureBdd lecture = lecteur.BddLit(fiche);
+        if (!lecture.ok())
+            erreurLecture(d, f, lecture.erreur, fiche);
+        return lecture.ok();
     } catch (const SqliteError&) {
         return false;
     }
@@ -326,7 +345,7 @@ void crochetsEcran(CompositionDiaporama& d, FenetrePrincipale& f) {
         if (d.raccord->moteur().crochets.ecrans.annulerAide)
             d.raccord->moteur().crochets.ecrans.annulerAide();
     };
-    k.lireFiche = [&d](int tri, ActPhoto& fiche) { return lireFiche(d, tri, fiche); };
+    k.lireFiche = [&d, &f](int tri, ActPhoto& fiche) { return lireFiche(d, f, tri, fiche); };
     k.reactionCompagnon = [&f] {
         if (f.crochetsFenetre().pauseCompagnon)
             f.crochetsFenetre().pauseCompagnon();
@@ -370,6 +389,8 @@ void crochetsCurseur(CompositionDiaporama& d, FenetrePrincipale& f) {
     };
     d.curseur.motVeille = [&f] { return f.demarrage().veille().mot; };
     d.curseur.erreurSelection = [&d, &f](int erreur) { echecSelection(d, f, erreur); };
+    d.selection.installerErreurLecture(
+        [&d, &f](int erreur, const ActPhoto& fiche) { erreurLecture(d, f, erreur, fiche); });
 }
 
 void crochetsDemarrage(CompositionDiaporama& d, FenetrePrincipale& f) {

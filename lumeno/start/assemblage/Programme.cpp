@@ -3,7 +3,9 @@
 #include "Assemblage.h"
 #include "FenetrePrincipale.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 
 namespace Programme {
 
@@ -22,6 +24,8 @@ EtatDemarrage etatDepart(const LigneCommande& ligne, const QString& dossierCoura
 
 std::unique_ptr<FenetrePrincipale> creerFenetre(const EtatDemarrage& etat) {
     auto fenetre = std::make_unique<FenetrePrincipale>(etat);
+    // Queued, so that a quit during the load (before the event loop runs) still ends the program.
+    fenetre->crochetsFenetre().finProgramme = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
     assemblerEcrans(*fenetre);
     return fenetre;
 }

@@ -55,6 +55,9 @@ RaccordFenetre::RaccordFenetre(FenetrePrincipale& fenetre, CurseurDiaporama& cur
     CrochetsFenetre& h = fenetre.crochetsFenetre();
     h.resetZoom = [this] { affichage_->ZoomAnnule(); };
     h.pauseDiaporama = [this] { moteur_->Pause_Click(); };
+    // A screen closed by its cancel lets the slideshow go on as ">" does: the timer alone would tick
+    // a paused slideshow.
+    h.repriseDiaporama = [this] { moteur_->Marche_Click(); };
     h.reveilVeille = [this] { moteur_->ReveilVeille(); };
     // The slideshow listens to Timer1 itself: the window's tick must not show a second item.
     h.tickDiaporama = {};
@@ -105,6 +108,7 @@ ControlesDiaporama RaccordFenetre::controlesDiaporama(FenetrePrincipale& fenetre
         v.AjoutTexteMessage2 = v.Frame4->findChild<QWidget*>(QStringLiteral("AjoutTexteMessage2"));
     }
     v.pleinEcran = [&fenetre] { return fenetre.etatFenetre().pleinEcran || fenetre.isMaximized(); };
+    v.etiquettesActives = [&fenetre] { return fenetre.etatFenetre().etiquettes; };
     return v;
 }
 

@@ -20,7 +20,7 @@ struct CrochetsFenetre {
     std::function<void(const ListesRecherche&)> listesPretes; // the search lists are filled
     std::function<void()> masquerCompagnon;                   // a resize hides the companion
     std::function<void()> oublierMotsRecherche;               // the configuration opens: no search word
-    std::function<void()> finProgramme;     // the end of the quit; default: the application quits
+    std::function<void()> finProgramme;     // the end of the quit: the program's composition ends it
     std::function<void()> pauseCompagnon;   // a search slideshow starts: the companion waits
     std::function<void()> accepteCompagnon; // the search accepted an item
     // The companion's magic beside a screen that starts its work (help, export, HTML album): the

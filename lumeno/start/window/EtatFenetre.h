@@ -14,4 +14,7 @@ struct EtatFenetre {
     QRect zoomReset;                    // the photo's fitted geometry, twips
     bool avalerProchaineTouche = false; // "Mode click souris"
     bool termine = false;               // the quit sequence ran
+    // The caption labels follow each slide; a photo opened from the command line shows alone, with
+    // its bottom line hidden, until the search screen switches them on again.
+    bool etiquettes = true;
 };

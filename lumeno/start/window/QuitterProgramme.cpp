@@ -3,7 +3,6 @@
 #include "BarreDesTaches.h"
 #include "FenetrePrincipale.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include <exception>
@@ -36,12 +35,8 @@ void executer(FenetrePrincipale& f, QList<QPointer<QWidget>>& annexes) {
         });
     annexes.clear();
     sansErreur([&] { f.close(); });
-    if (f.crochetsFenetre().finProgramme) {
+    if (f.crochetsFenetre().finProgramme)
         f.crochetsFenetre().finProgramme();
-        return;
-    }
-    // Queued, so that a quit during the load (before the event loop runs) still ends the program.
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 } // namespace QuitterProgramme

@@ -24,6 +24,7 @@ void VueFenetre::messageBas(const QString& texte) {
 
 void VueFenetre::montrerMessageBas(bool visible) {
     f_.controles().MessageBas->setVisible(visible);
+    f_.etatFenetre().etiquettes = visible;
 }
 
 void VueFenetre::curseurAttente(bool attente) {

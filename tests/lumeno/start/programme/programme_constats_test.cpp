@@ -7,6 +7,7 @@
 #include "Sqlite.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -409,6 +411,126 @@ TEST(ProgrammeConstats, ACatalogueInUseEndsTheStart) {
     ASSERT_EQ(p.boites().messages.size(), 1);
     EXPECT_TRUE(p.boites().messages[0].texte.contains("utilisée par un autre programme"));
     autre.execute("ROLLBACK;");
+}
+
+} // namespace
+
+namespace {
+
+// A catalogue whose records cannot be read in full (a column the program reads has another name):
+// the slideshow stops on the record, the top line names it, the bottom line sends the user to the
+// configuration, and the configuration's music box is ticked.
+TEST(ProgrammeConstats, AnUnreadableRecordStopsTheSlideshowAndSendsToTheConfiguration) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    {
+        SqliteDatabase base(p.dossierProgramme() + "/Lumeno1.mdb");
+        base.execute("ALTER TABLE Table1 RENAME COLUMN Information TO Autre;");
+    }
+    FenetrePrincipale& f = p.demarrer();
+    auto* musique = p.trouver<QCheckBox>("ConfigCheck8");
+    ASSERT_NE(musique, nullptr);
+    ASSERT_FALSE(f.demarrage().reglages().ConfigCheck8) << "music allowed by the settings";
+    if (!f.controles().Timer1->isActive())
+        ASSERT_TRUE(p.cliquer("Marche"));
+    p.tick();
+    EXPECT_EQ(p.message(), "Erreur 1-ActPhotoRep-Dune-jpg-");
+    EXPECT_EQ(p.messageBas(), "Erreur de lecture de La Base de Données. Il faut aller dans Config.");
+    EXPECT_FALSE(f.controles().Timer1->isActive()) << "the slideshow goes on over the error";
+    EXPECT_TRUE(musique->isChecked());
+    EXPECT_EQ(p.fins(), 0);
+    // The way on: play, or the configuration the bottom line names.
+    EXPECT_TRUE(f.controles().Marche->isVisible());
+    EXPECT_TRUE(p.choisirMenu("MenuConfiguration"));
+}
+
+// Opening the configuration forgets the search words: a word search resumed after a cancel finds
+// nothing more, where the same search left alone goes on to its next match.
+TEST(ProgrammeConstats, OpeningTheConfigurationForgetsTheSearchWords) {
+    for (const bool configuration : {false, true}) {
+        SCOPED_TRACE(configuration ? "configuration opened and cancelled" : "configuration left alone");
+        ProgrammeLumeno p;
+        p.catalogue({{"Plage", 2010, 7, Qt::blue},
+                     {"Dune", 2010, 8, Qt::yellow},
+                     {"PlageNord", 2011, 3, Qt::white},
+                     {"PlageSud", 2012, 5, Qt::green}});
+        FenetrePrincipale& f = p.demarrer();
+        ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+        auto* mot = p.trouver<QLineEdit>("ChoixMot");
+        ASSERT_NE(mot, nullptr);
+        mot->setText("Plage");
+        ASSERT_TRUE(p.cliquer("CommenceRechercheDiaporama"));
+        auto nom = [&] { return p.messageBas().section('.', 0, 0).trimmed(); };
+        ASSERT_TRUE(p.attendre([&] { return nom() == "Plage"; })) << p.messageBas().toStdString();
+        if (configuration) {
+            ASSERT_TRUE(p.choisirMenu("MenuConfiguration"));
+            ASSERT_TRUE(p.cliquer("AnnulConfig"));
+        }
+        QStringList vus;
+        if (!f.controles().Timer1->isActive())
+            ASSERT_TRUE(p.cliquer("Marche"));
+        vus << nom();
+        for (int i = 0; i < 3; ++i) {
+            p.tick();
+            vus << nom();
+        }
+        EXPECT_TRUE(vus.contains("PlageNord")) << vus.join(", ").toStdString();
+        EXPECT_EQ(vus.contains("PlageSud"), !configuration) << vus.join(", ").toStdString();
+    }
+}
+
+// The web search of a test goes to this machine: with the settings the fixture writes, to a closed
+// local port named as the site; with the real site named, through a closed local proxy.
+TEST(ProgrammeConstats, TheWebSearchOfATestNeverLeavesTheMachine) {
+    for (const bool siteReel : {false, true}) {
+        SCOPED_TRACE(siteReel ? "the real site" : "the fixture's site");
+        ProgrammeLumeno p;
+        p.catalogue();
+        if (siteReel) {
+            ReglagesLumeno r = ReglagesLumeno::parDefaut();
+            r.racines[0] = {p.racine(), true, true};
+            ResultatsScan s;
+            s.AnneeMaxi = 2024;
+            s.AnneeMini = 2003;
+            s.dateScan = ProgrammeLumeno::maintenant().date();
+            ASSERT_TRUE(ecrireReglages(p.dossierProgramme(), s, r));
+        }
+        p.demarrer();
+        ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+        ASSERT_TRUE(p.cliquer("RechercheWeb"));
+        auto* page = p.trouver<QTextBrowser>("WebBrowser1");
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(p.attendre([&] { return page->toPlainText().contains("ne peut pas être ouverte"); }))
+            << page->toPlainText().toStdString();
+        const QString texte = page->toPlainText();
+        if (siteReel)
+            EXPECT_TRUE(texte.contains("proxy", Qt::CaseInsensitive)) << texte.toStdString();
+        else
+            EXPECT_TRUE(texte.contains(DossierProgramme::siteWebLocal())) << texte.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A photo opened from its folder (a file manager's "open with") shows alone: its bottom line stays
+// hidden while the slideshow goes on, and the captions come back with the search screen.
+TEST(ProgrammeConstats, APhotoOpenedAloneKeepsItsCaptionsOffUntilTheSearch) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    FenetrePrincipale& f = p.demarrerDepuis(p.chemin("Photos/Vacances"), {"Dune.jpg"});
+    QLabel* bas = f.controles().MessageBas;
+    EXPECT_FALSE(bas->isVisible());
+    if (!f.controles().Timer1->isActive())
+        ASSERT_TRUE(p.cliquer("Marche"));
+    p.tick();
+    p.tick();
+    EXPECT_FALSE(bas->isVisible()) << bas->text().toStdString();
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    ASSERT_TRUE(p.cliquer("CommenceRechercheDiaporama"));
+    p.tick();
+    EXPECT_TRUE(p.attendre([&] { return bas->isVisible() && !bas->text().trimmed().isEmpty(); }));
 }
 
 } // namespace
