@@ -16,6 +16,7 @@ namespace {
 // full paths are built once, for the renames themselves.
 struct Dossier {
     QString rep;
+    QString prefixe; // rep with its final separator: a full path is one concatenation
     QSet<QString> noms;
     QHash<QString, QString> parMinuscules;           // built when an exact name misses
     QHash<QString, QStringList> commentaires;        // base name -> comment files (.txt, .TXR…)
@@ -55,9 +56,19 @@ void lister(Dossier& d) {
     ::closedir(dir);
 }
 
+// base followed by what comes after the first longueurBase characters of nom (its extension).
+QString avecSuite(const QString& base, const QString& nom, qsizetype longueurBase) {
+    QString t;
+    t.reserve(base.size() + nom.size() - longueurBase);
+    t.append(base).append(QStringView(nom).mid(longueurBase));
+    return t;
+}
+
 // The name on disk of a record's file; empty when it is not there.
 QString nomSurDisque(Dossier& d, const QString& nom, const QString& type) {
-    QString exact = nom + QLatin1Char('.') + type;
+    QString exact;
+    exact.reserve(nom.size() + 1 + type.size());
+    exact.append(nom).append(QLatin1Char('.')).append(type);
     if (d.noms.contains(exact))
         return exact;
     if (d.parMinuscules.isEmpty())
@@ -72,8 +83,8 @@ QString nomSurDisque(Dossier& d, const QString& nom, const QString& type) {
     return {};
 }
 
-QString joindre(const QString& rep, const QString& nom) {
-    return rep.endsWith(QLatin1Char('/')) ? rep + nom : rep + QLatin1Char('/') + nom;
+QString prefixeDe(const QString& rep) {
+    return rep.endsWith(QLatin1Char('/')) ? rep : rep + QLatin1Char('/');
 }
 
 QString sansEspacesFinales(QString t) {
@@ -92,15 +103,19 @@ bool lireFiches(const QString& cheminCatalogue, std::vector<FicheCatalogue>& fic
     try {
         SqliteDatabase base(cheminCatalogue, SqliteDatabase::Mode::ReadOnly);
         // The four fields the tools use, in key order: stored names read back without trailing spaces.
+        // The engine's own UTF-8 text converts faster than the UTF-16 it would build for us.
         SqliteStatement requete(base, "SELECT Rep, Nom, Type, Valide FROM Table1 ORDER BY Clef");
         QString rep;
+        QString type;
         while (requete.step()) {
-            // Rows of one folder share its text.
-            QString r = sansEspacesFinales(requete.text(0));
+            // Rows of one folder share its text, and rows of one type theirs.
+            QString r = sansEspacesFinales(requete.textUtf8(0));
             if (r != rep)
                 rep = std::move(r);
-            fiches.push_back(
-                {rep, sansEspacesFinales(requete.text(1)), requete.text(2), int(requete.integer(3))});
+            QString t = requete.textUtf8(2);
+            if (t != type)
+                type = std::move(t);
+            fiches.push_back({rep, sansEspacesFinales(requete.textUtf8(1)), type, int(requete.integer(3))});
         }
         return true;
     } catch (const SqliteError& e) {
@@ -123,15 +138,21 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
     };
     std::vector<Fichier> fichiers;
     fichiers.reserve(fiches.size());
+    // The records of a folder mostly follow one another: its index is looked up once for them.
+    int dernier = -1;
     for (const FicheCatalogue& f : fiches) {
-        auto it = indexDossiers.constFind(f.rep);
-        if (it == indexDossiers.constEnd()) {
-            it = indexDossiers.insert(f.rep, int(dossiers.size()));
-            dossiers.push_back({});
-            dossiers.back().rep = f.rep;
-            lister(dossiers.back());
+        if (dernier < 0 || f.rep != dossiers[dernier].rep) {
+            auto it = indexDossiers.constFind(f.rep);
+            if (it == indexDossiers.constEnd()) {
+                it = indexDossiers.insert(f.rep, int(dossiers.size()));
+                dossiers.push_back({});
+                dossiers.back().rep = f.rep;
+                dossiers.back().prefixe = prefixeDe(f.rep);
+                lister(dossiers.back());
+            }
+            dernier = *it;
         }
-        Dossier& d = dossiers[*it];
+        Dossier& d = dossiers[dernier];
         QString nom = CheminMedia::nomReel(f.nom);
         QString disque = nomSurDisque(d, nom, f.type);
         if (disque.isEmpty()) {
@@ -139,28 +160,30 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
             continue;
         }
         d.sources.insert(disque);
-        fichiers.push_back({&f, *it, std::move(nom), std::move(disque)});
+        fichiers.push_back({&f, dernier, std::move(nom), std::move(disque)});
     }
 
     const auto planifierFichier = [&](Dossier& d, const QString& surDisque, qsizetype longueurBase,
                                       const QString& nouveauBase) {
-        const QString nouveau = nouveauBase + surDisque.mid(longueurBase);
+        QString nouveau = avecSuite(nouveauBase, surDisque, longueurBase);
         if (nouveau == surDisque)
             return;
         // A name given twice is planned all the same: the check refuses it before any rename.
-        p.plan.ajouter(joindre(d.rep, surDisque), joindre(d.rep, nouveau));
-        d.reserves.insert(nouveau);
+        p.plan.ajouter(d.prefixe + surDisque, d.prefixe + nouveau);
+        d.reserves.insert(std::move(nouveau));
     };
 
     // One new name per base name and folder, so a photo and its comment stay together.
     int compte = 0;
     for (const Fichier& f : fichiers) {
         Dossier& d = dossiers[f.dossier];
-        auto it = d.nouveaux.find(f.nom);
-        if (it == d.nouveaux.end()) {
+        // One look-up: a base name seen for the first time enters the table empty.
+        const qsizetype connus = d.nouveaux.size();
+        std::optional<QString>& nouveau = d.nouveaux[f.nom];
+        if (d.nouveaux.size() != connus) {
             std::optional<QString> n = regle(*f.fiche, f.nom);
             if (n && *n != f.nom && secours) {
-                const QString cible = *n + f.surDisque.mid(f.nom.size());
+                const QString cible = avecSuite(*n, f.surDisque, f.nom.size());
                 const bool libre = !n->isEmpty() && !d.reserves.contains(cible) &&
                                    (!d.noms.contains(cible) || d.sources.contains(cible));
                 if (!libre)
@@ -168,17 +191,17 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
             }
             if (n && *n != f.nom)
                 ++compte;
-            it = d.nouveaux.insert(f.nom, std::move(n));
+            nouveau = std::move(n);
         }
-        if (!*it || **it == f.nom)
+        if (!nouveau || *nouveau == f.nom)
             continue;
-        planifierFichier(d, f.surDisque, f.nom.size(), **it);
+        planifierFichier(d, f.surDisque, f.nom.size(), *nouveau);
         // Comments the catalogue does not hold (text files when their option is off) follow their photo.
         if (!d.commentaires.isEmpty() && !estTypeCommentaire(f.fiche->type)) {
             const QString base = f.surDisque.left(f.nom.size());
             for (const QString& c : d.commentaires.value(base))
                 if (!d.sources.contains(c))
-                    planifierFichier(d, c, base.size(), **it);
+                    planifierFichier(d, c, base.size(), *nouveau);
         }
     }
 
