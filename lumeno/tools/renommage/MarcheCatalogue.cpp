@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -46,7 +48,8 @@ void lister(Dossier& d) {
         }
         if (!fichier)
             continue;
-        const QString nom = QFile::decodeName(e->d_name);
+        // UTF-8, as QFile::decodeName reads names on Linux, by the direct converter.
+        const QString nom = QString::fromUtf8(e->d_name);
         d.noms.insert(nom);
         const qsizetype point = nom.size() - 4;
         if (point > 0 && nom.at(point) == QLatin1Char('.') &&
@@ -95,6 +98,60 @@ QString sansEspacesFinales(QString t) {
     return t;
 }
 
+// The engine's comparison of texts without case: ASCII letters folded, bytes compared, then lengths.
+int comparerSansCasse(QByteArrayView a, QByteArrayView b) {
+    const auto plie = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+    };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (const int x = int(plie(a[i])), y = int(plie(b[i])); x != y)
+            return x < y ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// Reads the rows of the query into fiches; its fields Rep, Nom, Type and Valide start at column c.
+// With c > 0 the first two columns are "the key is text" and the key: false as soon as a key is not
+// text or not after the one before (the rows are then not in key order as read).
+bool lireLignes(SqliteStatement& requete, int c, std::vector<FicheCatalogue>& fiches) {
+    QString rep;
+    QString type;
+    QByteArray repLu;
+    QByteArray typeLu;
+    QByteArray clef;
+    bool premier = true;
+    // A missing field (null) and an empty one read back differently.
+    const auto change = [](QByteArrayView lu, const QByteArray& avant) {
+        return lu.isNull() != avant.isNull() || lu != avant;
+    };
+    while (requete.step()) {
+        if (c > 0) {
+            const QByteArrayView k = requete.utf8View(1);
+            if (requete.integer(0) != 1 || k.contains('\0') || (!premier && comparerSansCasse(clef, k) >= 0))
+                return false;
+            // The key kept in one buffer: no allocation a row.
+            clef.resize(k.size());
+            if (!k.isEmpty())
+                std::memcpy(clef.data(), k.data(), std::size_t(k.size()));
+        }
+        // Rows of one folder share its text, and rows of one type theirs: converted when the stored
+        // text changes.
+        if (const QByteArrayView r = requete.utf8View(c); premier || change(r, repLu)) {
+            repLu = r.toByteArray();
+            rep = sansEspacesFinales(requete.textUtf8(c));
+        }
+        if (const QByteArrayView t = requete.utf8View(c + 2); premier || change(t, typeLu)) {
+            typeLu = t.toByteArray();
+            type = requete.textUtf8(c + 2);
+        }
+        premier = false;
+        fiches.push_back(
+            {rep, sansEspacesFinales(requete.textUtf8(c + 1)), type, int(requete.integer(c + 3))});
+    }
+    return true;
+}
+
 } // namespace
 
 namespace MarcheCatalogue {
@@ -103,20 +160,19 @@ bool lireFiches(const QString& cheminCatalogue, std::vector<FicheCatalogue>& fic
     try {
         SqliteDatabase base(cheminCatalogue, SqliteDatabase::Mode::ReadOnly);
         // The four fields the tools use, in key order: stored names read back without trailing spaces.
-        // The engine's own UTF-8 text converts faster than the UTF-16 it would build for us.
-        SqliteStatement requete(base, "SELECT Rep, Nom, Type, Valide FROM Table1 ORDER BY Clef");
-        QString rep;
-        QString type;
-        while (requete.step()) {
-            // Rows of one folder share its text, and rows of one type theirs.
-            QString r = sansEspacesFinales(requete.textUtf8(0));
-            if (r != rep)
-                rep = std::move(r);
-            QString t = requete.textUtf8(2);
-            if (t != type)
-                type = std::move(t);
-            fiches.push_back({rep, sansEspacesFinales(requete.textUtf8(1)), type, int(requete.integer(3))});
+        // The numbering pass leaves the rows in key order: they are read as stored, each key checked
+        // against the one before as the engine sorts them (text, letters of any case alike), and only
+        // when one is out of order, or not text, does the engine sort them all.
+        const std::size_t debut = fiches.size();
+        {
+            SqliteStatement requete(base,
+                                    "SELECT typeof(Clef) = 'text', Clef, Rep, Nom, Type, Valide FROM Table1");
+            if (lireLignes(requete, 2, fiches))
+                return true;
         }
+        fiches.resize(debut);
+        SqliteStatement requete(base, "SELECT Rep, Nom, Type, Valide FROM Table1 ORDER BY Clef");
+        lireLignes(requete, 0, fiches);
         return true;
     } catch (const SqliteError& e) {
         if (erreur)
