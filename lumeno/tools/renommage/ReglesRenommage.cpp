@@ -2,6 +2,8 @@
 
 #include "Nombres.h"
 
+#include <algorithm>
+
 using Nombres::caractere;
 
 namespace {
@@ -19,8 +21,17 @@ void ajouterDepuis(QString& out, QStringView t, int position) {
 
 // Nombres::milieu appended: positions past the end give blanks.
 void ajouterMilieu(QString& out, QStringView t, int position, int longueur) {
-    for (int k = 0; k < longueur; ++k)
-        out.append(caractere(t, position + k));
+    if (longueur <= 0)
+        return;
+    // The characters inside the text in one piece, the blanks before and after it one by one.
+    const qint64 debut = std::max<qint64>(position, 1);
+    const qint64 fin = std::min<qint64>(qint64(position) + longueur - 1, t.size());
+    for (qint64 p = position; p < debut && p < qint64(position) + longueur; ++p)
+        out.append(QLatin1Char(' '));
+    if (debut <= fin)
+        out.append(t.mid(debut - 1, fin - debut + 1));
+    for (qint64 p = std::max(fin + 1, debut); p < qint64(position) + longueur; ++p)
+        out.append(QLatin1Char(' '));
 }
 
 bool chiffre(QChar c) {
