@@ -85,6 +85,8 @@ public:
     QString text(int column) const;
     // The same from the engine's UTF-8 text, which converts faster for long reads.
     QString textUtf8(int column) const;
+    // The engine's UTF-8 text itself, valid until the next step: compared without a conversion.
+    QByteArrayView utf8View(int column) const;
     std::int64_t integer(int column) const;
 
 private:

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -16,6 +18,7 @@ namespace {
 // full paths are built once, for the renames themselves.
 struct Dossier {
     QString rep;
+    QString prefixe; // rep with its final separator: a full path is one concatenation
     QSet<QString> noms;
     QHash<QString, QString> parMinuscules;           // built when an exact name misses
     QHash<QString, QStringList> commentaires;        // base name -> comment files (.txt, .TXR…)
@@ -45,7 +48,8 @@ void lister(Dossier& d) {
         }
         if (!fichier)
             continue;
-        const QString nom = QFile::decodeName(e->d_name);
+        // UTF-8, as QFile::decodeName reads names on Linux, by the direct converter.
+        const QString nom = QString::fromUtf8(e->d_name);
         d.noms.insert(nom);
         const qsizetype point = nom.size() - 4;
         if (point > 0 && nom.at(point) == QLatin1Char('.') &&
@@ -55,9 +59,19 @@ void lister(Dossier& d) {
     ::closedir(dir);
 }
 
+// base followed by what comes after the first longueurBase characters of nom (its extension).
+QString avecSuite(const QString& base, const QString& nom, qsizetype longueurBase) {
+    QString t;
+    t.reserve(base.size() + nom.size() - longueurBase);
+    t.append(base).append(QStringView(nom).mid(longueurBase));
+    return t;
+}
+
 // The name on disk of a record's file; empty when it is not there.
 QString nomSurDisque(Dossier& d, const QString& nom, const QString& type) {
-    QString exact = nom + QLatin1Char('.') + type;
+    QString exact;
+    exact.reserve(nom.size() + 1 + type.size());
+    exact.append(nom).append(QLatin1Char('.')).append(type);
     if (d.noms.contains(exact))
         return exact;
     if (d.parMinuscules.isEmpty())
@@ -72,8 +86,8 @@ QString nomSurDisque(Dossier& d, const QString& nom, const QString& type) {
     return {};
 }
 
-QString joindre(const QString& rep, const QString& nom) {
-    return rep.endsWith(QLatin1Char('/')) ? rep + nom : rep + QLatin1Char('/') + nom;
+QString prefixeDe(const QString& rep) {
+    return rep.endsWith(QLatin1Char('/')) ? rep : rep + QLatin1Char('/');
 }
 
 QString sansEspacesFinales(QString t) {
@@ -84,6 +98,60 @@ QString sansEspacesFinales(QString t) {
     return t;
 }
 
+// The engine's comparison of texts without case: ASCII letters folded, bytes compared, then lengths.
+int comparerSansCasse(QByteArrayView a, QByteArrayView b) {
+    const auto plie = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+    };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (const int x = int(plie(a[i])), y = int(plie(b[i])); x != y)
+            return x < y ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// Reads the rows of the query into fiches; its fields Rep, Nom, Type and Valide start at column c.
+// With c > 0 the first two columns are "the key is text" and the key: false as soon as a key is not
+// text or not after the one before (the rows are then not in key order as read).
+bool lireLignes(SqliteStatement& requete, int c, std::vector<FicheCatalogue>& fiches) {
+    QString rep;
+    QString type;
+    QByteArray repLu;
+    QByteArray typeLu;
+    QByteArray clef;
+    bool premier = true;
+    // A missing field (null) and an empty one read back differently.
+    const auto change = [](QByteArrayView lu, const QByteArray& avant) {
+        return lu.isNull() != avant.isNull() || lu != avant;
+    };
+    while (requete.step()) {
+        if (c > 0) {
+            const QByteArrayView k = requete.utf8View(1);
+            if (requete.integer(0) != 1 || k.contains('\0') || (!premier && comparerSansCasse(clef, k) >= 0))
+                return false;
+            // The key kept in one buffer: no allocation a row.
+            clef.resize(k.size());
+            if (!k.isEmpty())
+                std::memcpy(clef.data(), k.data(), std::size_t(k.size()));
+        }
+        // Rows of one folder share its text, and rows of one type theirs: converted when the stored
+        // text changes.
+        if (const QByteArrayView r = requete.utf8View(c); premier || change(r, repLu)) {
+            repLu = r.toByteArray();
+            rep = sansEspacesFinales(requete.textUtf8(c));
+        }
+        if (const QByteArrayView t = requete.utf8View(c + 2); premier || change(t, typeLu)) {
+            typeLu = t.toByteArray();
+            type = requete.textUtf8(c + 2);
+        }
+        premier = false;
+        fiches.push_back(
+            {rep, sansEspacesFinales(requete.textUtf8(c + 1)), type, int(requete.integer(c + 3))});
+    }
+    return true;
+}
+
 } // namespace
 
 namespace MarcheCatalogue {
@@ -92,16 +160,19 @@ bool lireFiches(const QString& cheminCatalogue, std::vector<FicheCatalogue>& fic
     try {
         SqliteDatabase base(cheminCatalogue, SqliteDatabase::Mode::ReadOnly);
         // The four fields the tools use, in key order: stored names read back without trailing spaces.
-        SqliteStatement requete(base, "SELECT Rep, Nom, Type, Valide FROM Table1 ORDER BY Clef");
-        QString rep;
-        while (requete.step()) {
-            // Rows of one folder share its text.
-            QString r = sansEspacesFinales(requete.text(0));
-            if (r != rep)
-                rep = std::move(r);
-            fiches.push_back(
-                {rep, sansEspacesFinales(requete.text(1)), requete.text(2), int(requete.integer(3))});
+        // The numbering pass leaves the rows in key order: they are read as stored, each key checked
+        // against the one before as the engine sorts them (text, letters of any case alike), and only
+        // when one is out of order, or not text, does the engine sort them all.
+        const std::size_t debut = fiches.size();
+        {
+            SqliteStatement requete(base,
+                                    "SELECT typeof(Clef) = 'text', Clef, Rep, Nom, Type, Valide FROM Table1");
+            if (lireLignes(requete, 2, fiches))
+                return true;
         }
+        fiches.resize(debut);
+        SqliteStatement requete(base, "SELECT Rep, Nom, Type, Valide FROM Table1 ORDER BY Clef");
+        lireLignes(requete, 0, fiches);
         return true;
     } catch (const SqliteError& e) {
         if (erreur)
@@ -123,15 +194,21 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
     };
     std::vector<Fichier> fichiers;
     fichiers.reserve(fiches.size());
+    // The records of a folder mostly follow one another: its index is looked up once for them.
+    int dernier = -1;
     for (const FicheCatalogue& f : fiches) {
-        auto it = indexDossiers.constFind(f.rep);
-        if (it == indexDossiers.constEnd()) {
-            it = indexDossiers.insert(f.rep, int(dossiers.size()));
-            dossiers.push_back({});
-            dossiers.back().rep = f.rep;
-            lister(dossiers.back());
+        if (dernier < 0 || f.rep != dossiers[dernier].rep) {
+            auto it = indexDossiers.constFind(f.rep);
+            if (it == indexDossiers.constEnd()) {
+                it = indexDossiers.insert(f.rep, int(dossiers.size()));
+                dossiers.push_back({});
+                dossiers.back().rep = f.rep;
+                dossiers.back().prefixe = prefixeDe(f.rep);
+                lister(dossiers.back());
+            }
+            dernier = *it;
         }
-        Dossier& d = dossiers[*it];
+        Dossier& d = dossiers[dernier];
         QString nom = CheminMedia::nomReel(f.nom);
         QString disque = nomSurDisque(d, nom, f.type);
         if (disque.isEmpty()) {
@@ -139,28 +216,30 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
             continue;
         }
         d.sources.insert(disque);
-        fichiers.push_back({&f, *it, std::move(nom), std::move(disque)});
+        fichiers.push_back({&f, dernier, std::move(nom), std::move(disque)});
     }
 
     const auto planifierFichier = [&](Dossier& d, const QString& surDisque, qsizetype longueurBase,
                                       const QString& nouveauBase) {
-        const QString nouveau = nouveauBase + surDisque.mid(longueurBase);
+        QString nouveau = avecSuite(nouveauBase, surDisque, longueurBase);
         if (nouveau == surDisque)
             return;
         // A name given twice is planned all the same: the check refuses it before any rename.
-        p.plan.ajouter(joindre(d.rep, surDisque), joindre(d.rep, nouveau));
-        d.reserves.insert(nouveau);
+        p.plan.ajouter(d.prefixe + surDisque, d.prefixe + nouveau);
+        d.reserves.insert(std::move(nouveau));
     };
 
     // One new name per base name and folder, so a photo and its comment stay together.
     int compte = 0;
     for (const Fichier& f : fichiers) {
         Dossier& d = dossiers[f.dossier];
-        auto it = d.nouveaux.find(f.nom);
-        if (it == d.nouveaux.end()) {
+        // One look-up: a base name seen for the first time enters the table empty.
+        const qsizetype connus = d.nouveaux.size();
+        std::optional<QString>& nouveau = d.nouveaux[f.nom];
+        if (d.nouveaux.size() != connus) {
             std::optional<QString> n = regle(*f.fiche, f.nom);
             if (n && *n != f.nom && secours) {
-                const QString cible = *n + f.surDisque.mid(f.nom.size());
+                const QString cible = avecSuite(*n, f.surDisque, f.nom.size());
                 const bool libre = !n->isEmpty() && !d.reserves.contains(cible) &&
                                    (!d.noms.contains(cible) || d.sources.contains(cible));
                 if (!libre)
@@ -168,17 +247,17 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
             }
             if (n && *n != f.nom)
                 ++compte;
-            it = d.nouveaux.insert(f.nom, std::move(n));
+            nouveau = std::move(n);
         }
-        if (!*it || **it == f.nom)
+        if (!nouveau || *nouveau == f.nom)
             continue;
-        planifierFichier(d, f.surDisque, f.nom.size(), **it);
+        planifierFichier(d, f.surDisque, f.nom.size(), *nouveau);
         // Comments the catalogue does not hold (text files when their option is off) follow their photo.
         if (!d.commentaires.isEmpty() && !estTypeCommentaire(f.fiche->type)) {
             const QString base = f.surDisque.left(f.nom.size());
             for (const QString& c : d.commentaires.value(base))
                 if (!d.sources.contains(c))
-                    planifierFichier(d, c, base.size(), **it);
+                    planifierFichier(d, c, base.size(), *nouveau);
         }
     }
 

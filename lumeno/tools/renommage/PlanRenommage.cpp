@@ -23,26 +23,39 @@ QString nomTemporaire(const QString& chemin, int numero) {
 } // namespace
 
 void PlanRenommage::ajouter(const QString& ancien, const QString& nouveau) {
-    if (ancien == nouveau || sources_.contains(ancien))
+    if (ancien == nouveau)
+        return;
+    // One look-up: a source already planned leaves the set as it was.
+    const qsizetype avant = sources_.size();
+    sources_.insert(ancien);
+    if (sources_.size() == avant)
         return;
     renommages_.append({ancien, nouveau});
-    sources_.insert(ancien);
 }
 
-bool PlanRenommage::existe(const QString& chemin) const {
+bool PlanRenommage::existe(const QString& chemin, DernierDossier& dernier) const {
     if (avecPresents_) {
         const qsizetype i = chemin.lastIndexOf(QLatin1Char('/'));
-        const auto d = presents_.constFind(i <= 0 ? QStringLiteral("/") : chemin.left(i));
-        if (d != presents_.constEnd())
-            return d->contains(chemin.mid(i + 1));
+        // The renames of a folder follow one another: its entry is looked up once for them.
+        const QStringView dossier = i <= 0 ? QStringView(u"/") : QStringView(chemin).left(i);
+        if (!dernier.valide || dossier != dernier.dossier) {
+            // Views on the path itself: the look-ups copy nothing.
+            dernier.entree = presents_.constFind(QString::fromRawData(dossier.data(), dossier.size()));
+            dernier.dossier = dossier;
+            dernier.valide = true;
+        }
+        if (dernier.entree != presents_.constEnd())
+            return dernier.entree->contains(
+                QString::fromRawData(chemin.constData() + i + 1, chemin.size() - i - 1));
     }
     return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink();
 }
 
 QList<RenommageRefuse> PlanRenommage::verifier() const {
     QList<RenommageRefuse> refus;
-    QHash<QString, qsizetype> cibles;
+    QHash<QString, qsizetype> cibles; // target -> 1 + index of the rename that claims it
     cibles.reserve(renommages_.size());
+    DernierDossier dernier;
     for (qsizetype i = 0; i < renommages_.size(); ++i) {
         const Renommage& r = renommages_[i];
         // Same folder, compared in place; a valid last component.
@@ -55,13 +68,16 @@ QList<RenommageRefuse> PlanRenommage::verifier() const {
                 {r, RenommageSur::Issue::NomInvalide, RenommageSur::texte(RenommageSur::Issue::NomInvalide)});
             continue;
         }
-        if (auto deja = cibles.constFind(r.nouveau); deja != cibles.constEnd()) {
-            refus.append({r, RenommageSur::Issue::CibleExiste,
-                          QStringLiteral("même nouveau nom que ") + nomFichier(renommages_[*deja].ancien)});
+        // One look-up: a new target gets 0 and takes its index; a claimed one keeps the first.
+        qsizetype& premier = cibles[r.nouveau];
+        if (premier != 0) {
+            refus.append(
+                {r, RenommageSur::Issue::CibleExiste,
+                 QStringLiteral("même nouveau nom que ") + nomFichier(renommages_[premier - 1].ancien)});
             continue;
         }
-        cibles.insert(r.nouveau, i);
-        if (!sources_.contains(r.nouveau) && existe(r.nouveau))
+        premier = i + 1;
+        if (!sources_.contains(r.nouveau) && existe(r.nouveau, dernier))
             refus.append(
                 {r, RenommageSur::Issue::CibleExiste, RenommageSur::texte(RenommageSur::Issue::CibleExiste)});
     }
@@ -72,6 +88,8 @@ BilanRenommage PlanRenommage::executer(SiEchec siEchec) const {
     BilanRenommage bilan;
     // Every move actually made, in order, for an undo.
     QList<Renommage> journal;
+    journal.reserve(renommages_.size());
+    bilan.faits.reserve(renommages_.size());
     bool arret = false;
 
     const auto annuler = [&] {

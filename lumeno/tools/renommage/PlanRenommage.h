@@ -60,7 +60,13 @@ public:
     BilanRenommage executer(SiEchec siEchec) const;
 
 private:
-    bool existe(const QString& chemin) const;
+    // The folder of the last target looked up in presents_, kept for the next target.
+    struct DernierDossier {
+        QStringView dossier;
+        QHash<QString, QSet<QString>>::const_iterator entree;
+        bool valide = false;
+    };
+    bool existe(const QString& chemin, DernierDossier& dernier) const;
 
     QList<Renommage> renommages_;
     QSet<QString> sources_;

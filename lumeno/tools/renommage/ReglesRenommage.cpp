@@ -2,14 +2,36 @@
 
 #include "Nombres.h"
 
+#include <algorithm>
+
 using Nombres::caractere;
-using Nombres::milieu;
 
 namespace {
 
 // Characters from a 1-based position to the end (empty past the end).
 QString depuis(const QString& t, int position) {
     return position > t.size() ? QString() : t.mid(position - 1);
+}
+
+// The same, appended to a name being built: the rules below build each name in one allocation.
+void ajouterDepuis(QString& out, QStringView t, int position) {
+    if (position <= t.size())
+        out.append(t.mid(position - 1));
+}
+
+// Nombres::milieu appended: positions past the end give blanks.
+void ajouterMilieu(QString& out, QStringView t, int position, int longueur) {
+    if (longueur <= 0)
+        return;
+    // The characters inside the text in one piece, the blanks before and after it one by one.
+    const qint64 debut = std::max<qint64>(position, 1);
+    const qint64 fin = std::min<qint64>(qint64(position) + longueur - 1, t.size());
+    for (qint64 p = position; p < debut && p < qint64(position) + longueur; ++p)
+        out.append(QLatin1Char(' '));
+    if (debut <= fin)
+        out.append(t.mid(debut - 1, fin - debut + 1));
+    for (qint64 p = std::max(fin + 1, debut); p < qint64(position) + longueur; ++p)
+        out.append(QLatin1Char(' '));
 }
 
 bool chiffre(QChar c) {
@@ -69,19 +91,28 @@ std::optional<QString> CompteurNumerique::renommer(const QString& nom) {
 std::optional<QString> versFormatDeclare(const QString& nom, const FormatDeclare& f, const QString& dossier) {
     if (!f.declare || f.chiffresAnnee != 4)
         return std::nullopt;
-    const QString annee = milieu(nom, 1, 4);
-    const QString mois = milieu(nom, 6, 2);
+    QString nouveau;
     if (f.positionMois == 5) {
-        if (f.positionJour == 7 && caractere(nom, 8) == QLatin1Char('-'))
-            return annee + mois + depuis(nom, 9);
-        return annee + depuis(nom, 6);
+        nouveau.reserve(nom.size() + 4);
+        ajouterMilieu(nouveau, nom, 1, 4);
+        if (f.positionJour == 7 && caractere(nom, 8) == QLatin1Char('-')) {
+            ajouterMilieu(nouveau, nom, 6, 2);
+            ajouterDepuis(nouveau, nom, 9);
+        } else {
+            ajouterDepuis(nouveau, nom, 6);
+        }
+        return nouveau;
     }
     const int m = f.positionMois;
     const int y = f.positionAnnee;
     // A month placed after the year, or no month at all, cannot be written back.
     if (y < m || m <= 1)
         return std::nullopt;
-    const QString nouveau = QString(m - 1, QLatin1Char('o')) + mois + annee + depuis(nom, 8);
+    nouveau.reserve(m - 1 + 6 + nom.size());
+    nouveau.fill(QLatin1Char('o'), m - 1);
+    ajouterMilieu(nouveau, nom, 6, 2);
+    ajouterMilieu(nouveau, nom, 1, 4);
+    ajouterDepuis(nouveau, nom, 8);
     if (dossier.size() + 1 + nouveau.size() < y)
         return std::nullopt;
     return nouveau;
@@ -90,19 +121,30 @@ std::optional<QString> versFormatDeclare(const QString& nom, const FormatDeclare
 std::optional<QString> depuisFormatDeclare(const QString& nom, const FormatDeclare& f) {
     if (!f.declare || f.chiffresAnnee != 4)
         return std::nullopt;
+    QString nouveau;
+    nouveau.reserve(nom.size() + 8);
     if (f.positionMois == 5) {
         if (f.positionJour == 7)
             return std::nullopt;
-        const bool tiret7 = caractere(nom, 7) == QLatin1Char('-');
-        return milieu(nom, 1, 4) + QLatin1Char('-') + milieu(nom, 5, 2) +
-               (tiret7 ? QString() : QStringLiteral("-")) + depuis(nom, 7);
+        ajouterMilieu(nouveau, nom, 1, 4);
+        nouveau.append(QLatin1Char('-'));
+        ajouterMilieu(nouveau, nom, 5, 2);
+        if (caractere(nom, 7) != QLatin1Char('-'))
+            nouveau.append(QLatin1Char('-'));
+        ajouterDepuis(nouveau, nom, 7);
+        return nouveau;
     }
     const int m = f.positionMois;
     const int y = f.positionAnnee;
     if (m <= 0)
         return std::nullopt;
     const int reste = y < m ? m + 2 : y + 4;
-    return milieu(nom, y, 4) + QLatin1Char('-') + milieu(nom, m, 2) + QLatin1Char('-') + depuis(nom, reste);
+    ajouterMilieu(nouveau, nom, y, 4);
+    nouveau.append(QLatin1Char('-'));
+    ajouterMilieu(nouveau, nom, m, 2);
+    nouveau.append(QLatin1Char('-'));
+    ajouterDepuis(nouveau, nom, reste);
+    return nouveau;
 }
 
 QString enleverDate(const QString& nom) {

@@ -90,8 +90,9 @@ Issue renommer(const QString& ancien, const QString& nouveau, QString* erreur) {
 }
 
 Issue renommerVerifie(const QString& ancien, const QString& nouveau, QString* erreur) {
-    const QByteArray a = QFile::encodeName(ancien);
-    const QByteArray b = QFile::encodeName(nouveau);
+    // File names are UTF-8, as QFile::encodeName makes them on Linux, by the direct converter.
+    const QByteArray a = ancien.toUtf8();
+    const QByteArray b = nouveau.toUtf8();
     int e = renommerSansRemplacer(a, b);
     // A change of case on a file system that ignores case: the "target" is the file itself.
     if (e == EEXIST && a != b && memeFichier(a, b))

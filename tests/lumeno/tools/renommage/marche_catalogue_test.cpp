@@ -149,3 +149,43 @@ TEST(MarcheCatalogue, FichiersRetrouvesMalgreLaCasseEtLesAbsents) {
     EXPECT_EQ(p.plan.executer(PlanRenommage::SiEchec::Continuer).nombreFaits(), 2);
     EXPECT_EQ(a.noms("P"), QStringList({"Mer-x.JpG", "clip-x.mpeg"}));
 }
+
+TEST(MarcheCatalogue, FichesLuesDansLOrdreDesClefs) {
+    // Rows as stored, and the key order the walk must follow: letters of any case alike, a key
+    // missing sorted first; stored in key order or out of it.
+    struct Cas {
+        QStringList clefs; // in stored order; "" for a missing key
+        QStringList ordre; // the names (the key, or "sans-clef") in key order
+    };
+    const QList<Cas> cas = {
+        {{"a1", "B2", "c3"}, {"a1", "B2", "c3"}},
+        {{"c3", "a1", "B2"}, {"a1", "B2", "c3"}},
+        {{"b", "A", "C"}, {"A", "b", "C"}},
+        {{"k2", "", "k1"}, {"sans-clef", "k1", "k2"}},
+    };
+    for (const Cas& c : cas) {
+        DossierTest d;
+        const QString chemin = d.chemin("Lumeno1.mdb");
+        Catalogue::creer(chemin);
+        {
+            Catalogue cat(chemin);
+            for (const QString& k : c.clefs) {
+                ActPhoto a;
+                if (!k.isEmpty())
+                    a.Clef = k;
+                a.Nom = k.isEmpty() ? QStringLiteral("sans-clef") : k;
+                a.Rep = d.chemin("P");
+                a.Type = "jpg";
+                ASSERT_TRUE(cat.BddEcrit(a));
+            }
+        }
+        std::vector<FicheCatalogue> fiches;
+        ASSERT_TRUE(MarcheCatalogue::lireFiches(chemin, fiches));
+        QStringList noms;
+        for (const FicheCatalogue& f : fiches)
+            noms << f.nom;
+        EXPECT_EQ(noms, c.ordre) << c.clefs.join(',').toStdString();
+        for (const FicheCatalogue& f : fiches)
+            EXPECT_EQ(f.rep, d.chemin("P"));
+    }
+}
