@@ -431,8 +431,9 @@ TEST(ProgrammeConstats, AnUnreadableRecordStopsTheSlideshowAndSendsToTheConfigur
     auto* musique = p.trouver<QCheckBox>("ConfigCheck8");
     ASSERT_NE(musique, nullptr);
     ASSERT_FALSE(f.demarrage().reglages().ConfigCheck8) << "music allowed by the settings";
-    if (!f.controles().Timer1->isActive())
+    if (!f.controles().Timer1->isActive()) {
         ASSERT_TRUE(p.cliquer("Marche"));
+    }
     p.tick();
     EXPECT_EQ(p.message(), "Erreur 1-ActPhotoRep-Dune-jpg-");
     EXPECT_EQ(p.messageBas(), "Erreur de lecture de La Base de Données. Il faut aller dans Config.");
@@ -467,8 +468,9 @@ TEST(ProgrammeConstats, OpeningTheConfigurationForgetsTheSearchWords) {
             ASSERT_TRUE(p.cliquer("AnnulConfig"));
         }
         QStringList vus;
-        if (!f.controles().Timer1->isActive())
+        if (!f.controles().Timer1->isActive()) {
             ASSERT_TRUE(p.cliquer("Marche"));
+        }
         vus << nom();
         for (int i = 0; i < 3; ++i) {
             p.tick();
@@ -522,8 +524,9 @@ TEST(ProgrammeConstats, APhotoOpenedAloneKeepsItsCaptionsOffUntilTheSearch) {
     FenetrePrincipale& f = p.demarrerDepuis(p.chemin("Photos/Vacances"), {"Dune.jpg"});
     QLabel* bas = f.controles().MessageBas;
     EXPECT_FALSE(bas->isVisible());
-    if (!f.controles().Timer1->isActive())
+    if (!f.controles().Timer1->isActive()) {
         ASSERT_TRUE(p.cliquer("Marche"));
+    }
     p.tick();
     p.tick();
     EXPECT_FALSE(bas->isVisible()) << bas->text().toStdString();

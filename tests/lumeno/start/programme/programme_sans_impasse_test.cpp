@@ -54,6 +54,7 @@ const std::vector<EcranParcouru>& ecrans() {
          },
          {}},
         {"FormGraphe", [](ProgrammeLumeno& p) { return p.choisirMenu("OuvreStatistiques2"); }, {}},
+        {"Frame6", [](ProgrammeLumeno& p) { return p.choisirMenu("OuvreAide2"); }, {}},
         {"Frame3", [](ProgrammeLumeno& p) { return p.choisirMenu("GenerateurHtml"); }, {}},
         {"FrameExport", [](ProgrammeLumeno& p) { return p.choisirMenu("ExportPhotos"); }, {}},
         {"Form4", [](ProgrammeLumeno& p) { return p.cliquer("Miniature"); }, {}},
