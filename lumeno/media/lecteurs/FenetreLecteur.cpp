@@ -43,6 +43,13 @@ FenetreLecteur::FenetreLecteur(DrapeauxLecture& drapeaux, LiensLecteur liens, QW
     });
     connect(suiteAVI_, &QPushButton::clicked, this, &FenetreLecteur::SuiteAVI_Click);
     connect(recherche3_, &QPushButton::clicked, this, &FenetreLecteur::Recherche3_Click);
+    // The video draws in a native window of its own, above every ordinary sibling: the bar of the
+    // window, which the picture overlaps, gets native windows too, stacked above the picture, or the
+    // buttons would stay hidden behind the video.
+    for (QWidget* w : {static_cast<QWidget*>(messageVideo_), static_cast<QWidget*>(suiteAVI_),
+                       static_cast<QWidget*>(recherche3_)})
+        w->setAttribute(Qt::WA_NativeWindow);
+    leverBarre();
     connect(lecteur_, &QMediaPlayer::mediaStatusChanged, this, &FenetreLecteur::surStatut);
     // An error, even one reported long after the start, ends the playback like its end would: the
     // main window must never stay hidden.
@@ -119,6 +126,13 @@ void FenetreLecteur::CommenceVideoAVI(const QString& chemin, const QString& nom,
     chargement_->start();
 }
 
+// The bar above the picture, whose native window may have been made after the bar's.
+void FenetreLecteur::leverBarre() {
+    for (QWidget* w : {static_cast<QWidget*>(messageVideo_), static_cast<QWidget*>(suiteAVI_),
+                       static_cast<QWidget*>(recherche3_)})
+        w->raise();
+}
+
 void FenetreLecteur::modeVideo() {
     const bool etaitSono = modeSono_;
     modeSono_ = false;
@@ -149,6 +163,7 @@ void FenetreLecteur::modeVideo() {
         p->hide();
     show();
     raise();
+    leverBarre();
 }
 
 void FenetreLecteur::modeSon() {

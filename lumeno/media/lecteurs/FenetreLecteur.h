@@ -46,6 +46,7 @@ protected:
 
 private:
     void modeVideo();
+    void leverBarre();
     void modeSon();
     void armer(int etat, int delaiMs);
     void VerifieLecteur();

@@ -251,3 +251,26 @@ TEST(FenetreLecteur, SearchButtonDuringAVideoGivesTheMainWindowBack) {
     EXPECT_FALSE(b.directAvi);
     EXPECT_FALSE(lecteur.timer3()->isActive());
 }
+
+// The picture overlaps the bar of the window, and the video draws in a native window of its own,
+// which covers every ordinary sibling: the buttons and the name must be native windows stacked above
+// the picture, or the user sees neither "Suite" nor "Recherche" while a video plays.
+TEST(FenetreLecteur, TheBarStaysAboveTheVideoPicture) {
+    Banc b;
+    const QString clip = b.d.chemin("barre.avi");
+    ASSERT_TRUE(FichiersMedia::video(clip, 30));
+    b.lecteur->CommenceVideoAVI(clip, "barre", "avi", 2004);
+    ASSERT_TRUE(b.lecteur->isVisible());
+    auto* video = b.lecteur->findChild<QWidget*>("MediaPlayer1");
+    ASSERT_NE(video, nullptr);
+    const QObjectList enfants = b.lecteur->children();
+    for (const char* nom : {"SuiteAVI", "Recherche3", "MessageVideo"}) {
+        auto* w = b.lecteur->findChild<QWidget*>(nom);
+        ASSERT_NE(w, nullptr) << nom;
+        EXPECT_TRUE(w->isVisible()) << nom;
+        EXPECT_TRUE(w->geometry().intersects(video->geometry())) << nom;
+        EXPECT_TRUE(w->testAttribute(Qt::WA_NativeWindow)) << nom;
+        EXPECT_GT(enfants.indexOf(w), enfants.indexOf(video)) << nom;
+    }
+    b.lecteur->FinLecture();
+}

@@ -395,3 +395,49 @@ TEST(AssemblageMedia, ExplorerPlaysAFolderFromTheDoubleClickedFile) {
     cliquer(&f, "Arriere");
     ASSERT_TRUE(attendre([&] { return affiche(f) == "3"; })) << affiche(f).toStdString();
 }
+
+// A WAV sound holds the ambiance back for 30 photos, wherever it comes in the slideshow: without
+// it the first check would start a music after 7 photos.
+TEST(AssemblageMedia, WavSoundHoldsAmbianceBackForThirtyPhotos) {
+    DossierTest musiques;
+    const QString musique = musiques.chemin("m1.mp3");
+    ASSERT_TRUE(FichiersMedia::son(musique, 0.3));
+    Options o;
+    o.musique = true;
+    o.musiqueAmbiance = true;
+    o.lignesMusiques = {"1" + musique};
+    for (const int avant : {0, 3}) {
+        SCOPED_TRACE(testing::Message() << avant << " photos before the WAV");
+        QList<Element> l = photos(avant);
+        l.append(Element{"cri", "wav"});
+        for (int i = avant + 1; i <= avant + 31; ++i)
+            l.append({"p" + QString::number(i), "jpg"});
+        Programme prog(l, o);
+        FenetrePrincipale& f = prog.demarrer();
+        auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+        auto* son = f.findChild<QMediaPlayer*>("MMControl1");
+        ASSERT_NE(son, nullptr);
+        const auto montrer = [&](int i) {
+            tick(f);
+            return attendre([&] { return affiche(f) == "p" + QString::number(i); });
+        };
+        for (int i = 1; i <= avant; ++i)
+            ASSERT_TRUE(montrer(i)) << i << " " << affiche(f).toStdString();
+        tick(f);
+        EXPECT_EQ(son->source().toLocalFile(), prog.rep + "/cri.wav");
+        EXPECT_TRUE(f.controles().Timer1->isActive());
+        EXPECT_TRUE(f.isVisible());
+        // 29 photos after the sound: still no music, the slideshow goes on.
+        for (int i = avant + 1; i <= avant + 29; ++i) {
+            ASSERT_TRUE(montrer(i)) << i << " " << affiche(f).toStdString();
+            ASSERT_FALSE(lecteur->enLecture()) << "music after " << i - avant << " photos";
+        }
+        EXPECT_TRUE(f.controles().Timer1->isActive());
+        // The 30th photo brings the check, and the music starts (its start clears the message).
+        tick(f);
+        ASSERT_TRUE(lecteur->enLecture());
+        EXPECT_TRUE(lecteur->ModeSono());
+        EXPECT_EQ(lecteur->lecteur()->source().toLocalFile(), musique);
+        EXPECT_TRUE(f.controles().Timer1->isActive());
+    }
+}
