@@ -6,6 +6,7 @@
 #include "CurseurCatalogue.h"
 #include "Selection.h"
 #include "Sqlite.h"
+#include "TempsBanc.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -44,18 +45,9 @@ void remplir(Catalogue& catalogue) {
     transaction.commit();
 }
 
-template <typename F> double meilleurTemps(int tours, F f) {
-    double meilleur = 1e9;
-    for (int t = 0; t < tours; ++t) {
-        QElapsedTimer chrono;
-        chrono.start();
-        f();
-        meilleur = std::min(meilleur, chrono.nsecsElapsed() / 1e6);
-    }
-    return meilleur;
-}
-
 } // namespace
+
+using TempsBanc::meilleurTemps;
 
 int main() {
     QTemporaryDir dossier;

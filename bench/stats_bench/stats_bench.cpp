@@ -8,6 +8,7 @@
 #include "ClasseurStatistiques.h"
 #include "ComptageAnnees.h"
 #include "Sqlite.h"
+#include "TempsBanc.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,17 +46,6 @@ void remplir(Catalogue& catalogue) {
         catalogue.BddEcrit(act, i);
     }
     transaction.commit();
-}
-
-template <typename F> double meilleurTemps(int tours, F f) {
-    double meilleur = 1e9;
-    for (int t = 0; t < tours; ++t) {
-        QElapsedTimer chrono;
-        chrono.start();
-        f();
-        meilleur = std::min(meilleur, chrono.nsecsElapsed() / 1e6);
-    }
-    return meilleur;
 }
 
 // The same rows as the workbook, as comma-separated text.
@@ -108,6 +98,8 @@ int classeurReel(const QString& dossier, const QString& sortie) {
 }
 
 } // namespace
+
+using TempsBanc::meilleurTemps;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -7,7 +7,6 @@
 #include "AssemblageMedia.h"
 #include "AssemblageOutils.h"
 #include "AssemblagePublication.h"
-#include "AssemblageTexte.h"
 #include "DemarrageVeille.h"
 #include "EcranConfig.h"
 #include "FenetrePrincipale.h"
@@ -130,7 +129,6 @@ void assemblerEcrans(FenetrePrincipale& fenetre) {
     assemblerVeille(fenetre);
     assemblerConfiguration(fenetre);
     installerEcransOutils(fenetre);
-    assemblerCadreTexte(fenetre);
     assemblerDiaporama(fenetre);
     assemblerAide(fenetre);
     assemblerAutomatique(fenetre);
