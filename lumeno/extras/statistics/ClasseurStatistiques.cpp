@@ -1,6 +1,10 @@
 #include "ClasseurStatistiques.h"
 
+#include "ChaineTampons.h"
+#include "FeuilleLignes.h"
+#include "LectureZip.h"
 #include "Sqlite.h"
+#include "ZipEcriture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +14,7 @@
 #include <sqlite3.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -18,15 +23,16 @@ namespace ClasseurStatistiques {
 
 namespace {
 
-constexpr int kColonnesExcel = 16384;
 constexpr int kAnneesGrapheMaxi = 1000;
+// libxlsxwriter names a sheet's part after its place: "Photos" is the first sheet.
+const QByteArray kPartiePhotos = QByteArrayLiteral("xl/worksheets/sheet1.xml");
 
 // The workbook being written; closed (and freed) whatever happens.
 class Classeur {
 public:
     explicit Classeur(const QByteArray& chemin) {
         lxw_workbook_options options{};
-        // Rows go to disk as they are written: a large catalogue needs no memory for its cells.
+        // Texts go inline, as in the rows sheet: the workbook has no shared string table.
         options.constant_memory = LXW_TRUE;
         classeur_ = workbook_new_opt(chemin.constData(), &options);
     }
@@ -45,39 +51,36 @@ private:
     lxw_workbook* classeur_ = nullptr;
 };
 
-const char* texteColonne(sqlite3_stmt* q, int colonne) {
+std::string_view texteColonne(sqlite3_stmt* q, int colonne) {
     const unsigned char* t = sqlite3_column_text(q, colonne);
-    return t ? reinterpret_cast<const char*>(t) : "";
+    return t ? std::string_view(reinterpret_cast<const char*>(t),
+                                std::size_t(sqlite3_column_bytes(q, colonne)))
+             : std::string_view();
 }
 
-// Writes the words of a Mots text from column 7 on.
-void ecrireMots(lxw_worksheet* feuille, lxw_row_t ligne, const char* motsTexte, std::string& mot) {
-    if (motsTexte[0] == '_' && motsTexte[1] == '\0')
+// The words of a Mots text, one a column from column 7 on; each "-" ends a word.
+void ecrireMots(FeuilleLignes& feuille, std::string_view mots) {
+    if (mots == "_")
         return;
-    lxw_col_t colonne = 6;
-    mot.clear();
-    for (const char* p = motsTexte; *p; ++p) {
-        if (*p != '-') {
-            mot.push_back(*p);
-            continue;
+    int colonne = 6;
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i < mots.size() && colonne < FeuilleLignes::kColonnesMaxi; ++i) {
+        if (mots[i] == '-') {
+            feuille.texte(colonne++, mots.substr(debut, i - debut));
+            debut = i + 1;
         }
-        if (colonne >= kColonnesExcel)
-            return;
-        if (!mot.empty())
-            worksheet_write_string(feuille, ligne, colonne, mot.c_str(), nullptr);
-        ++colonne;
-        mot.clear();
     }
 }
 
-void ecrireEntete(lxw_worksheet* feuille, qint64 nombre) {
+void ecrireEntete(FeuilleLignes& feuille, qint64 nombre) {
+    feuille.ligne();
     const char* premieres[] = {"Qte", "Annee", "Mois", "Dossier", "Nom", "Type"};
-    for (lxw_col_t c = 0; c < 6; ++c)
-        worksheet_write_string(feuille, 0, c, premieres[c], nullptr);
+    for (int c = 0; c < 6; ++c)
+        feuille.texte(c, premieres[c]);
     for (int i = 1; i <= kMotsEntete; ++i)
-        worksheet_write_string(feuille, 0, lxw_col_t(5 + i), ("Mots-" + std::to_string(i)).c_str(), nullptr);
-    worksheet_write_string(feuille, 0, kColonneNombreLignes - 1, "Nbr lignes", nullptr);
-    worksheet_write_number(feuille, 0, kColonneNombreLignes, double(nombre), nullptr);
+        feuille.texte(5 + i, "Mots-" + std::to_string(i));
+    feuille.texte(kColonneNombreLignes - 1, "Nbr lignes");
+    feuille.nombre(kColonneNombreLignes, nombre);
 }
 
 // The chart's data: the undated records when there are any, then every year from the smallest
@@ -126,13 +129,86 @@ int ecrireGraphe(lxw_workbook* classeur, const std::map<qint64, qint64>& parAnne
     return int(lignes.size());
 }
 
-qint64 nombreEnregistrements(SqliteDatabase& base) {
-    SqliteStatement q(base, "SELECT COUNT(*) FROM Table1 ;");
-    return q.step() ? q.integer(0) : 0;
+std::map<qint64, qint64> compterAnnees(SqliteDatabase& base) {
+    std::map<qint64, qint64> parAnnee;
+    SqliteStatement q(base, "SELECT Annee, COUNT(*) FROM Table1 GROUP BY Annee ;");
+    while (q.step())
+        parAnnee[q.integer(0)] = q.integer(1);
+    return parAnnee;
 }
 
-QString messageErreur(lxw_error e) {
-    return QStringLiteral("Le classeur n'a pas pu être écrit (%1).").arg(QString::fromUtf8(lxw_strerror(e)));
+// The workbook without its rows: the sheet "Photos" left empty, the sheet "Graphe" and its chart.
+QString ecrireSquelette(const QByteArray& chemin, const std::map<qint64, qint64>& parAnnee,
+                        int& anneesGraphe) {
+    Classeur classeur(chemin);
+    if (!classeur.get())
+        return QStringLiteral("Le classeur n'a pas pu être créé.");
+    workbook_add_worksheet(classeur.get(), "Photos");
+    anneesGraphe = ecrireGraphe(classeur.get(), parAnnee);
+    if (const lxw_error e = classeur.fermer(); e != LXW_NO_ERROR)
+        return QStringLiteral("Le classeur n'a pas pu être écrit (%1).")
+            .arg(QString::fromUtf8(lxw_strerror(e)));
+    return {};
+}
+
+enum class Echec { Aucun, Lecture, Ecriture };
+
+// The rows sheet, one row a record in key order: formatted here while a second thread deflates
+// and writes what is ready.
+Echec ecrireFeuille(ZipEcriture& zip, SqliteDatabase& base, qint64 total, const Progression& progression,
+                    qint64& k) {
+    sqlite3_stmt* q = nullptr;
+    // Tri is the position in key order, and it is indexed.
+    if (sqlite3_prepare_v2(base.handle(),
+                           "SELECT Annee, Mois, Rep, Nom, Type, Mots FROM Table1 ORDER BY Tri ;", -1, &q,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(q);
+        return Echec::Lecture;
+    }
+    int rc = SQLITE_DONE;
+    bool ecrit = false;
+    std::string teteFinale;
+    {
+        ChaineTampons chaine([&zip](std::string_view d) { return zip.ajouter(d); });
+        FeuilleLignes feuille([&chaine](std::string& t) { chaine.passer(t); });
+        if (!zip.commencer(kPartiePhotos, feuille.tete())) {
+            sqlite3_finalize(q);
+            return Echec::Ecriture;
+        }
+        ecrireEntete(feuille, total);
+        k = 0;
+        while ((rc = sqlite3_step(q)) == SQLITE_ROW && feuille.ligne()) {
+            ++k;
+            feuille.nombre(0, 1);
+            feuille.nombre(1, sqlite3_column_int64(q, 0));
+            feuille.nombre(2, sqlite3_column_int64(q, 1));
+            feuille.texte(3, texteColonne(q, 2));
+            feuille.texte(4, texteColonne(q, 3));
+            feuille.texte(5, texteColonne(q, 4));
+            ecrireMots(feuille, texteColonne(q, 5));
+            if (k % 100 == 0) {
+                if (progression)
+                    progression(k);
+                // A full disk stops the reading too.
+                if (chaine.enEchec())
+                    break;
+            }
+        }
+        feuille.terminer();
+        ecrit = chaine.finir();
+        teteFinale = feuille.tete();
+    }
+    sqlite3_finalize(q);
+    if (!ecrit)
+        return Echec::Ecriture;
+    if (rc != SQLITE_DONE)
+        return Echec::Lecture;
+    return zip.terminer(teteFinale) ? Echec::Aucun : Echec::Ecriture;
+}
+
+QString messageEcriture(const QFileInfo& cible) {
+    return QStringLiteral("Le classeur n'a pas pu être écrit dans %1 : disque plein ou écriture refusée.")
+        .arg(QDir::toNativeSeparators(cible.absolutePath()));
 }
 
 } // namespace
@@ -140,61 +216,66 @@ QString messageErreur(lxw_error e) {
 Resultat ecrire(SqliteDatabase& base, const QString& cheminClasseur, const Progression& progression) {
     Resultat r;
     const QFileInfo cible(cheminClasseur);
-    QTemporaryFile temporaire(cible.absolutePath() + QStringLiteral("/.Statistiques-XXXXXX.xlsx"));
+    const QString modele = cible.absolutePath() + QStringLiteral("/.Statistiques-XXXXXX.xlsx");
+    QTemporaryFile temporaire(modele);
+    QTemporaryFile squelette(modele);
     temporaire.setAutoRemove(true);
-    if (!temporaire.open()) {
+    if (!temporaire.open() || !squelette.open()) {
         r.erreur = QStringLiteral("Le dossier %1 n'accepte pas l'écriture du classeur.")
                        .arg(QDir::toNativeSeparators(cible.absolutePath()));
         return r;
     }
     temporaire.close();
+    squelette.close();
     const QByteArray chemin = QFile::encodeName(temporaire.fileName());
 
-    Classeur classeur(chemin);
-    if (!classeur.get()) {
-        r.erreur = QStringLiteral("Le classeur n'a pas pu être créé.");
-        return r;
-    }
-    lxw_worksheet* feuille = workbook_add_worksheet(classeur.get(), "Photos");
-    const qint64 total = nombreEnregistrements(base);
-    ecrireEntete(feuille, total);
-
-    // Tri is the position in key order, and it is indexed.
-    sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(base.handle(),
-                           "SELECT Annee, Mois, Rep, Nom, Type, Mots FROM Table1 ORDER BY Tri ;", -1, &q,
-                           nullptr) != SQLITE_OK) {
+    try {
+        // One snapshot for the counts and the rows, whatever another connection does meanwhile.
+        SqliteTransaction lecture(base);
+        const std::map<qint64, qint64> parAnnee = compterAnnees(base);
+        qint64 total = 0;
+        for (const auto& [annee, nombre] : parAnnee)
+            total += nombre;
+        if (total >= FeuilleLignes::kLignesMaxi) {
+            r.erreur = QStringLiteral("Le catalogue compte %1 enregistrements : une feuille de classeur n'en "
+                                      "tient que %2.")
+                           .arg(total)
+                           .arg(FeuilleLignes::kLignesMaxi - 1);
+            return r;
+        }
+        r.erreur = ecrireSquelette(QFile::encodeName(squelette.fileName()), parAnnee, r.anneesGraphe);
+        if (!r.erreur.isEmpty())
+            return r;
+        QFile lu(squelette.fileName());
+        const std::optional<QList<EntreeZip>> entrees =
+            lu.open(QIODevice::ReadOnly) ? LectureZip::lire(lu.readAll()) : std::nullopt;
+        if (!entrees || std::none_of(entrees->begin(), entrees->end(),
+                                     [](const EntreeZip& e) { return e.nom == kPartiePhotos; })) {
+            r.erreur = QStringLiteral("Le classeur n'a pas pu être créé.");
+            return r;
+        }
+        ZipEcriture zip(temporaire.fileName());
+        Echec echec = zip.ok() ? Echec::Aucun : Echec::Ecriture;
+        for (const EntreeZip& e : *entrees) {
+            if (echec != Echec::Aucun)
+                break;
+            if (e.nom == kPartiePhotos)
+                echec = ecrireFeuille(zip, base, total, progression, r.lignes);
+            else if (!zip.copier(e))
+                echec = Echec::Ecriture;
+        }
+        if (echec == Echec::Aucun && !zip.fermer())
+            echec = Echec::Ecriture;
+        if (echec == Echec::Lecture) {
+            r.erreur = QStringLiteral("Le catalogue n'a pas pu être lu.");
+            return r;
+        }
+        if (echec == Echec::Ecriture) {
+            r.erreur = messageEcriture(cible);
+            return r;
+        }
+    } catch (const SqliteError&) {
         r.erreur = QStringLiteral("Le catalogue n'a pas pu être lu.");
-        return r;
-    }
-    std::map<qint64, qint64> parAnnee;
-    std::string mot;
-    qint64 k = 0;
-    int rc;
-    while ((rc = sqlite3_step(q)) == SQLITE_ROW) {
-        ++k;
-        const auto ligne = lxw_row_t(k);
-        const qint64 annee = sqlite3_column_int64(q, 0);
-        ++parAnnee[annee];
-        worksheet_write_number(feuille, ligne, 0, 1, nullptr);
-        worksheet_write_number(feuille, ligne, 1, double(annee), nullptr);
-        worksheet_write_number(feuille, ligne, 2, double(sqlite3_column_int64(q, 1)), nullptr);
-        worksheet_write_string(feuille, ligne, 3, texteColonne(q, 2), nullptr);
-        worksheet_write_string(feuille, ligne, 4, texteColonne(q, 3), nullptr);
-        worksheet_write_string(feuille, ligne, 5, texteColonne(q, 4), nullptr);
-        ecrireMots(feuille, ligne, texteColonne(q, 5), mot);
-        if (k % 100 == 0 && progression)
-            progression(k);
-    }
-    sqlite3_finalize(q);
-    if (rc != SQLITE_DONE) {
-        r.erreur = QStringLiteral("Le catalogue n'a pas pu être lu.");
-        return r;
-    }
-    r.lignes = k;
-    r.anneesGraphe = ecrireGraphe(classeur.get(), parAnnee);
-    if (const lxw_error e = classeur.fermer(); e != LXW_NO_ERROR) {
-        r.erreur = messageErreur(e);
         return r;
     }
     // The finished file replaces the earlier workbook in one step.

@@ -1,0 +1,228 @@
+#include "ZipEcriture.h"
+
+#include <zlib.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr quint16 kVersion = 20;
+constexpr quint16 kDeflate = 8;
+constexpr quint16 kDescripteur = 0x0008; // sizes after the data: never written here
+constexpr quint16 kDate1980 = 0x0021;    // 1 January 1980, as the rest of the workbook
+constexpr quint32 kMaxi32 = 0xFFFFFFFF;
+constexpr std::size_t kTailleSortie = 256 * 1024;
+
+struct Octets {
+    char octets[64];
+    int n = 0;
+    void mot(quint16 v) {
+        octets[n++] = char(v & 0xFF);
+        octets[n++] = char(v >> 8);
+    }
+    void long_(quint32 v) {
+        mot(quint16(v & 0xFFFF));
+        mot(quint16(v >> 16));
+    }
+};
+
+} // namespace
+
+struct ZipEcriture::Flux {
+    z_stream z{};
+    bool initialise = false;
+    qsizetype place = 0; // in places_
+    qint64 positionTete = 0;
+    std::size_t tailleTete = 0;
+    quint32 crc = 0; // of the data after the head
+    std::vector<unsigned char> sortie = std::vector<unsigned char>(kTailleSortie);
+    ~Flux() {
+        if (initialise)
+            deflateEnd(&z);
+    }
+};
+
+ZipEcriture::ZipEcriture(const QString& chemin) : fichier_(chemin) {
+    // Unbuffered: a refused write shows at once, on the call that made it.
+    echec_ = !fichier_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+}
+
+ZipEcriture::~ZipEcriture() = default;
+
+bool ZipEcriture::ecrire(const void* octets, qint64 taille) {
+    if (!echec_ && fichier_.write(static_cast<const char*>(octets), taille) != taille)
+        echec_ = true;
+    return !echec_;
+}
+
+bool ZipEcriture::ecrireEntete(const Place& p) {
+    const EntreeZip& e = p.entree;
+    Octets o;
+    o.long_(0x04034b50);
+    o.mot(kVersion);
+    o.mot(e.drapeaux);
+    o.mot(e.methode);
+    o.mot(e.heure);
+    o.mot(e.date);
+    o.long_(e.crc);
+    o.long_(p.tailleCompressee);
+    o.long_(e.taille);
+    o.mot(quint16(e.nom.size()));
+    o.mot(0);
+    return ecrire(o.octets, o.n) && ecrire(e.nom.constData(), e.nom.size());
+}
+
+bool ZipEcriture::copier(const EntreeZip& entree) {
+    if (echec_ || flux_ || entree.nom.size() > 0xFFFF || quint64(entree.donnees.size()) > kMaxi32)
+        return echouer();
+    Place p;
+    p.entree = entree;
+    p.entree.donnees.clear();
+    p.entree.drapeaux &= quint16(~kDescripteur);
+    p.tailleCompressee = quint32(entree.donnees.size());
+    p.position = fichier_.pos();
+    places_ << p;
+    return ecrireEntete(p) && ecrire(entree.donnees.constData(), entree.donnees.size());
+}
+
+bool ZipEcriture::commencer(const QByteArray& nom, std::string_view tete) {
+    if (echec_ || flux_ || nom.size() > 0xFFFF || tete.size() > 0xFFFF)
+        return echouer();
+    auto f = std::make_unique<Flux>();
+    if (deflateInit2(&f->z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return echouer();
+    f->initialise = true;
+    Place p;
+    p.entree.nom = nom;
+    p.entree.methode = kDeflate;
+    p.entree.date = kDate1980;
+    p.position = fichier_.pos();
+    places_ << p;
+    f->place = places_.size() - 1;
+    // The sizes and the CRC are written over once known.
+    if (!ecrireEntete(p))
+        return false;
+    // A stored block that is not the last one: a zero byte (its header and the padding to the
+    // byte), then the length and its complement.
+    Octets o;
+    o.octets[o.n++] = 0;
+    o.mot(quint16(tete.size()));
+    o.mot(quint16(~tete.size()));
+    if (!ecrire(o.octets, o.n))
+        return false;
+    f->positionTete = fichier_.pos();
+    f->tailleTete = tete.size();
+    flux_ = std::move(f);
+    return ecrire(tete.data(), qint64(tete.size()));
+}
+
+bool ZipEcriture::deflater(int vidage) {
+    z_stream& z = flux_->z;
+    int rc = Z_OK;
+    do {
+        z.next_out = flux_->sortie.data();
+        z.avail_out = uInt(flux_->sortie.size());
+        rc = deflate(&z, vidage);
+        if (rc == Z_STREAM_ERROR)
+            return echouer();
+        if (!ecrire(flux_->sortie.data(), qint64(flux_->sortie.size() - z.avail_out)))
+            return false;
+    } while (z.avail_out == 0 || (vidage == Z_FINISH && rc != Z_STREAM_END));
+    return true;
+}
+
+bool ZipEcriture::ajouter(std::string_view donnees) {
+    if (echec_ || !flux_)
+        return echouer();
+    z_stream& z = flux_->z;
+    // zlib counts in 32 bits: large data go in slices.
+    while (!donnees.empty()) {
+        const std::size_t tranche = std::min<std::size_t>(donnees.size(), 1u << 30);
+        const auto* octets = reinterpret_cast<const Bytef*>(donnees.data());
+        flux_->crc = quint32(crc32(flux_->crc, octets, uInt(tranche)));
+        z.next_in = const_cast<Bytef*>(octets);
+        z.avail_in = uInt(tranche);
+        if (!deflater(Z_NO_FLUSH))
+            return false;
+        donnees.remove_prefix(tranche);
+    }
+    return true;
+}
+
+bool ZipEcriture::terminer(std::string_view teteFinale) {
+    if (echec_ || !flux_ || teteFinale.size() != flux_->tailleTete)
+        return echouer();
+    if (!deflater(Z_FINISH))
+        return false;
+    const z_stream& z = flux_->z;
+    const quint64 taille = quint64(teteFinale.size()) + z.total_in;
+    const quint64 tailleCompressee = 5 + quint64(teteFinale.size()) + z.total_out;
+    // No zip64 here: an entry of 4 GiB or more is refused rather than written wrong.
+    if (taille > kMaxi32 || tailleCompressee > kMaxi32)
+        return echouer();
+    Place& p = places_[flux_->place];
+    const quint32 crcTete =
+        quint32(crc32(0, reinterpret_cast<const Bytef*>(teteFinale.data()), uInt(teteFinale.size())));
+    p.entree.crc = quint32(crc32_combine(crcTete, flux_->crc, z_off_t(z.total_in)));
+    p.entree.taille = quint32(taille);
+    p.tailleCompressee = quint32(tailleCompressee);
+    const qint64 fin = fichier_.pos();
+    Octets o;
+    o.long_(p.entree.crc);
+    o.long_(p.tailleCompressee);
+    o.long_(p.entree.taille);
+    const bool ok = fichier_.seek(flux_->positionTete) &&
+                    ecrire(teteFinale.data(), qint64(teteFinale.size())) && fichier_.seek(p.position + 14) &&
+                    ecrire(o.octets, o.n) && fichier_.seek(fin);
+    flux_.reset();
+    return ok || echouer();
+}
+
+bool ZipEcriture::fermer() {
+    if (echec_ || flux_)
+        return echouer();
+    const qint64 debut = fichier_.pos();
+    for (const Place& p : places_) {
+        if (p.position > qint64(kMaxi32))
+            return echouer();
+        const EntreeZip& e = p.entree;
+        Octets o;
+        o.long_(0x02014b50);
+        o.mot(kVersion); // made by: MS-DOS attributes
+        o.mot(kVersion);
+        o.mot(e.drapeaux);
+        o.mot(e.methode);
+        o.mot(e.heure);
+        o.mot(e.date);
+        o.long_(e.crc);
+        o.long_(p.tailleCompressee);
+        o.long_(e.taille);
+        o.mot(quint16(e.nom.size()));
+        o.mot(0); // extra field
+        o.mot(0); // comment
+        o.mot(0); // disk
+        o.mot(0); // internal attributes
+        o.long_(0);
+        o.long_(quint32(p.position));
+        if (!ecrire(o.octets, o.n) || !ecrire(e.nom.constData(), e.nom.size()))
+            return false;
+    }
+    const qint64 taille = fichier_.pos() - debut;
+    if (places_.size() > 0xFFFF || debut > qint64(kMaxi32))
+        return echouer();
+    Octets o;
+    o.long_(0x06054b50);
+    o.mot(0);
+    o.mot(0);
+    o.mot(quint16(places_.size()));
+    o.mot(quint16(places_.size()));
+    o.long_(quint32(taille));
+    o.long_(quint32(debut));
+    o.mot(0);
+    if (!ecrire(o.octets, o.n))
+        return false;
+    fichier_.close();
+    if (fichier_.error() != QFileDevice::NoError)
+        echec_ = true;
+    return !echec_;
+}
