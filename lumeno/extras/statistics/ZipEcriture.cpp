@@ -1,6 +1,8 @@
 #include "ZipEcriture.h"
 
-#include <zlib.h>
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
+#include <zlib.h> // crc32_combine
 
 #include <cstring>
 
@@ -29,17 +31,15 @@ struct Octets {
 } // namespace
 
 struct ZipEcriture::Flux {
-    z_stream z{};
-    bool initialise = false;
+    isal_zstream z{};
+    std::vector<uint8_t> memoire = std::vector<uint8_t>(ISAL_DEF_LVL1_DEFAULT);
+    std::vector<uint8_t> sortie = std::vector<uint8_t>(kTailleSortie);
     qsizetype place = 0; // in places_
     qint64 positionTete = 0;
     std::size_t tailleTete = 0;
-    quint32 crc = 0; // of the data after the head
-    std::vector<unsigned char> sortie = std::vector<unsigned char>(kTailleSortie);
-    ~Flux() {
-        if (initialise)
-            deflateEnd(&z);
-    }
+    quint32 crc = 0;    // of the data after the head
+    quint64 entree = 0; // their size
+    quint64 compresse = 0;
 };
 
 ZipEcriture::ZipEcriture(const QString& chemin) : fichier_(chemin) {
@@ -89,9 +89,14 @@ bool ZipEcriture::commencer(const QByteArray& nom, std::string_view tete) {
     if (echec_ || flux_ || nom.size() > 0xFFFF || tete.size() > 0xFFFF)
         return echouer();
     auto f = std::make_unique<Flux>();
-    if (deflateInit2(&f->z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return echouer();
-    f->initialise = true;
+    // ISA-L's fastest level: deflating is most of the time of a large entry, and zlib's fastest level
+    // is several times slower for a slightly smaller file.
+    isal_deflate_init(&f->z);
+    f->z.level = 1;
+    f->z.level_buf = f->memoire.data();
+    f->z.level_buf_size = uint32_t(f->memoire.size());
+    f->z.gzip_flag = IGZIP_DEFLATE; // raw deflate, as a zip entry holds it
+    f->z.flush = NO_FLUSH;
     Place p;
     p.entree.nom = nom;
     p.entree.methode = kDeflate;
@@ -116,33 +121,34 @@ bool ZipEcriture::commencer(const QByteArray& nom, std::string_view tete) {
     return ecrire(tete.data(), qint64(tete.size()));
 }
 
-bool ZipEcriture::deflater(int vidage) {
-    z_stream& z = flux_->z;
-    int rc = Z_OK;
+bool ZipEcriture::deflater(bool fin) {
+    isal_zstream& z = flux_->z;
+    z.end_of_stream = fin ? 1 : 0;
     do {
         z.next_out = flux_->sortie.data();
-        z.avail_out = uInt(flux_->sortie.size());
-        rc = deflate(&z, vidage);
-        if (rc == Z_STREAM_ERROR)
+        z.avail_out = uint32_t(flux_->sortie.size());
+        if (isal_deflate(&z) != COMP_OK)
             return echouer();
-        if (!ecrire(flux_->sortie.data(), qint64(flux_->sortie.size() - z.avail_out)))
+        const std::size_t produit = flux_->sortie.size() - z.avail_out;
+        flux_->compresse += produit;
+        if (!ecrire(flux_->sortie.data(), qint64(produit)))
             return false;
-    } while (z.avail_out == 0 || (vidage == Z_FINISH && rc != Z_STREAM_END));
+    } while (z.avail_in > 0 || z.avail_out == 0 || (fin && z.internal_state.state != ZSTATE_END));
     return true;
 }
 
 bool ZipEcriture::ajouter(std::string_view donnees) {
     if (echec_ || !flux_)
         return echouer();
-    z_stream& z = flux_->z;
-    // zlib counts in 32 bits: large data go in slices.
+    // ISA-L counts in 32 bits: large data go in slices.
     while (!donnees.empty()) {
         const std::size_t tranche = std::min<std::size_t>(donnees.size(), 1u << 30);
-        const auto* octets = reinterpret_cast<const Bytef*>(donnees.data());
-        flux_->crc = quint32(crc32(flux_->crc, octets, uInt(tranche)));
-        z.next_in = const_cast<Bytef*>(octets);
-        z.avail_in = uInt(tranche);
-        if (!deflater(Z_NO_FLUSH))
+        auto* octets = reinterpret_cast<uint8_t*>(const_cast<char*>(donnees.data()));
+        flux_->crc = crc32_gzip_refl(flux_->crc, octets, uint64_t(tranche));
+        flux_->entree += tranche;
+        flux_->z.next_in = octets;
+        flux_->z.avail_in = uint32_t(tranche);
+        if (!deflater(false))
             return false;
         donnees.remove_prefix(tranche);
     }
@@ -152,18 +158,17 @@ bool ZipEcriture::ajouter(std::string_view donnees) {
 bool ZipEcriture::terminer(std::string_view teteFinale) {
     if (echec_ || !flux_ || teteFinale.size() != flux_->tailleTete)
         return echouer();
-    if (!deflater(Z_FINISH))
+    if (!deflater(true))
         return false;
-    const z_stream& z = flux_->z;
-    const quint64 taille = quint64(teteFinale.size()) + z.total_in;
-    const quint64 tailleCompressee = 5 + quint64(teteFinale.size()) + z.total_out;
+    const quint64 taille = quint64(teteFinale.size()) + flux_->entree;
+    const quint64 tailleCompressee = 5 + quint64(teteFinale.size()) + flux_->compresse;
     // No zip64 here: an entry of 4 GiB or more is refused rather than written wrong.
     if (taille > kMaxi32 || tailleCompressee > kMaxi32)
         return echouer();
     Place& p = places_[flux_->place];
-    const quint32 crcTete =
-        quint32(crc32(0, reinterpret_cast<const Bytef*>(teteFinale.data()), uInt(teteFinale.size())));
-    p.entree.crc = quint32(crc32_combine(crcTete, flux_->crc, z_off_t(z.total_in)));
+    const auto* tete = reinterpret_cast<const uint8_t*>(teteFinale.data());
+    const uLong crcTete = crc32_gzip_refl(0, tete, uint64_t(teteFinale.size()));
+    p.entree.crc = quint32(crc32_combine(crcTete, flux_->crc, z_off_t(flux_->entree)));
     p.entree.taille = quint32(taille);
     p.tailleCompressee = quint32(tailleCompressee);
     const qint64 fin = fichier_.pos();

@@ -48,7 +48,7 @@ private:
     }
     bool ecrire(const void* octets, qint64 taille);
     bool ecrireEntete(const Place& p);
-    bool deflater(int vidage);
+    bool deflater(bool fin);
 
     QFile fichier_;
     bool echec_ = false;
