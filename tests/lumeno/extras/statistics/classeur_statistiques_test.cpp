@@ -12,8 +12,12 @@
 namespace {
 
 // Reads the workbook back with openpyxl: the rows of "Photos" and the charts of "Graphe".
-const char* kLecteur = R"(
-import json, sys, openpyxl
+// Python's zip reader checks every entry's CRC first.
+const char* kLecteur = R"PY(
+import json, re, sys, zipfile, openpyxl
+z = zipfile.ZipFile(sys.argv[1])
+bad = z.testzip()
+dimension = re.search(r'<dimension ref="([^"]+)"', z.read("xl/worksheets/sheet1.xml").decode()).group(1)
 wb = openpyxl.load_workbook(sys.argv[1])
 photos = wb["Photos"]
 rows = [[c.value for c in r] for r in photos.iter_rows()]
@@ -24,8 +28,9 @@ for ch in g._charts:
         charts.append({"cat": s.cat.strRef.f if s.cat.strRef else s.cat.numRef.f,
                        "val": s.val.numRef.f})
 graphe = [[c.value for c in r] for r in g.iter_rows()]
-print(json.dumps({"sheets": wb.sheetnames, "rows": rows, "charts": charts, "graphe": graphe}))
-)";
+print(json.dumps({"sheets": wb.sheetnames, "rows": rows, "charts": charts, "graphe": graphe,
+                  "bad": bad, "dimension": dimension}))
+)PY";
 
 QJsonObject lire(const QString& classeur) {
     QProcess p;
@@ -65,6 +70,8 @@ TEST(ClasseurStatistiques, EveryRecordIsARowAndTheChartCoversTheYears) {
     EXPECT_TRUE(etapes.isEmpty());
 
     const QJsonObject o = lire(cible);
+    EXPECT_TRUE(o["bad"].isNull());
+    EXPECT_EQ(o["dimension"].toString(), "A1:AX6");
     EXPECT_EQ(o["sheets"].toArray(), QJsonArray({"Photos", "Graphe"}));
     const QJsonArray entete = ligne(o, 0);
     EXPECT_EQ(entete[0].toString(), "Qte");
@@ -114,6 +121,51 @@ TEST(ClasseurStatistiques, EveryRecordIsARowAndTheChartCoversTheYears) {
     ASSERT_EQ(graphes.size(), 1);
     EXPECT_EQ(graphes[0].toObject()["cat"].toString(), "Graphe!$A$2:$A$5");
     EXPECT_EQ(graphes[0].toObject()["val"].toString(), "Graphe!$B$2:$B$5");
+}
+
+TEST(ClasseurStatistiques, AnEmptyCatalogueGivesTheHeaderAndNoChart) {
+    ProgrammeStatistiques p;
+    p.enregistrements({});
+    const QString cible = p.dossier.chemin("Statistiques_Photos.xlsx");
+    ClasseurStatistiques::Resultat r;
+    {
+        SqliteDatabase base(p.catalogue(), SqliteDatabase::Mode::ReadOnly);
+        r = ClasseurStatistiques::ecrire(base, cible);
+    }
+    ASSERT_TRUE(r.reussi) << r.erreur.toStdString();
+    EXPECT_EQ(r.lignes, 0);
+    EXPECT_EQ(r.anneesGraphe, 0);
+    const QJsonObject o = lire(cible);
+    EXPECT_TRUE(o["bad"].isNull());
+    EXPECT_EQ(o["dimension"].toString(), "A1:AX1");
+    ASSERT_EQ(o["rows"].toArray().size(), 1);
+    EXPECT_EQ(ligne(o, 0)[48].toString(), "Nbr lignes");
+    EXPECT_EQ(ligne(o, 0)[49].toInt(), 0);
+    EXPECT_TRUE(o["charts"].toArray().isEmpty());
+}
+
+TEST(ClasseurStatistiques, WordsPastTheHeaderWidenTheSheetAndAnEarlierWorkbookIsReplaced) {
+    ProgrammeStatistiques p;
+    QString mots;
+    for (int i = 1; i <= 60; ++i)
+        mots += QString("W%1-").arg(i);
+    p.enregistrements({ProgrammeStatistiques::fiche("Large", 2010, 3, mots),
+                       ProgrammeStatistiques::fiche("Vide--Mots", 2010, 4, "A--B-")});
+    const QString cible = p.dossier.fichier("Statistiques_Photos.xlsx", "an earlier workbook");
+    SqliteDatabase base(p.catalogue(), SqliteDatabase::Mode::ReadOnly);
+    const auto r = ClasseurStatistiques::ecrire(base, cible);
+    ASSERT_TRUE(r.reussi) << r.erreur.toStdString();
+    const QJsonObject o = lire(cible);
+    EXPECT_TRUE(o["bad"].isNull());
+    EXPECT_EQ(o["dimension"].toString(), "A1:BN3"); // the 60th word in column 66
+    EXPECT_EQ(ligne(o, 1)[65].toString(), "W60");
+    EXPECT_EQ(ligne(o, 1)[49].toString(), "W44");
+    // An empty word keeps its column, empty.
+    EXPECT_EQ(ligne(o, 2)[6].toString(), "A");
+    EXPECT_TRUE(ligne(o, 2)[7].isNull());
+    EXPECT_EQ(ligne(o, 2)[8].toString(), "B");
+    EXPECT_EQ(QDir(p.dossier.chemin()).entryList({".Statistiques*"}, QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 TEST(ClasseurStatistiques, ProgressEveryHundredRecords) {
