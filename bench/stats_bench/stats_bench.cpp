@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int kEnregistrements = 100000;
+constexpr int kTours = 5; // best of: the machine is shared
 
 void remplir(Catalogue& catalogue) {
     SqliteTransaction transaction(catalogue.base());
@@ -123,19 +124,19 @@ int main(int argc, char** argv) {
     }
     SqliteDatabase base(chemin, SqliteDatabase::Mode::ReadOnly);
 
-    const double reference = meilleurTemps(3, [&] {
+    const double reference = meilleurTemps(kTours, [&] {
         const qint64 n = compterMoteur(base);
         const qint64 lignes = ecrireCsv(base, dossier.filePath("lignes.csv"));
         if (n != kEnregistrements || lignes != kEnregistrements)
             std::fprintf(stderr, "baseline counted %lld and wrote %lld rows\n", n, lignes);
     });
-    const double statistiques = meilleurTemps(3, [&] {
+    const double statistiques = meilleurTemps(kTours, [&] {
         const auto c = ComptageAnnees::compter(base, BornesAnnees{1990, 2025});
         const auto r = ClasseurStatistiques::ecrire(base, dossier.filePath("Statistiques_Photos.xlsx"));
         if (!c || c->total != kEnregistrements || !r.reussi || r.lignes != kEnregistrements)
             std::fprintf(stderr, "statistics counted or wrote the wrong number of rows\n");
     });
-    const double comptage = meilleurTemps(3, [&] {
+    const double comptage = meilleurTemps(kTours, [&] {
         ComptageAnnees::compter(base, BornesAnnees{1990, 2025});
     });
     std::printf("records: %d\n", kEnregistrements);

@@ -15,7 +15,9 @@ constexpr quint16 kDate1980 = 0x0021;    // 1 January 1980, as the rest of the w
 constexpr quint32 kMaxi32 = 0xFFFFFFFF;
 constexpr std::size_t kTailleSortie = 256 * 1024;
 
-struct Octets {
+} // namespace
+
+struct ZipEcriture::Octets {
     char octets[64];
     int n = 0;
     void mot(quint16 v) {
@@ -27,8 +29,6 @@ struct Octets {
         mot(quint16(v >> 16));
     }
 };
-
-} // namespace
 
 struct ZipEcriture::Flux {
     isal_zstream z{};
@@ -55,10 +55,9 @@ bool ZipEcriture::ecrire(const void* octets, qint64 taille) {
     return !echec_;
 }
 
-bool ZipEcriture::ecrireEntete(const Place& p) {
+// The fields that the local header and the central directory both hold, in the same order.
+void ZipEcriture::champsCommuns(Octets& o, const Place& p) {
     const EntreeZip& e = p.entree;
-    Octets o;
-    o.long_(0x04034b50);
     o.mot(kVersion);
     o.mot(e.drapeaux);
     o.mot(e.methode);
@@ -68,8 +67,14 @@ bool ZipEcriture::ecrireEntete(const Place& p) {
     o.long_(p.tailleCompressee);
     o.long_(e.taille);
     o.mot(quint16(e.nom.size()));
-    o.mot(0);
-    return ecrire(o.octets, o.n) && ecrire(e.nom.constData(), e.nom.size());
+    o.mot(0); // extra field
+}
+
+bool ZipEcriture::ecrireEntete(const Place& p) {
+    Octets o;
+    o.long_(0x04034b50);
+    champsCommuns(o, p);
+    return ecrire(o.octets, o.n) && ecrire(p.entree.nom.constData(), p.entree.nom.size());
 }
 
 bool ZipEcriture::copier(const EntreeZip& entree) {
@@ -190,26 +195,16 @@ bool ZipEcriture::fermer() {
     for (const Place& p : places_) {
         if (p.position > qint64(kMaxi32))
             return echouer();
-        const EntreeZip& e = p.entree;
         Octets o;
         o.long_(0x02014b50);
         o.mot(kVersion); // made by: MS-DOS attributes
-        o.mot(kVersion);
-        o.mot(e.drapeaux);
-        o.mot(e.methode);
-        o.mot(e.heure);
-        o.mot(e.date);
-        o.long_(e.crc);
-        o.long_(p.tailleCompressee);
-        o.long_(e.taille);
-        o.mot(quint16(e.nom.size()));
-        o.mot(0); // extra field
+        champsCommuns(o, p);
         o.mot(0); // comment
         o.mot(0); // disk
         o.mot(0); // internal attributes
         o.long_(0);
         o.long_(quint32(p.position));
-        if (!ecrire(o.octets, o.n) || !ecrire(e.nom.constData(), e.nom.size()))
+        if (!ecrire(o.octets, o.n) || !ecrire(p.entree.nom.constData(), p.entree.nom.size()))
             return false;
     }
     const qint64 taille = fichier_.pos() - debut;

@@ -41,6 +41,9 @@ private:
         qint64 position = 0;
     };
     struct Flux;
+    struct Octets;
+
+    static void champsCommuns(Octets& o, const Place& p);
 
     bool echouer() {
         echec_ = true;

@@ -66,19 +66,19 @@ TEST(ZipEcriture, CopiedEntriesAndADeflatedOneWithItsHeadWrittenAgain) {
 
     const std::string donnees = grandTexte(); // several MB, added in uneven pieces
     const QString cible = d.chemin("cible.zip");
-    {
-        ZipEcriture zip(cible);
+    const auto commencer = [&](ZipEcriture& zip) {
         ASSERT_TRUE(zip.copier((*entrees)[0]));
         ASSERT_TRUE(zip.commencer("xl/worksheets/sheet1.xml", "<tete dimension=\"?????\"/>"));
         for (std::size_t i = 0, n = 1; i < donnees.size(); i += n, n = n * 3 + 1)
             ASSERT_TRUE(zip.ajouter(std::string_view(donnees).substr(i, n)));
+    };
+    {
+        ZipEcriture zip(cible);
+        commencer(zip);
         EXPECT_FALSE(zip.terminer("<tete trop longue pour sa place/>"));
     }
     ZipEcriture zip(cible);
-    ASSERT_TRUE(zip.copier((*entrees)[0]));
-    ASSERT_TRUE(zip.commencer("xl/worksheets/sheet1.xml", "<tete dimension=\"?????\"/>"));
-    for (std::size_t i = 0, n = 1; i < donnees.size(); i += n, n = n * 3 + 1)
-        ASSERT_TRUE(zip.ajouter(std::string_view(donnees).substr(i, n)));
+    commencer(zip);
     ASSERT_TRUE(zip.terminer("<tete dimension=\"A1:B2\"/>"));
     ASSERT_TRUE(zip.commencer("vide.xml", ""));
     ASSERT_TRUE(zip.terminer(""));
