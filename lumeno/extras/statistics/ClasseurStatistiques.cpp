@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace ClasseurStatistiques {
@@ -137,21 +138,28 @@ std::map<qint64, qint64> compterAnnees(SqliteDatabase& base) {
     return parAnnee;
 }
 
-// The workbook without its rows: the sheet "Photos" left empty, the sheet "Graphe" and its chart.
-QString ecrireSquelette(const QByteArray& chemin, const std::map<qint64, qint64>& parAnnee,
-                        int& anneesGraphe) {
-    Classeur classeur(chemin);
-    if (!classeur.get())
-        return QStringLiteral("Le classeur n'a pas pu être créé.");
-    workbook_add_worksheet(classeur.get(), "Photos");
-    anneesGraphe = ecrireGraphe(classeur.get(), parAnnee);
-    if (const lxw_error e = classeur.fermer(); e != LXW_NO_ERROR)
-        return QStringLiteral("Le classeur n'a pas pu être écrit (%1).")
-            .arg(QString::fromUtf8(lxw_strerror(e)));
-    return {};
-}
-
 enum class Echec { Aucun, Lecture, Ecriture };
+
+// The workbook without its rows, as libxlsxwriter zips it: the sheet "Photos" left empty, the sheet
+// "Graphe" and its chart.
+std::optional<QList<EntreeZip>> ecrireSquelette(const QString& chemin,
+                                                const std::map<qint64, qint64>& parAnnee, int& anneesGraphe) {
+    {
+        Classeur classeur(QFile::encodeName(chemin));
+        if (!classeur.get())
+            return std::nullopt;
+        workbook_add_worksheet(classeur.get(), "Photos");
+        anneesGraphe = ecrireGraphe(classeur.get(), parAnnee);
+        if (classeur.fermer() != LXW_NO_ERROR)
+            return std::nullopt;
+    }
+    QFile lu(chemin);
+    auto entrees = lu.open(QIODevice::ReadOnly) ? LectureZip::lire(lu.readAll()) : std::nullopt;
+    if (entrees && std::none_of(entrees->begin(), entrees->end(),
+                                [](const EntreeZip& e) { return e.nom == kPartiePhotos; }))
+        return std::nullopt;
+    return entrees;
+}
 
 // The rows sheet, one row a record in key order: formatted here while a second thread deflates
 // and writes what is ready.
@@ -206,10 +214,30 @@ Echec ecrireFeuille(ZipEcriture& zip, SqliteDatabase& base, qint64 total, const 
     return zip.terminer(teteFinale) ? Echec::Aucun : Echec::Ecriture;
 }
 
+// The workbook: the skeleton's entries in their order, the rows sheet in the place of its empty one.
+Echec assembler(const QString& chemin, const QList<EntreeZip>& squelette, SqliteDatabase& base, qint64 total,
+                const Progression& progression, qint64& lignes) {
+    ZipEcriture zip(chemin);
+    Echec echec = zip.ok() ? Echec::Aucun : Echec::Ecriture;
+    for (const EntreeZip& e : squelette) {
+        if (echec != Echec::Aucun)
+            return echec;
+        if (e.nom == kPartiePhotos)
+            echec = ecrireFeuille(zip, base, total, progression, lignes);
+        else if (!zip.copier(e))
+            echec = Echec::Ecriture;
+    }
+    if (echec == Echec::Aucun && !zip.fermer())
+        echec = Echec::Ecriture;
+    return echec;
+}
+
 QString messageEcriture(const QFileInfo& cible) {
     return QStringLiteral("Le classeur n'a pas pu être écrit dans %1 : disque plein ou écriture refusée.")
         .arg(QDir::toNativeSeparators(cible.absolutePath()));
 }
+
+const QString kLectureImpossible = QStringLiteral("Le catalogue n'a pas pu être lu.");
 
 } // namespace
 
@@ -243,39 +271,20 @@ Resultat ecrire(SqliteDatabase& base, const QString& cheminClasseur, const Progr
                            .arg(FeuilleLignes::kLignesMaxi - 1);
             return r;
         }
-        r.erreur = ecrireSquelette(QFile::encodeName(squelette.fileName()), parAnnee, r.anneesGraphe);
-        if (!r.erreur.isEmpty())
-            return r;
-        QFile lu(squelette.fileName());
-        const std::optional<QList<EntreeZip>> entrees =
-            lu.open(QIODevice::ReadOnly) ? LectureZip::lire(lu.readAll()) : std::nullopt;
-        if (!entrees || std::none_of(entrees->begin(), entrees->end(),
-                                     [](const EntreeZip& e) { return e.nom == kPartiePhotos; })) {
-            r.erreur = QStringLiteral("Le classeur n'a pas pu être créé.");
-            return r;
-        }
-        ZipEcriture zip(temporaire.fileName());
-        Echec echec = zip.ok() ? Echec::Aucun : Echec::Ecriture;
-        for (const EntreeZip& e : *entrees) {
-            if (echec != Echec::Aucun)
-                break;
-            if (e.nom == kPartiePhotos)
-                echec = ecrireFeuille(zip, base, total, progression, r.lignes);
-            else if (!zip.copier(e))
-                echec = Echec::Ecriture;
-        }
-        if (echec == Echec::Aucun && !zip.fermer())
-            echec = Echec::Ecriture;
-        if (echec == Echec::Lecture) {
-            r.erreur = QStringLiteral("Le catalogue n'a pas pu être lu.");
-            return r;
-        }
-        if (echec == Echec::Ecriture) {
-            r.erreur = messageEcriture(cible);
+        const auto entrees = ecrireSquelette(squelette.fileName(), parAnnee, r.anneesGraphe);
+        const Echec echec =
+            entrees ? assembler(temporaire.fileName(), *entrees, base, total, progression, r.lignes)
+                    : Echec::Ecriture;
+        if (echec != Echec::Aucun) {
+            r.erreur = echec == Echec::Lecture ? kLectureImpossible : messageEcriture(cible);
             return r;
         }
     } catch (const SqliteError&) {
-        r.erreur = QStringLiteral("Le catalogue n'a pas pu être lu.");
+        r.erreur = kLectureImpossible;
+        return r;
+    } catch (const std::exception&) {
+        // No memory or no thread left.
+        r.erreur = messageEcriture(cible);
         return r;
     }
     // The finished file replaces the earlier workbook in one step.

@@ -168,6 +168,27 @@ TEST(ClasseurStatistiques, WordsPastTheHeaderWidenTheSheetAndAnEarlierWorkbookIs
               QStringList());
 }
 
+TEST(ClasseurStatistiques, MoreRecordsThanASheetHoldsIsSaidAndWritesNothing) {
+    ProgrammeStatistiques p;
+    p.enregistrements({});
+    {
+        SqliteDatabase base(p.catalogue());
+        base.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1048576) "
+                     "INSERT INTO Table1 (Annee, Tri) SELECT 2000, i FROM n ;");
+    }
+    const QString cible = p.dossier.fichier("Statistiques_Photos.xlsx", "an earlier workbook");
+    SqliteDatabase base(p.catalogue(), SqliteDatabase::Mode::ReadOnly);
+    const auto r = ClasseurStatistiques::ecrire(base, cible);
+    EXPECT_FALSE(r.reussi);
+    EXPECT_EQ(r.erreur, "Le catalogue compte 1048576 enregistrements : une feuille de classeur n'en tient "
+                        "que 1048575.");
+    QFile f(cible);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "an earlier workbook");
+    EXPECT_EQ(QDir(p.dossier.chemin()).entryList({".Statistiques*"}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
 TEST(ClasseurStatistiques, ProgressEveryHundredRecords) {
     ProgrammeStatistiques p;
     p.enregistrements(ProgrammeStatistiques::parAnnee({{2010, 250}}));
