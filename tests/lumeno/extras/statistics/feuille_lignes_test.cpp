@@ -37,7 +37,7 @@ Feuille lire(const std::string& xml) {
         } else if (r.name() == u"row") {
             f.lignes << a.value("r").toString();
         } else if (r.name() == u"c") {
-            f.cellules << Cellule{a.value("r").toString(), a.value("t").toString()};
+            f.cellules << Cellule{a.value("r").toString(), a.value("t").toString(), {}, false, false};
             c = &f.cellules.last();
         } else if (r.name() == u"t" && c) {
             c->preserve = a.value("xml:space") == u"preserve";
