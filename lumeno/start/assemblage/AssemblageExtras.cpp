@@ -177,6 +177,8 @@ void assemblerCompagnon(FenetrePrincipale& f, ExtrasCompagnon& x, MoteurDiaporam
     x.suivreEcran("Frame1", [&c] { c.CompagnonConfig(); });
     x.suivreEcran("Frame2", [&c] { c.CompagnonRecherche(); });
     x.suivreEcran("Frame6", [&c] { c.CompagnonMagie(8300, 1800); });
+    x.suivreEcran("Frame3", [&c] { c.CompagnonMagie(6500, 3000); });
+    x.suivreEcran("FrameExport", [&c] { c.CompagnonMagie(4300, 4800); });
     if (QWidget* config = f.ecran(QStringLiteral("Frame1"))) {
         if (auto* scan = config->findChild<LancementScan*>())
             QObject::connect(scan, &LancementScan::compagnon, &x, [&c](RetourScan::Animation a) {

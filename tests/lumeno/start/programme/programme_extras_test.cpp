@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 void copierDossier(const QString& source, const QString& cible) {
@@ -131,14 +133,30 @@ TEST(ProgrammeExtras, CompanionGreetsHidesOnTheSlideshowAndAppearsBesideTheSearc
     EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(c->animationCourante(), "wave");
 
-    // The help screen: the magic, at its place beside the screen.
-    c->arreter();
-    f.ecran("Frame6")->show();
-    EXPECT_TRUE(c->isVisible());
-    EXPECT_EQ(c->animationCourante(), "DoMagic1");
-    EXPECT_EQ(c->enAttente(), QStringList{"DoMagic2"});
-    EXPECT_EQ(c->pos(), QPoint((f.enTwips(f.x()) + 8300) / 14, (f.enTwips(f.y()) + 1800) / 14));
-    f.ecran("Frame6")->hide();
+    // The help screen, the HTML generator and the export: the magic, each at its place beside the
+    // screen, as their menu entries open them.
+    struct Magie {
+        const char* ecran;
+        std::function<void()> ouvrir;
+        int a, b;
+    };
+    const Magie magies[] = {
+        {"Frame6", [&] { f.ecran("Frame6")->show(); }, 8300, 1800},
+        {"Frame3", [&] { prog.p.choisirMenu("GenerateurHtml"); }, 6500, 3000},
+        {"FrameExport", [&] { prog.p.choisirMenu("ExportPhotos"); }, 4300, 4800},
+    };
+    for (const Magie& m : magies) {
+        SCOPED_TRACE(m.ecran);
+        c->arreter();
+        c->hide();
+        m.ouvrir();
+        EXPECT_TRUE(f.ecran(m.ecran)->isVisible());
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(c->animationCourante(), "DoMagic1");
+        EXPECT_EQ(c->enAttente(), QStringList{"DoMagic2"});
+        EXPECT_EQ(c->pos(), QPoint((f.enTwips(f.x()) + m.a) / 14, (f.enTwips(f.y()) + m.b) / 14));
+        f.ecran(m.ecran)->hide();
+    }
 
     // The option's box forgets the character until the end.
     f.crochetsFenetre().ouvrirConfiguration();
