@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include <pocketsphinx.h>
 
@@ -12,11 +13,27 @@ namespace {
 constexpr char kRecherchePhrases[] = "phrases";
 constexpr size_t kTamponMaxi = 10 * ReconnaissancePhrases::kFrequence; // no utterance is longer
 
-// The phrases the English dictionary does not know, with their sounds.
+// The phrases the English dictionary does not know, with their sounds: as a French speaker says
+// them, and as an English reader of the written word would.
 const std::pair<const char*, const char*> kPrononciations[] = {
-    {"sono", "S OW N OW"},         {"recherche", "R AH SH EH R SH"}, {"mesdames", "M EY D AE M"},
-    {"bonjour", "B AO N ZH UH R"}, {"coucou", "K UW K UW"},          {"coocoo", "K UW K OW"},
+    {"sono", "S OW N OW"},
+    {"recherche", "R AH SH EH R SH"},
+    {"recherche(2)", "R IH CH ER CH"},
+    {"mesdames", "M EY D AE M"},
+    {"mesdames(2)", "M EH Z D EY M Z"},
+    {"bonjour", "B AO N ZH UH R"},
+    {"bonjour(2)", "B AO N ZH UW R"},
+    {"coucou", "K UW K UW"},
+    {"coucou(2)", "K AW K UW"},
+    // The same word spelt the English way: either spelling may be the one recognised.
+    {"coocoo", "K UW K UW"},
 };
+
+// A hiss at this level (root mean square, in 16-bit units) is added to what is judged, as a
+// microphone's own hiss would be. Digital silence (a muted input, or padding) has no energy at all
+// in its pauses, and those frames then pull the engine's normalisation over the utterance so far
+// that the words themselves match nothing well.
+constexpr double kSouffle = 60.0;
 
 // The engine's frames are 10 ms.
 constexpr size_t kEchantillonsTrame = ReconnaissancePhrases::kFrequence / 100;
@@ -56,6 +73,16 @@ double paroleHorsMot(const std::int16_t* e, size_t n, int debut, int fin) {
     return parole ? double(dehors) / parole : 0;
 }
 
+// The samples with the hiss added; the same samples always get the same hiss.
+std::vector<std::int16_t> avecSouffle(const std::int16_t* e, size_t n) {
+    std::vector<std::int16_t> r(e, e + n);
+    std::minstd_rand alea(1);
+    std::normal_distribution<double> souffle(0, kSouffle);
+    for (std::int16_t& v : r)
+        v = std::int16_t(std::clamp(std::lround(v + souffle(alea)), -32768L, 32767L));
+    return r;
+}
+
 } // namespace
 
 const QStringList& ReconnaissancePhrases::phrases() {
@@ -93,7 +120,7 @@ ReconnaissancePhrases::ReconnaissancePhrases(const Modele& m, double seuil) : se
     const QByteArray dict = m.dictionnaire.toUtf8();
     cmd_ln_t* config =
         cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(), "-logfn",
-                    "/dev/null", "-dither", "yes", "-seed", "1", "-remove_silence", "no", nullptr);
+                    "/dev/null", "-dither", "no", "-remove_silence", "no", nullptr);
     if (!config) {
         erreur_ = QStringLiteral("La reconnaissance vocale n'a pas pu démarrer.");
         return;
@@ -126,7 +153,8 @@ ReconnaissancePhrases::Decision ReconnaissancePhrases::reconnaitre(const std::in
         return d;
     if (ps_start_utt(ps_) != 0)
         return d;
-    ps_process_raw(ps_, e, n, FALSE, TRUE);
+    const std::vector<std::int16_t> entendu = avecSouffle(e, n);
+    ps_process_raw(ps_, entendu.data(), entendu.size(), FALSE, TRUE);
     ps_end_utt(ps_);
     // The stretches of the best path: silences and noises, and the phrase.
     int mots = 0;

@@ -29,7 +29,7 @@ public:
 
     // Mean acoustic score a frame of the phrase (the engine's scaled log units, 0 for the best sound
     // of each frame) below which the phrase is rejected. Phrases said clearly score about −15 to
-    // −25; other words forced onto a phrase score −35 and lower.
+    // −28; other words forced onto a phrase score −35 and lower.
     static constexpr double kSeuilRejet = -32.0;
     static constexpr int kFrequence = 16000; // the samples are 16-bit mono at this rate
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 namespace {
 
 TEST(SyntheseVocale, FrenchSpeechIsANonSilentWav) {
@@ -23,14 +27,22 @@ TEST(SyntheseVocale, MissingVoiceFailsWithAMessage) {
     EXPECT_TRUE(r.erreur.contains("absente")) << r.erreur.toStdString();
 }
 
-std::vector<std::int16_t> anglais(const QString& texte) {
+// The padding around the words: the digital silence of a muted input, or a microphone's hiss.
+enum class Bord { Silence, Souffle };
+
+std::vector<std::int16_t> anglais(const QString& texte, Bord bord = Bord::Silence) {
     const auto r = SyntheseVocale::synthetiser(texte, "en-us", 110);
     EXPECT_TRUE(r.reussi) << r.erreur.toStdString();
     auto e = reechantillonner(echantillons(r.wav), r.frequence, ReconnaissancePhrases::kFrequence);
-    // Some silence around the words, as a microphone gives it.
     std::vector<std::int16_t> avec(4000, 0);
     avec.insert(avec.end(), e.begin(), e.end());
     avec.insert(avec.end(), 4000, 0);
+    if (bord == Bord::Souffle) {
+        std::mt19937 alea(7);
+        std::normal_distribution<double> souffle(0, 150);
+        for (std::int16_t& v : avec)
+            v = std::int16_t(std::clamp(std::lround(v + souffle(alea)), -32768L, 32767L));
+    }
     return avec;
 }
 
@@ -42,26 +54,33 @@ TEST(ReconnaissancePhrases, GrammarTexts) {
     EXPECT_TRUE(ReconnaissancePhrases::grammaireJsgf().contains("public <start> = sono | marie |"));
 }
 
-TEST(ReconnaissancePhrases, RecognisesThePhrasesAndRejectsOtherSpeech) {
+class ReconnaissanceBords : public testing::TestWithParam<Bord> {};
+
+TEST_P(ReconnaissanceBords, RecognisesEveryPhraseAndRejectsOtherSpeech) {
     ReconnaissancePhrases r;
     ASSERT_TRUE(r.pret()) << r.erreur().toStdString();
-    // The phrases that the English voice says as the dictionary has them.
-    for (const char* phrase : {"find", "Marie", "Pierre", "Paul", "Claire", "Julie", "Louis", "Sono"}) {
-        const auto e = anglais(phrase);
+    // The English voice reads the French words of the grammar as an English reader would.
+    for (const QString& phrase : ReconnaissancePhrases::phrases()) {
+        const auto e = anglais(phrase, GetParam());
         const auto d = r.reconnaitre(e.data(), e.size());
-        std::printf("%s -> %s (%s) score %.1f\n", phrase, qPrintable(d.phrase), qPrintable(d.meilleure),
-                    d.score);
-        EXPECT_EQ(d.phrase.toLower(), QString(phrase).toLower()) << "score " << d.score;
+        // "coucou" and "coocoo" are one word spelt two ways: either spelling is right.
+        const QStringList justes =
+            phrase.startsWith("co") ? QStringList{"coucou", "coocoo"} : QStringList{phrase};
+        EXPECT_TRUE(justes.contains(d.phrase))
+            << qPrintable(phrase) << " heard as \"" << qPrintable(d.phrase) << "\" ("
+            << qPrintable(d.meilleure) << ", score " << d.score << ")";
     }
     for (const char* autre : {"The weather will be cold and rainy tomorrow afternoon",
-                              "Please open the window before lunch", "computer"}) {
-        const auto e = anglais(autre);
+                              "Please open the window before lunch", "computer", "Good morning"}) {
+        const auto e = anglais(autre, GetParam());
         const auto d = r.reconnaitre(e.data(), e.size());
-        std::printf("%s -> %s (%s) score %.1f\n", autre, qPrintable(d.phrase), qPrintable(d.meilleure),
-                    d.score);
-        EXPECT_TRUE(d.phrase.isEmpty()) << qPrintable(d.meilleure) << " score " << d.score;
+        EXPECT_TRUE(d.phrase.isEmpty())
+            << autre << " heard as " << qPrintable(d.meilleure) << ", score " << d.score;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SilenceOuSouffle, ReconnaissanceBords,
+                         testing::Values(Bord::Silence, Bord::Souffle));
 
 TEST(ReconnaissancePhrases, StreamFindsThePhraseAtTheEndOfSpeech) {
     ReconnaissancePhrases r;
