@@ -239,6 +239,32 @@ QString messageEcriture(const QFileInfo& cible) {
 
 const QString kLectureImpossible = QStringLiteral("Le catalogue n'a pas pu être lu.");
 
+// The temporary file is made readable by its owner only; the workbook takes the rights of the one it
+// replaces, or those any new file of the user gets (the process's umask, read without changing it).
+QFileDevice::Permissions droitsClasseur(const QFileInfo& cible) {
+    if (cible.exists())
+        return QFile::permissions(cible.absoluteFilePath());
+    unsigned masque = 022;
+    QFile etat(QStringLiteral("/proc/self/status"));
+    if (etat.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& ligne : etat.readAll().split('\n'))
+            if (ligne.startsWith("Umask:"))
+                masque = ligne.mid(6).trimmed().toUInt(nullptr, 8);
+    }
+    QFileDevice::Permissions d;
+    const std::pair<unsigned, QFileDevice::Permissions> bits[] = {
+        {0400, QFileDevice::ReadOwner | QFileDevice::ReadUser},
+        {0200, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {040, QFileDevice::ReadGroup},
+        {020, QFileDevice::WriteGroup},
+        {04, QFileDevice::ReadOther},
+        {02, QFileDevice::WriteOther}};
+    for (const auto& [bit, droit] : bits)
+        if (!(masque & bit))
+            d |= droit;
+    return d;
+}
+
 } // namespace
 
 Resultat ecrire(SqliteDatabase& base, const QString& cheminClasseur, const Progression& progression) {
@@ -288,6 +314,7 @@ Resultat ecrire(SqliteDatabase& base, const QString& cheminClasseur, const Progr
         return r;
     }
     // The finished file replaces the earlier workbook in one step.
+    QFile::setPermissions(temporaire.fileName(), droitsClasseur(cible));
     if (std::rename(chemin.constData(), QFile::encodeName(cible.absoluteFilePath()).constData()) != 0) {
         r.erreur = QStringLiteral("Le classeur %1 n'a pas pu être remplacé.")
                        .arg(QDir::toNativeSeparators(cible.absoluteFilePath()));

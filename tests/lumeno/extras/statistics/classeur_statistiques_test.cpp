@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Reads the workbook back with openpyxl: the rows of "Photos" and the charts of "Graphe".
@@ -166,6 +168,27 @@ TEST(ClasseurStatistiques, WordsPastTheHeaderWidenTheSheetAndAnEarlierWorkbookIs
     EXPECT_EQ(ligne(o, 2)[8].toString(), "B");
     EXPECT_EQ(QDir(p.dossier.chemin()).entryList({".Statistiques*"}, QDir::Files | QDir::Hidden),
               QStringList());
+}
+
+TEST(ClasseurStatistiques, ANewWorkbookGetsTheUsersRightsAReplacedOneKeepsItsOwn) {
+    ProgrammeStatistiques p;
+    p.enregistrements({ProgrammeStatistiques::fiche("Plage", 2010, 3, "Plage-")});
+    SqliteDatabase base(p.catalogue(), SqliteDatabase::Mode::ReadOnly);
+    const mode_t avant = ::umask(027);
+    const QString nouveau = p.dossier.chemin("nouveau.xlsx");
+    const bool ecrit = ClasseurStatistiques::ecrire(base, nouveau).reussi;
+    ::umask(avant);
+    ASSERT_TRUE(ecrit);
+    // 0x7077: the owner's, the group's and the others' rights (the "user" bits repeat the owner's).
+    EXPECT_EQ(QFile::permissions(nouveau) & 0x7077,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+
+    const QString ancien = p.dossier.fichier("ancien.xlsx", "an earlier workbook");
+    const auto droits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::WriteGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(ancien, droits));
+    ASSERT_TRUE(ClasseurStatistiques::ecrire(base, ancien).reussi);
+    EXPECT_EQ(QFile::permissions(ancien) & 0x7077, droits);
 }
 
 TEST(ClasseurStatistiques, MoreRecordsThanASheetHoldsIsSaidAndWritesNothing) {
