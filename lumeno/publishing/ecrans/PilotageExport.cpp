@@ -1,11 +1,6 @@
 #include "PilotageExport.h"
 
 #include "Boite.h"
-#include "EcranExport.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -16,10 +11,34 @@ void faire(const std::function<void()>& f) {
 
 } // namespace
 
-PilotageExport::PilotageExport(EcranExport* ecran, LiensExport liens, QObject* parent)
-    : QObject(parent), ecran_(ecran), liens_(std::move(liens)) {
-    connect(ecran_->AideValider, &QPushButton::clicked, this, &PilotageExport::AideValider_Click);
-    connect(ecran_->AideAnnul, &QPushButton::clicked, this, &PilotageExport::AideAnnul_Click);
+PilotageExport::PilotageExport(LiensExport liens, QObject* parent)
+    : QObject(parent), liens_(std::move(liens)) {}
+
+QString PilotageExport::titre() {
+    return QStringLiteral("Exportation");
+}
+
+QString PilotageExport::texteAide() {
+    const QString fin = QStringLiteral("\r\n\r\n");
+    return QStringLiteral("Le but de cette partie peut-être de rassembler des photos éparpillées sur un "
+                          "disque et de les "
+                          "copier dans un dossier unique. Ceci est utile pour rassembler les photos avant de "
+                          "graver un CD "
+                          "de sauvegarde ou graver un CD qui sera utilisé dans un lecteur DVD de salon.") +
+           fin +
+           QStringLiteral("Dans la pratique les nom /Vacances 2003 juin/Charentes/Fancois.jpg deviendra : "
+                          "2003-06-Vacances-Charentes-Fancois.jpg") +
+           fin +
+           QStringLiteral(
+               "Pour cela : Dans la fenêtre de droite, choisir le dossier où les photos seront Copiées "
+               "(Exportées) :  ") +
+           fin +
+           QStringLiteral(
+               "La zone de texte (à droite) permet d'ajouter un Mot dans le nom de chaque photo.") +
+           fin +
+           QStringLiteral("La coche (en bas à droite) permet d'ajouter un Compteur dans le nom de chaque "
+                          "photo copiée.") +
+           fin;
 }
 
 void PilotageExport::explorateurLibre() {
@@ -40,39 +59,29 @@ void PilotageExport::ExportPhotos_Click() {
                            QStringLiteral("Utilisation de la Base de Données (bouton Config) est obligatoire "
                                           "pour cette utilisation."));
     faire(liens_.pauseDiaporama);
-    ecran_->preparer();
-    ecran_->show();
-    ecran_->raise();
+    faire(liens_.ouvrirEcran);
 }
 
-void PilotageExport::AideAnnul_Click() {
-    ecran_->hide();
+void PilotageExport::annuler() {
     explorateurLibre();
     faire(liens_.repriseDiaporama);
 }
 
-void PilotageExport::AideValider_Click() {
-    const QString dossier = ecran_->Dir5->text().trimmed();
-    const QString refus = export_.refusDossier(dossier);
+bool PilotageExport::valider(const ExportDocuments::Reglages& reglages) {
+    const QString refus = export_.refusDossier(reglages.dossier);
     if (!refus.isEmpty()) {
-        // The frame stays open for another folder.
         Boite::information(QStringLiteral("Information."), refus);
-        return;
+        return false;
     }
-    ExportDocuments::Reglages r;
-    r.dossier = dossier;
-    r.mot = ecran_->AideAjoutTexte->text();
-    r.avecCompteur = ecran_->AideCompteurCheck->isChecked();
-    r.premier = ecran_->AideAjoutCompteurDebut->text();
-    r.pas = ecran_->AideAjoutCompteurPas->text();
-    export_.demarrer(r);
-    ecran_->hide();
+    export_.demarrer(reglages);
+    faire(liens_.fermerEcran);
     Boite::information(
         QStringLiteral("Information."),
-        QStringLiteral("L'exportation de documents multimédias vers ") + dossier +
+        QStringLiteral("L'exportation de documents multimédias vers ") + reglages.dossier +
             QStringLiteral(" est active. Il faut lancer une recherche pour réaliser une copie de "
                            "chaque photos de ce diaporama."));
     faire(liens_.ouvrirRecherche);
+    return true;
 }
 
 void PilotageExport::ExportPhotosFin_Click() {

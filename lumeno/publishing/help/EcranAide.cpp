@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -50,32 +51,52 @@ EcranAide::EcranAide(LiensAide liens, QWidget* parent) : QGroupBox(parent), l_(s
     AideAnnuler->setObjectName(QStringLiteral("AideAnnuler"));
     AideAjoutTexte = new QLineEdit(this);
     AideAjoutTexte->setObjectName(QStringLiteral("AideAjoutTexte"));
-    AideLabel2 = new QLabel(this);
+    AideLabel2 = new QLabel(QStringLiteral("Mot"), this);
     AideLabel2->setObjectName(QStringLiteral("AideLabel2"));
-    AideCompteurCheck = new QCheckBox(this);
+    AideCompteurCheck = new QCheckBox(QStringLiteral("Ajout d'un Compteur "), this);
     AideCompteurCheck->setObjectName(QStringLiteral("AideCompteurCheck"));
+    AideCompteurCheck->setChecked(true);
     AideFormatDVDCheck = new QCheckBox(this);
     AideFormatDVDCheck->setObjectName(QStringLiteral("AideFormatDVDCheck"));
+    AideAjoutCompteurDebut = new QLineEdit(QStringLiteral("6"), this);
+    AideAjoutCompteurDebut->setObjectName(QStringLiteral("AideAjoutCompteurDebut"));
+    LabelAideCompteur = new QLabel(QStringLiteral("Premier nombre du compteur"), this);
+    LabelAideCompteur->setObjectName(QStringLiteral("LabelAideCompteur"));
+    AideAjoutCompteurPas = new QLineEdit(QStringLiteral("2"), this);
+    AideAjoutCompteurPas->setObjectName(QStringLiteral("AideAjoutCompteurPas"));
+    LabelAideCompteur2 = new QLabel(
+        QStringLiteral("Pas du compteur. 2 permettra d'ajouter une nouvelle photo entre 2 existantes."),
+        this);
+    LabelAideCompteur2->setObjectName(QStringLiteral("LabelAideCompteur2"));
+    LabelAideCompteur2->setWordWrap(true);
     Line12 = new QFrame(this);
     Line12->setObjectName(QStringLiteral("Line12"));
     Line12->setFrameShape(QFrame::HLine);
 
+    // The text on the left; on the right the folder chooser, then the fields of the export and of
+    // the renaming, each row collapsing while its controls are hidden.
+    auto* droite = new QVBoxLayout;
+    droite->addWidget(Drive5);
+    droite->addWidget(Dir5, 2);
+    droite->addWidget(File5, 1);
+    droite->addWidget(Line12);
+    const auto ligne = [droite](QWidget* gauche, QWidget* champ) {
+        auto* l = new QHBoxLayout;
+        l->addWidget(gauche, 1);
+        l->addWidget(champ, 1);
+        droite->addLayout(l);
+    };
+    ligne(AideLabel2, AideAjoutTexte);
+    ligne(AideCompteurCheck, AideFormatDVDCheck);
+    ligne(LabelAideCompteur, AideAjoutCompteurDebut);
+    ligne(LabelAideCompteur2, AideAjoutCompteurPas);
     auto* grille = new QGridLayout(this);
-    grille->addWidget(Aide, 0, 0, 6, 1);
-    grille->addWidget(Drive5, 0, 1);
-    grille->addWidget(Dir5, 1, 1);
-    grille->addWidget(File5, 2, 1);
-    grille->addWidget(Line12, 3, 1);
-    grille->addWidget(AideLabel2, 4, 1);
-    auto* options = new QHBoxLayout;
-    options->addWidget(AideAjoutTexte);
-    options->addWidget(AideCompteurCheck);
-    options->addWidget(AideFormatDVDCheck);
-    grille->addLayout(options, 5, 1);
+    grille->addWidget(Aide, 0, 0);
+    grille->addLayout(droite, 0, 1);
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(AideValider);
     boutons->addWidget(AideAnnuler);
-    grille->addLayout(boutons, 6, 0, 1, 2);
+    grille->addLayout(boutons, 1, 0, 1, 2);
     grille->setColumnStretch(0, 2);
     grille->setColumnStretch(1, 1);
 
@@ -89,10 +110,27 @@ EcranAide::EcranAide(LiensAide liens, QWidget* parent) : QGroupBox(parent), l_(s
 }
 
 void EcranAide::deleguer(int mode, ModeDelegue* delegue) {
-    if (mode == ModeAide::Export)
-        export_ = delegue;
-    else if (mode == ModeAide::RenommerDateCreation)
-        renommage_ = delegue;
+    delegues_.insert(mode, delegue);
+}
+
+ModeDelegue* EcranAide::delegue() const {
+    return delegues_.value(ModeAide_, nullptr);
+}
+
+void EcranAide::montrerMode(const QString& titre, const QString& texte, Champs champs) {
+    setTitle(titre);
+    setTexte(texte);
+    for (QWidget* w : std::initializer_list<QWidget*>{Line12, AideLabel2, AideAjoutTexte})
+        w->show();
+    const bool compteur = champs == Champs::MotEtCompteur;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{AideCompteurCheck, LabelAideCompteur, AideAjoutCompteurDebut,
+                                         LabelAideCompteur2, AideAjoutCompteurPas})
+        w->setVisible(compteur);
+    AideAnnuler->setText(QStringLiteral("Annuler"));
+    AideAnnuler->show();
+    show();
+    raise();
 }
 
 QString EcranAide::dossierChoisi() const {
@@ -117,8 +155,9 @@ void EcranAide::ajouterTexte(const QString& texte) {
 void EcranAide::OuvreAide() {
     appeler(l_.avantOuverture);
     Aide->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{AideAjoutTexte, Line12, AideLabel2, AideCompteurCheck,
-                                                      AideFormatDVDCheck})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             AideAjoutTexte, Line12, AideLabel2, AideCompteurCheck, AideFormatDVDCheck,
+             AideAjoutCompteurDebut, LabelAideCompteur, AideAjoutCompteurPas, LabelAideCompteur2})
         w->hide();
     if (ModeAide_ == ModeAide::Aucun)
         ModeAide_ = ModeAide::Aide;
@@ -137,15 +176,15 @@ void EcranAide::OuvreAide() {
                  (photo ? photo->nom : QString()) + QStringLiteral("    sera enregistrée. "));
         show();
         raise();
+        emit ouvert(ModeAide_);
         return;
     }
     case ModeAide::Export:
-        if (export_)
-            export_->ouvrir(*this);
-        return;
     case ModeAide::RenommerDateCreation:
-        if (renommage_)
-            renommage_->ouvrir(*this);
+        if (ModeDelegue* d = delegue()) {
+            d->ouvrir(*this);
+            emit ouvert(ModeAide_);
+        }
         return;
     case ModeAide::Version:
         setTitle(QStringLiteral("Version"));
@@ -167,6 +206,7 @@ void EcranAide::OuvreAide() {
     s.dossierProgramme = l_.dossierProgramme ? l_.dossierProgramme() : QString();
     s.dfiTrouve = l_.dfiTrouve && l_.dfiTrouve();
     setTexte(TexteAide::construire(ModeAide_, s));
+    emit ouvert(ModeAide_);
 }
 
 void EcranAide::OuvreAide2() {
@@ -239,19 +279,19 @@ void EcranAide::AideValider_Click() {
         enregistrerSous();
         return;
     case ModeAide::Export:
-        if (export_) {
-            export_->valider(*this);
+        if (ModeDelegue* d = delegue()) {
+            d->valider(*this);
             return;
         }
         break;
     case ModeAide::RenommerDateCreation:
-        hide();
-        ModeAide_ = ModeAide::Aucun;
-        Aide->clear();
-        appeler(l_.effacerMessages);
-        if (renommage_)
-            renommage_->valider(*this);
-        return;
+        if (ModeDelegue* d = delegue()) {
+            masquer();
+            appeler(l_.effacerMessages);
+            d->valider(*this);
+            return;
+        }
+        break;
     default:
         break;
     }
@@ -314,12 +354,23 @@ void EcranAide::enregistrerSous() {
 void EcranAide::AideAnnuler_Click() {
     if (ModeAide_ == ModeAide::Aide)
         Lanceur::courant().ouvrir(TexteAide::kPageDocumentation);
+    ModeDelegue* d = delegue();
     fermer();
+    if (d)
+        d->annuler(*this);
 }
 
 void EcranAide::fermer() {
+    // The slideshow closes the screen whenever the search screen opens: a screen already put away
+    // (an export that has just started) leaves the explorer's list as it is.
+    const bool ouvert = !isHidden();
+    masquer();
+    if (ouvert)
+        appeler(l_.finPreparationExport);
+}
+
+void EcranAide::masquer() {
     ModeAide_ = ModeAide::Aucun;
     hide();
     Aide->clear();
-    appeler(l_.finPreparationExport);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -18,7 +19,7 @@ class QPushButton;
 class EcranAide;
 
 // The photo on display, for "Enregistrer sous".
-struct PhotoAffichee {
+struct PhotoAEnregistrer {
     QString chemin; // the real file
     QString nom;    // VisuPhotoNom, as the text names it
 };
@@ -29,7 +30,7 @@ struct LiensAide {
     std::function<QString()> dossierProgramme;
     std::function<bool()> dfiTrouve;      // Lumeno2.dfi was there at start-up
     std::function<void()> avantOuverture; // leave the screen saver, pause the slideshow, window size
-    std::function<std::optional<PhotoAffichee>()> photoAffichee;
+    std::function<std::optional<PhotoAEnregistrer>()> photoAffichee;
     std::function<void()> fermerCatalogue;
     std::function<void()> rouvrirCatalogue;
     std::function<void()> lancerMiseAJour; // a second later: start LumenoMaj and quit
@@ -39,12 +40,13 @@ struct LiensAide {
 };
 
 // A mode of the screen that another part of the program brings (the export, the renaming after the
-// file dates): it fills the screen when it opens and acts on OK.
+// file dates): it fills the screen when it opens, acts on OK, and may add to the cancel button.
 class ModeDelegue {
 public:
     virtual ~ModeDelegue() = default;
     virtual void ouvrir(EcranAide& ecran) = 0;
     virtual void valider(EcranAide& ecran) = 0;
+    virtual void annuler(EcranAide&) {}
 };
 
 // Frame6, the help and installation screen: help, version, "Enregistrer sous", the installation
@@ -58,12 +60,20 @@ public:
     void setMode(int mode) { ModeAide_ = mode; }
     void deleguer(int mode, ModeDelegue* delegue);
 
+    // The fields a delegated mode shows beside the folder lists.
+    enum class Champs { Mot, MotEtCompteur };
+    // Shows the screen for a delegated mode: its caption, its text, its fields and "Annuler".
+    void montrerMode(const QString& titre, const QString& texte, Champs champs);
+
     void OuvreAide();
     void AideValider_Click();
     void AideAnnuler_Click();
     // Closes the screen as its cancel button does, without opening the documentation page (Escape,
     // the slideshow taken up again).
     void fermer();
+    // Hides the screen and forgets its mode, leaving the explorer's file list as it is (an export
+    // that starts keeps it disabled).
+    void masquer();
 
     // The menu entries.
     void OuvreAide2();
@@ -90,18 +100,27 @@ public:
     QLabel* AideLabel2;
     QCheckBox* AideCompteurCheck;
     QCheckBox* AideFormatDVDCheck;
+    QLineEdit* AideAjoutCompteurDebut;
+    QLabel* LabelAideCompteur;
+    QLineEdit* AideAjoutCompteurPas;
+    QLabel* LabelAideCompteur2;
     QFrame* Line12;
 
     // Adds text at the end of Aide ("\r\n" line ends, shown as new lines).
     void ajouterTexte(const QString& texte);
     void setTexte(const QString& texte);
 
+signals:
+    // The screen has opened in this mode (the companion comes beside it).
+    void ouvert(int mode);
+
 private:
+    ModeDelegue* delegue() const;
+
     void demanderMiseAJour(const QString& source);
     void enregistrerSous();
 
     LiensAide l_;
     int ModeAide_ = 0;
-    ModeDelegue* export_ = nullptr;
-    ModeDelegue* renommage_ = nullptr;
+    QHash<int, ModeDelegue*> delegues_;
 };

@@ -40,14 +40,14 @@ LiensAide liens(FenetrePrincipale& f) {
             f.resize(f.enPixels(std::max(f.largeurTwips(), kLargeurMini)),
                      f.enPixels(std::max(f.hauteurTwips(), kHauteurMini)));
     };
-    l.photoAffichee = [&f]() -> std::optional<PhotoAffichee> {
+    l.photoAffichee = [&f]() -> std::optional<PhotoAEnregistrer> {
         auto* raccord = f.findChild<RaccordFenetre*>();
         if (!raccord)
             return std::nullopt;
         const ElementVisu& v = raccord->moteur().visu;
         if (v.VisuPhotoNom.isEmpty())
             return std::nullopt;
-        return PhotoAffichee{CheminMedia::fichierReel(v.VisuPhotoRep, v.VisuPhotoNom, v.VisuPhotoType),
+        return PhotoAEnregistrer{CheminMedia::fichierReel(v.VisuPhotoRep, v.VisuPhotoNom, v.VisuPhotoType),
                              CheminMedia::nomReel(v.VisuPhotoNom)};
     };
     l.fermerCatalogue = [&f] { f.catalogue().fermer(); };

@@ -1,6 +1,7 @@
 #include "AssemblageExtras.h"
 
 #include "Compagnon.h"
+#include "EcranAide.h"
 #include "ExportClasseur.h"
 #include "FenetreCompagnon.h"
 #include "FenetrePrincipale.h"
@@ -9,6 +10,7 @@
 #include "LancementScan.h"
 #include "Lanceur.h"
 #include "RaccordFenetre.h"
+#include "TexteAide.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,9 +178,16 @@ void assemblerCompagnon(FenetrePrincipale& f, ExtrasCompagnon& x, MoteurDiaporam
         };
     x.suivreEcran("Frame1", [&c] { c.CompagnonConfig(); });
     x.suivreEcran("Frame2", [&c] { c.CompagnonRecherche(); });
-    x.suivreEcran("Frame6", [&c] { c.CompagnonMagie(8300, 1800); });
     x.suivreEcran("Frame3", [&c] { c.CompagnonMagie(6500, 3000); });
-    x.suivreEcran("FrameExport", [&c] { c.CompagnonMagie(4300, 4800); });
+    // The help screen serves several purposes: the companion comes beside the help itself and beside
+    // the start of an export, each at its own place.
+    if (auto* aide = qobject_cast<EcranAide*>(f.ecran(QStringLiteral("Frame6"))))
+        QObject::connect(aide, &EcranAide::ouvert, &x, [&c](int mode) {
+            if (mode == ModeAide::Aide)
+                c.CompagnonMagie(8300, 1800);
+            else if (mode == ModeAide::Export)
+                c.CompagnonMagie(4300, 4800);
+        });
     if (QWidget* config = f.ecran(QStringLiteral("Frame1"))) {
         if (auto* scan = config->findChild<LancementScan*>())
             QObject::connect(scan, &LancementScan::compagnon, &x, [&c](RetourScan::Animation a) {

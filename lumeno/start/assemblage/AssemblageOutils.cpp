@@ -1,7 +1,7 @@
 #include "AssemblageOutils.h"
 
 #include "ActionsPhotoAffichee.h"
-#include "Boite.h"
+#include "EcranAide.h"
 #include "EcranCommentaire.h"
 #include "EcranConfig.h"
 #include "EcranHeure.h"
@@ -9,25 +9,47 @@
 #include "EcranRenommerPhoto.h"
 #include "FenetrePrincipale.h"
 #include "OutilsRenommage.h"
+#include "PanneauExplorateur.h"
 #include "RaccordFenetre.h"
-#include "Saisie.h"
+#include "TexteAide.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 
 namespace {
 
+// The renaming after the file dates as a mode of the help screen: the folder chosen in its lists,
+// the word in its word box.
+class ModeRenommageDate : public ModeDelegue {
+public:
+    explicit ModeRenommageDate(OutilsRenommage& outils) : outils_(outils) {}
+
+    void ouvrir(EcranAide& ecran) override {
+        ecran.montrerMode(OutilsRenommage::titreRenommageDate(), OutilsRenommage::aideRenommageDate(),
+                          EcranAide::Champs::Mot);
+    }
+    void valider(EcranAide& ecran) override {
+        outils_.RenommeSuivantDate(ecran.dossierChoisi(), ecran.AideAjoutTexte->text());
+    }
+
+private:
+    OutilsRenommage& outils_;
+};
+
 // What the tools share for the life of the window.
 class CompositionOutils : public QObject {
 public:
-    explicit CompositionOutils(FenetrePrincipale& f) : QObject(&f), outils(liensRenommage(f)) {
+    explicit CompositionOutils(FenetrePrincipale& f)
+        : QObject(&f), outils(liensRenommage(f)), renommageDate(outils) {
         setObjectName(QStringLiteral("CompositionOutils"));
     }
 
     OutilsRenommage outils;
+    ModeRenommageDate renommageDate;
     EcranCommentaire* commentaire = nullptr;
     EcranHeure* heure = nullptr;
     EcranPhp* php = nullptr;
@@ -143,41 +165,16 @@ LiensOutils liensOutils(FenetrePrincipale& f) {
     return l;
 }
 
-// "Renommer tous les fichiers suivant date de Windows": the folder and the word asked in turn.
-void renommerSuivantDate(FenetrePrincipale& f, OutilsRenommage& outils) {
-    const QString aide = QStringLiteral(
-        "Le but de cette partie est de renommer tous les fichiers d'un SEUL dossier suivant la date de "
-        "création de "
-        "chaque fichier. C'est la date qui est visible dans la colonne Date de l'Explorateur de Windows. "
-        "Ceci est "
-        "utile pour les appareils photos numériques qui font des photos et des vidéos. Bien sur il faut "
-        "avoir bien "
-        "réglé la date pour que cela marche. Un nom comme IMG_1140.jpg ou deviendra 2004-06-IMG_1140.jpg Il "
-        "n'y a "
-        "aucun contrôle sur le nom initial. Cette fonction est utile pour des photos et vidéos qui ne sont "
-        "pas encore "
-        "renommées avec une date type AAAA-MM Pour des raisons de sécurité (pour ne pas renommer toute une "
-        "arborescence), cette fonctionalité est limitée à un seul dossier à la fois.\n\nDossier :");
-    const QString titre =
-        QStringLiteral("Renommer tous les fichiers d'un dossier suivant la Date du fichier");
-    const auto dossier = Saisie::texte(titre, aide, QDir::toNativeSeparators(photoAffichee(f).rep));
-    if (!dossier || dossier->trimmed().isEmpty())
-        return;
-    const QString chemin = QDir::fromNativeSeparators(dossier->trimmed());
-    if (!QDir(chemin).exists()) {
-        Boite::information(QStringLiteral("Content ?"),
-                           QStringLiteral("Le dossier ") + *dossier +
-                               QStringLiteral(" n'existe pas : rien n'est renommé."));
-        return;
-    }
-    const auto mot =
-        Saisie::texte(QStringLiteral("Mot"),
-                      QStringLiteral("La zone de texte permet d'ajouter un Mot dans le nom de chaque "
-                                     "photo. Ceci peut-être utile pour placer un mot identique pour tout "
-                                     "le sujet du dossier."));
-    if (!mot)
-        return;
-    outils.RenommeSuivantDate(chemin, *mot);
+// "Renommer tous les fichiers suivant date de Windows": the help screen in its renaming mode, its
+// lists on the folder of the explorer panel, else on the displayed photo's folder.
+void renommerSuivantDate(FenetrePrincipale& f, EcranAide* aide) {
+    const auto* panneau = f.findChild<PanneauExplorateur*>();
+    const QString dossier =
+        panneau && !panneau->dossier().isEmpty() ? panneau->dossier() : photoAffichee(f).rep;
+    if (!dossier.isEmpty())
+        aide->choisirDossier(dossier);
+    aide->setMode(ModeAide::RenommerDateCreation);
+    aide->OuvreAide();
 }
 
 template <typename F> QAction* entree(QMenu* menu, const char* nom, const QString& texte, F action) {
@@ -215,9 +212,12 @@ void preparerMenus(FenetrePrincipale& f, CompositionOutils& c) {
     entree(renommage, "RenommerModifierCompteurNumerique",
            QStringLiteral("Renommer en re-créant le Compteur Numérique"),
            [o] { o->RenommerModifierCompteurNumerique_Click(); });
-    entree(renommage, "RenommerDateCreation",
-           QStringLiteral("Renommer tous les fichiers suivant date de Windows"),
-           [&f, o] { renommerSuivantDate(f, *o); });
+    if (auto* aide = qobject_cast<EcranAide*>(f.ecran(QStringLiteral("Frame6")))) {
+        aide->deleguer(ModeAide::RenommerDateCreation, &c.renommageDate);
+        entree(renommage, "RenommerDateCreation",
+               QStringLiteral("Renommer tous les fichiers suivant date de Windows"),
+               [&f, aide] { renommerSuivantDate(f, aide); });
+    }
     entree(renommage, "EnleverDateLumeno",
            QStringLiteral("Enlever la date Lumeno (pour pouvoir recommencer)"),
            [o] { o->EnleverDateLumeno_Click(); });

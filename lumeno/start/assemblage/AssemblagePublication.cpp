@@ -2,7 +2,7 @@
 
 #include "CheminMedia.h"
 #include "DiapositiveTexte.h"
-#include "EcranExport.h"
+#include "EcranAide.h"
 #include "EcranHtml.h"
 #include "EcranRecherche.h"
 #include "FenetrePrincipale.h"
@@ -12,10 +12,12 @@
 #include "PilotageHtml.h"
 #include "PilotageWeb.h"
 #include "RaccordFenetre.h"
+#include "TexteAide.h"
 #include "TexteFichier.h"
 #include "TypesMedia.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -184,14 +186,47 @@ void assemblerHtml(FenetrePrincipale& f, RaccordFenetre& r) {
            [p] { p->GenerateurHtmlFin_Click(); });
 }
 
+// The export prepared on the help screen in its export mode: the destination in its folder lists,
+// the word, and the counter with its first number and step.
+class ModeExport : public QObject, public ModeDelegue {
+public:
+    explicit ModeExport(PilotageExport& pilotage) : QObject(&pilotage), pilotage_(pilotage) {}
+
+    void ouvrir(EcranAide& ecran) override {
+        ecran.montrerMode(PilotageExport::titre(), PilotageExport::texteAide(),
+                          EcranAide::Champs::MotEtCompteur);
+    }
+    void valider(EcranAide& ecran) override {
+        ExportDocuments::Reglages r;
+        r.dossier = ecran.dossierChoisi();
+        r.mot = ecran.AideAjoutTexte->text();
+        r.avecCompteur = ecran.AideCompteurCheck->isChecked();
+        r.premier = ecran.AideAjoutCompteurDebut->text();
+        r.pas = ecran.AideAjoutCompteurPas->text();
+        // A folder refused keeps the screen open, its explanations and "Annuler" back for another choice.
+        if (!pilotage_.valider(r))
+            ouvrir(ecran);
+    }
+    void annuler(EcranAide&) override { pilotage_.annuler(); }
+
+private:
+    PilotageExport& pilotage_;
+};
+
 void assemblerExport(FenetrePrincipale& f, RaccordFenetre& r) {
-    auto* ecran = qobject_cast<EcranExport*>(f.ecran(QStringLiteral("FrameExport")));
-    if (!ecran)
+    auto* aide = qobject_cast<EcranAide*>(f.ecran(QStringLiteral("Frame6")));
+    if (!aide)
         return;
     MoteurDiaporama& m = r.moteur();
     LiensExport l;
     liensCommuns(l, f, r);
-    auto* p = new PilotageExport(ecran, std::move(l), &f);
+    l.ouvrirEcran = [aide] {
+        aide->setMode(ModeAide::Export);
+        aide->OuvreAide();
+    };
+    l.fermerEcran = [aide] { aide->masquer(); };
+    auto* p = new PilotageExport(std::move(l), &f);
+    aide->deleguer(ModeAide::Export, new ModeExport(*p));
 
     CrochetsDiaporama& k = m.crochets;
     k.exportation.exportActif = [p] { return p->exportation().actif(); };
@@ -328,11 +363,6 @@ void assemblerWeb(FenetrePrincipale& f, RaccordFenetre& r) {
 void installerEcransPublication(FenetrePrincipale& f) {
     auto* html = new EcranHtml;
     f.installerEcran(QStringLiteral("Frame3"), html, [html] { html->HtmlAnnul->click(); });
-    auto* exportation = new EcranExport;
-    const QWidget* modele = f.ecran(QStringLiteral("Frame6")) ? f.ecran(QStringLiteral("Frame6")) : html;
-    f.installerEcran(QStringLiteral("FrameExport"), exportation,
-                     [exportation] { exportation->AideAnnul->click(); });
-    exportation->setGeometry(modele->geometry());
     f.installerEcran(QStringLiteral("WebBrowser1"), new NavigateurWeb(new QNetworkAccessManager(&f)));
 }
 

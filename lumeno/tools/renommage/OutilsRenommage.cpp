@@ -306,3 +306,34 @@ int OutilsRenommage::RenommeSuivantDate(const QString& dossier, const QString& m
                            "relancer une configuration de Lumeno pour valider la base de données."));
     return n;
 }
+
+QString OutilsRenommage::titreRenommageDate() {
+    return QStringLiteral("Renommer tous les fichiers d'un dossier suivant la Date du fichier");
+}
+
+QString OutilsRenommage::aideRenommageDate() {
+    const QStringList paragraphes{
+        QStringLiteral(
+            "Le but de cette partie est de renommer tous les fichiers d'un SEUL dossier suivant la date "
+            "de création de chaque fichier. C'est la date qui est visible dans la colonne Date de "
+            "l'Explorateur de Windows."),
+        QStringLiteral(
+            "Ceci est utile pour les appareils photos numériques qui font des photos et des vidéos."),
+        QStringLiteral(
+            "Bien sur il faut avoir bien réglé la date pour que cela marche. Un nom comme IMG_1140.jpg "
+            "ou deviendra 2004-06-IMG_1140.jpg Il n'y a aucun contrôle sur le nom initial. Cette "
+            "fonction est utile pour des photos et vidéos qui ne sont pas encore renommées avec une "
+            "date type AAAA-MM"),
+        QStringLiteral("Pour cette fonction : Dans la fenêtre de droite, choisir le dossier où les photos et "
+                       "vidéos sont disponibles  "),
+        QStringLiteral("Pour des raisons de sécurité (pour ne pas renommer toute une arborescence), cette "
+                       "fonctionalité est limitée à un seul dossier à la fois."),
+        QStringLiteral(
+            "La zone de texte (à droite) permet d'ajouter un Mot dans le nom de chaque photo. Ceci "
+            "peut-être utile pour placer un mot identique pour tout le sujet du dossier."),
+    };
+    QString texte;
+    for (const QString& p : paragraphes)
+        texte += p + QStringLiteral("\r\n\r\n");
+    return texte;
+}

@@ -37,6 +37,9 @@ public:
 
     // The files of one folder prefixed by their date; returns the number renamed.
     int RenommeSuivantDate(const QString& dossier, const QString& mot);
+    // The caption and the explanations of the screen where the folder and the word are chosen.
+    static QString titreRenommageDate();
+    static QString aideRenommageDate();
     // The web-safe names of the first-level folders of the root; see EcranPhp for the screen.
 
     // The scan started by a tool has ended: the counter tool's warning, when its width was too small.

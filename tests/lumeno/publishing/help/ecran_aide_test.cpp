@@ -23,7 +23,7 @@ struct Banc {
     BoiteEnregistreuse::Portee boites;
     LanceurEnregistreur::Portee lanceur;
     QStringList appels;
-    std::optional<PhotoAffichee> photo;
+    std::optional<PhotoAEnregistrer> photo;
     std::unique_ptr<EcranAide> ecran;
 
     Banc() {
@@ -136,7 +136,7 @@ TEST(EcranAide, AFailedMarkerWriteReopensTheCatalogueAndStartsNothing) {
 TEST(EcranAide, SaveAsCopiesTheDisplayedPhotoAndAsksBeforeReplacing) {
     Banc b;
     const QString photo = b.d.fichier("Photos/Mer.jpg", "photo");
-    b.photo = PhotoAffichee{photo, "Mer"};
+    b.photo = PhotoAEnregistrer{photo, "Mer"};
     const QString copies = b.d.dossier("Copies");
     b.ecran->EnregistrementSous2();
     EXPECT_EQ(b.ecran->title(), "Enregistrer sous");
@@ -164,7 +164,7 @@ TEST(EcranAide, SaveAsCopiesTheDisplayedPhotoAndAsksBeforeReplacing) {
 TEST(EcranAide, SaveAsIntoAReadOnlyFileOrOntoItselfShowsTheErrorLine) {
     Banc b;
     const QString photo = b.d.fichier("Photos/Mer.jpg", "photo");
-    b.photo = PhotoAffichee{photo, "Mer"};
+    b.photo = PhotoAEnregistrer{photo, "Mer"};
     QFile::setPermissions(b.d.fichier("Protege/Mer.jpg", "gardée"), QFileDevice::ReadOwner);
     for (const QString& dossier : {b.d.chemin("Protege"), b.d.chemin("Photos")}) {
         b.ecran->EnregistrementSous2();

@@ -2,9 +2,12 @@
 #include "Assemblage.h"
 #include "Catalogue.h"
 #include "DossierProgramme.h"
+#include "EcranAide.h"
 #include "EcritureReglages.h"
 #include "FenetrePrincipale.h"
+#include "ListeDossiers.h"
 #include "NavigateurWeb.h"
+#include "TexteAide.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,7 +18,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -204,28 +209,120 @@ TEST(AssemblagePublication, TheGeneratorWritesTheAlbumOfASlideshow) {
     EXPECT_TRUE(prog.textes().last().startsWith("Il faut activer la génération de pages html"));
 }
 
+// The help screen's folder list pointed at a folder as the user does it: its parent folder, then
+// the sub-folder's line activated.
+void entrerDans(QWidget* aide, const QString& dossier) {
+    auto* dir5 = aide->findChild<ListeDossiers*>("Dir5");
+    ASSERT_NE(dir5, nullptr);
+    ASSERT_TRUE(dir5->allerA(QFileInfo(dossier).absolutePath()));
+    const QList<QListWidgetItem*> lignes =
+        dir5->findItems("  " + QFileInfo(dossier).fileName(), Qt::MatchExactly);
+    ASSERT_EQ(lignes.size(), 1) << dossier.toStdString();
+    emit dir5->itemActivated(lignes[0]);
+    ASSERT_EQ(dir5->chemin(), dossier);
+}
+
+bool visible(QWidget* ecran, const char* nom) {
+    auto* w = ecran->findChild<QWidget*>(nom);
+    EXPECT_NE(w, nullptr) << nom;
+    return w && w->isVisible();
+}
+
+TEST(AssemblagePublication, TheExportIsPreparedOnTheHelpScreenAndCancelResumesTheSlideshow) {
+    Programme prog;
+    FenetrePrincipale& f = prog.demarrer();
+    auto* aide = qobject_cast<EcranAide*>(f.ecran("Frame6"));
+    ASSERT_NE(aide, nullptr);
+    EXPECT_EQ(f.ecran("FrameExport"), nullptr) << "the help screen is the export's only screen";
+    auto* file4 = prog.controle<QWidget>("File4");
+    f.controles().Timer1->start();
+
+    prog.action("ExportPhotos")->trigger();
+    ASSERT_TRUE(aide->isVisible());
+    EXPECT_EQ(aide->mode(), ModeAide::Export);
+    EXPECT_EQ(aide->title(), "Exportation");
+    EXPECT_FALSE(f.controles().Timer1->isActive()) << "the slideshow pauses";
+    EXPECT_TRUE(aide->Aide->toPlainText().startsWith(
+        "Le but de cette partie peut-être de rassembler des photos éparpillées sur un disque"));
+    EXPECT_TRUE(aide->Aide->toPlainText().endsWith(
+        "permet d'ajouter un Compteur dans le nom de chaque photo copiée.\n\n"));
+    for (const char* nom : {"Drive5", "Dir5", "File5", "Line12", "AideLabel2", "AideAjoutTexte",
+                            "AideCompteurCheck", "AideAjoutCompteurDebut", "LabelAideCompteur",
+                            "AideAjoutCompteurPas", "LabelAideCompteur2", "AideValider", "AideAnnuler"})
+        EXPECT_TRUE(visible(aide, nom)) << nom;
+    EXPECT_FALSE(visible(aide, "AideFormatDVDCheck"));
+    EXPECT_EQ(aide->AideLabel2->text(), "Mot");
+    EXPECT_EQ(aide->AideCompteurCheck->text(), "Ajout d'un Compteur ");
+    EXPECT_TRUE(aide->AideCompteurCheck->isChecked());
+    EXPECT_EQ(aide->AideAjoutCompteurDebut->text(), "6");
+    EXPECT_EQ(aide->AideAjoutCompteurPas->text(), "2");
+    EXPECT_EQ(aide->LabelAideCompteur->text(), "Premier nombre du compteur");
+    EXPECT_EQ(aide->LabelAideCompteur2->text(),
+              "Pas du compteur. 2 permettra d'ajouter une nouvelle photo entre 2 existantes.");
+    EXPECT_EQ(aide->AideAnnuler->text(), "Annuler");
+    EXPECT_FALSE(file4->isEnabled());
+    EXPECT_EQ(file4->toolTip(),
+              "Utilisation de la Base de Données (bouton Config) est obligatoire pour cette utilisation.");
+
+    prog.controle<QPushButton>("AideAnnuler")->click();
+    EXPECT_FALSE(aide->isVisible());
+    EXPECT_EQ(aide->mode(), ModeAide::Aucun);
+    EXPECT_TRUE(file4->isEnabled());
+    EXPECT_EQ(file4->toolTip(), "Double clic pour visualiser une photo du dossier");
+    EXPECT_TRUE(f.controles().Timer1->isActive()) << "the slideshow goes on";
+    EXPECT_TRUE(prog.p.boites->messages.isEmpty());
+
+    // The help itself, opened afterwards, shows none of the export's fields.
+    prog.action("OuvreAide2")->trigger();
+    EXPECT_EQ(aide->title(), "Aide");
+    for (const char* nom :
+         {"AideAjoutTexte", "AideCompteurCheck", "AideAjoutCompteurDebut", "LabelAideCompteur2"})
+        EXPECT_FALSE(visible(aide, nom)) << nom;
+}
+
 TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
     Programme prog;
     FenetrePrincipale& f = prog.demarrer();
-    QWidget* frame = f.ecran("FrameExport");
-    // The help screen has controls of the same names: the export frame's own are used.
-    ASSERT_NE(frame, nullptr);
+    auto* aide = qobject_cast<EcranAide*>(f.ecran("Frame6"));
+    ASSERT_NE(aide, nullptr);
+    auto* file4 = prog.controle<QWidget>("File4");
     prog.action("ExportPhotosFin")->trigger();
     EXPECT_EQ(prog.textes().last(), "Pour finir une Exportation de documents, il faudrait avoir commmencé !");
 
+    // A folder removed after it was chosen is refused: the screen stays as it was, for another choice.
     prog.action("ExportPhotos")->trigger();
-    EXPECT_TRUE(frame->isVisible());
-    frame->findChild<QLineEdit*>("Dir5")->setText(prog.p.dossier.chemin("nulle part"));
-    frame->findChild<QPushButton*>("AideValider")->click();
-    EXPECT_TRUE(prog.textes().last().contains("n'existe pas"));
-    EXPECT_TRUE(frame->isVisible());
+    ASSERT_TRUE(aide->isVisible());
+    const QString parti = prog.p.dossier.dossier("Parti");
+    entrerDans(aide, parti);
+    QDir(parti).removeRecursively();
+    prog.controle<QPushButton>("AideValider")->click();
+    EXPECT_TRUE(prog.textes().last().contains("n'existe pas")) << prog.textes().last().toStdString();
+    EXPECT_TRUE(aide->isVisible());
+    EXPECT_EQ(aide->mode(), ModeAide::Export);
+    EXPECT_TRUE(aide->Aide->toPlainText().startsWith("Le but de cette partie"));
+    EXPECT_TRUE(aide->AideAnnuler->isVisible());
 
     const QString dossier = prog.p.dossier.dossier("Export");
     prog.p.dossier.fichier("Export/2004-06-0008-Plage.jpg", "déjà là");
-    frame->findChild<QLineEdit*>("Dir5")->setText(dossier);
-    frame->findChild<QPushButton*>("AideValider")->click();
-    EXPECT_FALSE(frame->isVisible());
-    EXPECT_TRUE(prog.textes().last().startsWith("L'exportation de documents multimédias vers "));
+    entrerDans(aide, dossier);
+    EXPECT_TRUE(
+        prog.controle<QListWidget>("File5")->findItems("2004-06-0008-Plage.jpg", Qt::MatchExactly).size() ==
+        1)
+        << "the file list shows the chosen folder";
+    prog.controle<QPushButton>("AideValider")->click();
+    EXPECT_FALSE(aide->isVisible());
+    EXPECT_EQ(aide->mode(), ModeAide::Aucun);
+    EXPECT_EQ(prog.textes().last(),
+              "L'exportation de documents multimédias vers " + dossier +
+                  " est active. Il faut lancer une recherche pour réaliser une copie de "
+                  "chaque photos de ce diaporama.");
+    EXPECT_TRUE(f.ecran("Frame2")->isVisible()) << "the search screen opens";
+    EXPECT_FALSE(file4->isEnabled()) << "the explorer stays off while the export is active";
+
+    // A second start while it runs is refused, the help screen stays closed.
+    prog.action("ExportPhotos")->trigger();
+    EXPECT_EQ(prog.textes().last(), "l'Exportation est déjà activée. La quitter avant de la relancer. !");
+    EXPECT_FALSE(aide->isVisible());
 
     prog.jouerJusquauBout();
     const QStringList copies = QDir(dossier).entryList(QDir::Files, QDir::Name);
@@ -235,12 +332,38 @@ TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
               "2004-06-0008-Plage.jpg, 2004-06-0012-Dune.jpg, ete-nous-0010.jpg");
     EXPECT_EQ(lire(dossier + "/2004-06-0008-Plage.jpg"), "déjà là");
     EXPECT_TRUE(prog.textes().contains("Fin d'Exportation de documents."));
+    EXPECT_TRUE(file4->isEnabled());
+
+    // The word and the counter's first number and step, as typed, name the copies of the next export.
+    const QString mariage = prog.p.dossier.dossier("Mariage");
+    prog.action("ExportPhotos")->trigger();
+    entrerDans(aide, mariage);
+    aide->findChild<QLineEdit*>("AideAjoutTexte")->setText("Mariage");
+    aide->findChild<QLineEdit*>("AideAjoutCompteurDebut")->setText("9950");
+    aide->findChild<QLineEdit*>("AideAjoutCompteurPas")->setText("1");
+    prog.controle<QPushButton>("AideValider")->click();
+    prog.jouerJusquauBout();
+    EXPECT_EQ(
+        QDir(mariage).entryList(QDir::Files, QDir::Name).join(", ").toStdString(),
+        "2004-06-0001-Mariage-Plage.txt, 2004-06-0002-Mariage-Plage.jpg, 2004-06-0004-Mariage-Dune.jpg, "
+        "ete-nous-Mariage-0003.jpg");
+
+    // Unticked, no counter: the word alone follows the date.
+    const QString sansCompteur = prog.p.dossier.dossier("SansCompteur");
+    prog.action("ExportPhotos")->trigger();
+    entrerDans(aide, sansCompteur);
+    aide->findChild<QLineEdit*>("AideAjoutTexte")->setText("-Noces");
+    aide->findChild<QCheckBox*>("AideCompteurCheck")->setChecked(false);
+    prog.controle<QPushButton>("AideValider")->click();
+    prog.jouerJusquauBout();
+    EXPECT_EQ(QDir(sansCompteur).entryList(QDir::Files, QDir::Name).join(", ").toStdString(),
+              "2004-06-Noces-Dune.jpg, 2004-06-Noces-Plage.jpg, 2004-06-Noces-Plage.txt, ete-nous-Noces.jpg");
 
     // A destination removed while the export runs: one message, the export ends, the slideshow pauses.
     const QString ailleurs = prog.p.dossier.dossier("Ailleurs");
     prog.action("ExportPhotos")->trigger();
-    frame->findChild<QLineEdit*>("Dir5")->setText(ailleurs);
-    frame->findChild<QPushButton*>("AideValider")->click();
+    entrerDans(aide, ailleurs);
+    prog.controle<QPushButton>("AideValider")->click();
     QDir(ailleurs).removeRecursively();
     const qsizetype avant = prog.textes().size();
     prog.jouerJusquauBout();
@@ -248,8 +371,10 @@ TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
     ASSERT_EQ(apres.size(), 1) << apres.join("\n").toStdString();
     EXPECT_TRUE(
         apres[0].startsWith("Fin Anormale d'Exportation de documents. Il y a un problème pour copier "));
+    EXPECT_FALSE(f.controles().Timer1->isActive());
     prog.action("ExportPhotos")->trigger();
-    EXPECT_TRUE(f.ecran("FrameExport")->isVisible()) << "the export can start again";
+    EXPECT_TRUE(aide->isVisible()) << "the export can start again";
+    EXPECT_EQ(aide->mode(), ModeAide::Export);
 }
 
 // A web server on the loopback that answers every request with a small page.
