@@ -133,29 +133,39 @@ TEST(ProgrammeExtras, CompanionGreetsHidesOnTheSlideshowAndAppearsBesideTheSearc
     EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(c->animationCourante(), "wave");
 
-    // The help screen, the HTML generator and the export: the magic, each at its place beside the
-    // screen, as their menu entries open them.
+    // The help, the HTML generator and the export: the magic, each at its place beside the screen,
+    // as their menu entries open them. The help and the export are two modes of the same screen.
     struct Magie {
+        const char* menu;
         const char* ecran;
-        std::function<void()> ouvrir;
         int a, b;
     };
     const Magie magies[] = {
-        {"Frame6", [&] { f.ecran("Frame6")->show(); }, 8300, 1800},
-        {"Frame3", [&] { prog.p.choisirMenu("GenerateurHtml"); }, 6500, 3000},
-        {"FrameExport", [&] { prog.p.choisirMenu("ExportPhotos"); }, 4300, 4800},
+        {"OuvreAide2", "Frame6", 8300, 1800},
+        {"GenerateurHtml", "Frame3", 6500, 3000},
+        {"ExportPhotos", "Frame6", 4300, 4800},
     };
     for (const Magie& m : magies) {
-        SCOPED_TRACE(m.ecran);
+        SCOPED_TRACE(m.menu);
         c->arreter();
         c->hide();
-        m.ouvrir();
+        ASSERT_TRUE(prog.p.choisirMenu(m.menu));
         EXPECT_TRUE(f.ecran(m.ecran)->isVisible());
         EXPECT_TRUE(c->isVisible());
         EXPECT_EQ(c->animationCourante(), "DoMagic1");
         EXPECT_EQ(c->enAttente(), QStringList{"DoMagic2"});
         EXPECT_EQ(c->pos(), QPoint((f.enTwips(f.x()) + m.a) / 14, (f.enTwips(f.y()) + m.b) / 14));
         f.ecran(m.ecran)->hide();
+    }
+    // The help screen's other modes open without the companion.
+    for (const char* menu : {"OuvreVersion2", "RenommerDateCreation"}) {
+        SCOPED_TRACE(menu);
+        c->arreter();
+        c->hide();
+        ASSERT_TRUE(prog.p.choisirMenu(menu));
+        EXPECT_TRUE(f.ecran("Frame6")->isVisible());
+        EXPECT_FALSE(c->isVisible());
+        f.ecran("Frame6")->hide();
     }
 
     // The option's box forgets the character until the end.

@@ -23,6 +23,7 @@ struct EcranParcouru {
     QString nom; // objectName of the window or frame
     std::function<bool(ProgrammeLumeno&)> ouvrir;
     QStringList finissent;
+    QString mode = {}; // which purpose of a screen that serves several
 };
 
 const std::vector<EcranParcouru>& ecrans() {
@@ -54,9 +55,16 @@ const std::vector<EcranParcouru>& ecrans() {
          },
          {}},
         {"FormGraphe", [](ProgrammeLumeno& p) { return p.choisirMenu("OuvreStatistiques2"); }, {}},
-        {"Frame6", [](ProgrammeLumeno& p) { return p.choisirMenu("OuvreAide2"); }, {}},
+        {"Frame6", [](ProgrammeLumeno& p) { return p.choisirMenu("OuvreAide2"); }, {}, "help"},
+        {"Frame6", [](ProgrammeLumeno& p) { return p.choisirMenu("ExportPhotos"); }, {}, "export"},
+        {"Frame6",
+         [](ProgrammeLumeno& p) {
+             p.tick();
+             return p.choisirMenu("RenommerDateCreation");
+         },
+         {},
+         "renaming after the file dates"},
         {"Frame3", [](ProgrammeLumeno& p) { return p.choisirMenu("GenerateurHtml"); }, {}},
-        {"FrameExport", [](ProgrammeLumeno& p) { return p.choisirMenu("ExportPhotos"); }, {}},
         {"Form4", [](ProgrammeLumeno& p) { return p.cliquer("Miniature"); }, {}},
         {"PlaylistFrame", [](ProgrammeLumeno& p) { return p.choisirMenu("OuvrePlayListMP32"); }, {}},
     };
@@ -144,8 +152,12 @@ bool cheminRetour(ProgrammeLumeno& p) {
     return ouverts(p).size() < avant && apres && boutonVisible(apres);
 }
 
+std::string libelle(const EcranParcouru& e) {
+    return (e.mode.isEmpty() ? e.nom : e.nom + " (" + e.mode + ")").toStdString();
+}
+
 void verifierApres(ProgrammeLumeno& p, const EcranParcouru& e, const QString& controle) {
-    SCOPED_TRACE(("after " + e.nom + " / " + controle).toStdString());
+    SCOPED_TRACE("after " + libelle(e) + " / " + controle.toStdString());
     if (p.fins() > 0) {
         EXPECT_TRUE(e.finissent.contains(controle)) << "the control ends the program";
         return;
@@ -160,7 +172,7 @@ void verifierApres(ProgrammeLumeno& p, const EcranParcouru& e, const QString& co
 
 TEST(ProgrammeSansImpasse, EveryShownControlLeavesAWayBack) {
     for (const EcranParcouru& e : ecrans()) {
-        SCOPED_TRACE(e.nom.toStdString());
+        SCOPED_TRACE(libelle(e));
         Controles controles;
         {
             ProgrammeLumeno p;
@@ -201,7 +213,7 @@ QRect dansFenetre(const QWidget* w) {
 // lies under a shown button.
 TEST(ProgrammeSansImpasse, EveryCaptionFitsAndNoLabelIsCovered) {
     for (const EcranParcouru& e : ecrans()) {
-        SCOPED_TRACE(e.nom.toStdString());
+        SCOPED_TRACE(libelle(e));
         ProgrammeLumeno p;
         p.catalogue();
         p.demarrer();
