@@ -6,7 +6,9 @@
 #include "TexteAide.h"
 #include "TexteFichier.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -177,4 +179,60 @@ TEST(EcranAide, SaveAsIntoAReadOnlyFileOrOntoItselfShowsTheErrorLine) {
         EXPECT_TRUE(b.ecran->isVisible());
         EXPECT_EQ(b.ecran->mode(), ModeAide::EnregistrerSous);
     }
+}
+
+// A mode brought by another part of the program: it fills the screen, acts on OK and on cancel.
+struct DelegueEnregistreur : ModeDelegue {
+    Banc& b;
+    explicit DelegueEnregistreur(Banc& banc) : b(banc) {}
+    void ouvrir(EcranAide& e) override {
+        b.appels << "ouvrir";
+        e.montrerMode("Titre", "Texte\r\n", EcranAide::Champs::Mot);
+    }
+    void valider(EcranAide& e) override {
+        b.appels << (e.isVisible() ? "valider (ouvert)" : "valider (fermé)");
+    }
+    void annuler(EcranAide& e) override {
+        b.appels << (e.isVisible() ? "annuler (ouvert)" : "annuler (fermé)");
+    }
+};
+
+TEST(EcranAide, DelegatedModesFillTheScreenAndActOnOkAndCancel) {
+    Banc b;
+    DelegueEnregistreur exportation(b), renommage(b);
+    b.ecran->deleguer(ModeAide::Export, &exportation);
+    b.ecran->deleguer(ModeAide::RenommerDateCreation, &renommage);
+    QList<int> ouvertures;
+    QObject::connect(b.ecran.get(), &EcranAide::ouvert, [&](int mode) { ouvertures << mode; });
+
+    // The export's mode: OK is the delegate's alone (it decides whether the screen closes).
+    b.ecran->setMode(ModeAide::Export);
+    b.ecran->OuvreAide();
+    EXPECT_EQ(b.ecran->title(), "Titre");
+    EXPECT_EQ(b.texte(), "Texte\n");
+    EXPECT_TRUE(b.ecran->AideAjoutTexte->isVisible());
+    EXPECT_FALSE(b.ecran->AideCompteurCheck->isVisible());
+    EXPECT_EQ(ouvertures, QList<int>{ModeAide::Export});
+    b.ecran->AideValider->click();
+    EXPECT_EQ(b.appels, (QStringList{"pause", "ouvrir", "valider (ouvert)"}));
+    EXPECT_TRUE(b.ecran->isVisible());
+    // Cancel: closed, the explorer's list given back, then the delegate's own cancel.
+    b.appels.clear();
+    b.ecran->AideAnnuler->click();
+    EXPECT_EQ(b.appels, (QStringList{"explorateur", "annuler (fermé)"}));
+    EXPECT_TRUE(b.lanceur->ouvertures.isEmpty()) << "no documentation page outside the help mode";
+
+    // The renaming's mode: the screen closes and the messages are cleared before the delegate acts.
+    b.appels.clear();
+    b.ecran->setMode(ModeAide::RenommerDateCreation);
+    b.ecran->OuvreAide();
+    b.ecran->AideValider->click();
+    EXPECT_EQ(b.appels, (QStringList{"pause", "ouvrir", "messages", "valider (fermé)"}));
+    EXPECT_EQ(b.ecran->mode(), ModeAide::Aucun);
+    EXPECT_EQ(ouvertures, (QList<int>{ModeAide::Export, ModeAide::RenommerDateCreation}));
+
+    // Closing a screen already put away (an export that has just started) leaves the explorer alone.
+    b.appels.clear();
+    b.ecran->fermer();
+    EXPECT_TRUE(b.appels.isEmpty());
 }

@@ -1,18 +1,22 @@
 #include "ActionsPhotoAffichee.h"
 #include "CheminMiniature.h"
+#include "EcranAide.h"
 #include "EcranConfig.h"
 #include "EcritureReglages.h"
 #include "FabriqueMiniature.h"
 #include "FenetrePrincipale.h"
+#include "ListeDossiers.h"
 #include "ProgrammeLumeno.h"
 #include "RaccordFenetre.h"
 #include "SaisieEnregistreuse.h"
+#include "TexteAide.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTest>
@@ -295,4 +299,73 @@ TEST(ProgrammeOutils, ImpressionEtTravauxConfiesALumenoMaj) {
     EXPECT_TRUE(lire(p.dossierProgramme() + "/LumenoMaj.ini").contains("LecturePhoto"));
     ASSERT_TRUE(p.choisirMenu("DebutIptc22"));
     EXPECT_TRUE(lire(p.dossierProgramme() + "/LumenoMaj.ini").contains("EcrireDossier"));
+}
+
+// A camera's files dated by their modification time, renamed from the help screen in its renaming
+// mode: the folder is the one of the explorer panel, the word is typed in the word box.
+TEST(ProgrammeOutils, RenommerSuivantLaDateDesFichiersSurLEcranAide) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    const QString appareil = p.chemin("Photos/Appareil");
+    const auto dater = [](const QString& chemin, const QDateTime& quand) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(quand, QFileDevice::FileModificationTime));
+    };
+    dater(p.fichier("Photos/Appareil/IMG_1140.jpg", "photo"),
+          QDateTime(QDate(2004, 6, 25), QTime(14, 5, 33)));
+    dater(p.fichier("Photos/Appareil/MVI_0002.avi", "video"), QDateTime(QDate(2004, 6, 25), QTime(14, 7, 0)));
+    p.demarrer();
+    p.fenetre().crochets().pointerExplorateur(appareil);
+    auto* aide = p.trouver<EcranAide>("Frame6");
+    ASSERT_NE(aide, nullptr);
+    const auto visible = [aide](const char* nom) {
+        auto* w = aide->findChild<QWidget*>(nom);
+        return w && w->isVisible();
+    };
+
+    // Cancelled first: nothing is renamed.
+    ASSERT_TRUE(p.choisirMenu("RenommerDateCreation"));
+    ASSERT_TRUE(aide->isVisible());
+    EXPECT_EQ(aide->mode(), ModeAide::RenommerDateCreation);
+    EXPECT_EQ(aide->title(), "Renommer tous les fichiers d'un dossier suivant la Date du fichier");
+    EXPECT_TRUE(aide->Aide->toPlainText().startsWith(
+        "Le but de cette partie est de renommer tous les fichiers d'un SEUL dossier suivant la date"));
+    EXPECT_TRUE(aide->Aide->toPlainText().contains(
+        "Pour des raisons de sécurité (pour ne pas renommer toute une arborescence), cette fonctionalité est "
+        "limitée à un seul dossier à la fois.\n\n"));
+    EXPECT_EQ(aide->findChild<ListeDossiers*>("Dir5")->chemin(), appareil);
+    EXPECT_EQ(aide->findChild<QListWidget*>("File5")->count(), 2);
+    for (const char* nom : {"Dir5", "File5", "AideAjoutTexte", "AideLabel2", "AideValider", "AideAnnuler"})
+        EXPECT_TRUE(visible(nom)) << nom;
+    for (const char* nom :
+         {"AideCompteurCheck", "AideAjoutCompteurDebut", "AideAjoutCompteurPas", "LabelAideCompteur2"})
+        EXPECT_FALSE(visible(nom)) << nom;
+    EXPECT_EQ(aide->AideLabel2->text(), "Mot");
+    ASSERT_TRUE(p.cliquer("AideAnnuler"));
+    EXPECT_FALSE(aide->isVisible());
+    EXPECT_EQ(fichiers(p, "Photos/Appareil"), QStringList({"IMG_1140.jpg", "MVI_0002.avi"}));
+    EXPECT_TRUE(p.boites().messages.isEmpty());
+
+    ASSERT_TRUE(p.choisirMenu("RenommerDateCreation"));
+    aide->findChild<QLineEdit*>("AideAjoutTexte")->setText("Plage");
+    p.fenetre().controles().Message->setText("avant");
+    ASSERT_TRUE(p.cliquer("AideValider"));
+    EXPECT_FALSE(aide->isVisible());
+    EXPECT_EQ(aide->mode(), ModeAide::Aucun);
+    EXPECT_EQ(fichiers(p, "Photos/Appareil"),
+              QStringList({"2004-06-25-140533-Plage-IMG_1140.jpg", "2004-06-25-140700-Plage-MVI_0002.avi"}));
+    ASSERT_EQ(p.boites().messages.size(), 1);
+    EXPECT_EQ(p.boites().messages[0].titre, "Content ?");
+    EXPECT_TRUE(p.boites().messages[0].texte.startsWith("Traitement de 2 photos et vidéos (2 renommé(e)s)."));
+    EXPECT_TRUE(p.message().isEmpty());
+    EXPECT_TRUE(p.messageBas().isEmpty());
+
+    // Once dated, the folder is left alone.
+    ASSERT_TRUE(p.choisirMenu("RenommerDateCreation"));
+    ASSERT_TRUE(p.cliquer("AideValider"));
+    EXPECT_EQ(fichiers(p, "Photos/Appareil"),
+              QStringList({"2004-06-25-140533-Plage-IMG_1140.jpg", "2004-06-25-140700-Plage-MVI_0002.avi"}));
+    EXPECT_TRUE(
+        p.boites().messages.last().texte.startsWith("Traitement de 2 photos et vidéos (0 renommé(e)s)."));
 }
