@@ -354,6 +354,10 @@ void EcranAide::enregistrerSous() {
 void EcranAide::AideAnnuler_Click() {
     if (ModeAide_ == ModeAide::Aide)
         Lanceur::courant().ouvrir(TexteAide::kPageDocumentation);
+    echapper();
+}
+
+void EcranAide::echapper() {
     ModeDelegue* d = delegue();
     fermer();
     if (d)

@@ -68,8 +68,10 @@ public:
     void OuvreAide();
     void AideValider_Click();
     void AideAnnuler_Click();
-    // Closes the screen as its cancel button does, without opening the documentation page (Escape,
-    // the slideshow taken up again).
+    // Escape: the cancel button without the documentation page.
+    void echapper();
+    // Closes the screen without the cancel of a delegated mode (the slideshow taken up again or
+    // stepping back, the search screen opening).
     void fermer();
     // Hides the screen and forgets its mode, leaving the explorer's file list as it is (an export
     // that starts keeps it disabled).

@@ -48,7 +48,7 @@ LiensAide liens(FenetrePrincipale& f) {
         if (v.VisuPhotoNom.isEmpty())
             return std::nullopt;
         return PhotoAEnregistrer{CheminMedia::fichierReel(v.VisuPhotoRep, v.VisuPhotoNom, v.VisuPhotoType),
-                             CheminMedia::nomReel(v.VisuPhotoNom)};
+                                 CheminMedia::nomReel(v.VisuPhotoNom)};
     };
     l.fermerCatalogue = [&f] { f.catalogue().fermer(); };
     l.rouvrirCatalogue = [&f] {
@@ -117,7 +117,7 @@ void preparerMenu(FenetrePrincipale& f, EcranAide* ecran) {
 
 void assemblerAide(FenetrePrincipale& f) {
     auto* ecran = new EcranAide(liens(f));
-    f.installerEcran(QStringLiteral("Frame6"), ecran, [ecran] { ecran->fermer(); });
+    f.installerEcran(QStringLiteral("Frame6"), ecran, [ecran] { ecran->echapper(); });
     preparerMenu(f, ecran);
     CrochetsDemarrage& c = f.crochets();
     c.installationDepuis = [ecran](const QString& dossier) { ecran->installationDepuis(dossier); };

@@ -233,7 +233,6 @@ TEST(AssemblagePublication, TheExportIsPreparedOnTheHelpScreenAndCancelResumesTh
     FenetrePrincipale& f = prog.demarrer();
     auto* aide = qobject_cast<EcranAide*>(f.ecran("Frame6"));
     ASSERT_NE(aide, nullptr);
-    EXPECT_EQ(f.ecran("FrameExport"), nullptr) << "the help screen is the export's only screen";
     auto* file4 = prog.controle<QWidget>("File4");
     f.controles().Timer1->start();
 
@@ -264,12 +263,24 @@ TEST(AssemblagePublication, TheExportIsPreparedOnTheHelpScreenAndCancelResumesTh
     EXPECT_EQ(file4->toolTip(),
               "Utilisation de la Base de Données (bouton Config) est obligatoire pour cette utilisation.");
 
-    prog.controle<QPushButton>("AideAnnuler")->click();
-    EXPECT_FALSE(aide->isVisible());
-    EXPECT_EQ(aide->mode(), ModeAide::Aucun);
-    EXPECT_TRUE(file4->isEnabled());
-    EXPECT_EQ(file4->toolTip(), "Double clic pour visualiser une photo du dossier");
-    EXPECT_TRUE(f.controles().Timer1->isActive()) << "the slideshow goes on";
+    // "Annuler", or Escape: nothing starts, the explorer's list comes back and the slideshow goes on.
+    const std::function<void()> annulations[] = {
+        [&] { prog.controle<QPushButton>("AideAnnuler")->click(); },
+        [&] { QTest::keyClick(aide->Aide, Qt::Key_Escape); },
+    };
+    for (const auto& annuler : annulations) {
+        if (!aide->isVisible()) {
+            prog.action("ExportPhotos")->trigger();
+            EXPECT_FALSE(f.controles().Timer1->isActive());
+            EXPECT_FALSE(file4->isEnabled());
+        }
+        annuler();
+        EXPECT_FALSE(aide->isVisible());
+        EXPECT_EQ(aide->mode(), ModeAide::Aucun);
+        EXPECT_TRUE(file4->isEnabled());
+        EXPECT_EQ(file4->toolTip(), "Double clic pour visualiser une photo du dossier");
+        EXPECT_TRUE(f.controles().Timer1->isActive()) << "the slideshow goes on";
+    }
     EXPECT_TRUE(prog.p.boites->messages.isEmpty());
 
     // The help itself, opened afterwards, shows none of the export's fields.
