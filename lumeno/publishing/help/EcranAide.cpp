@@ -80,16 +80,21 @@ EcranAide::EcranAide(LiensAide liens, QWidget* parent) : QGroupBox(parent), l_(s
     droite->addWidget(Dir5, 2);
     droite->addWidget(File5, 1);
     droite->addWidget(Line12);
-    const auto ligne = [droite](QWidget* gauche, QWidget* champ) {
+    const auto ligne = [droite](QWidget* gauche, int etirementGauche, QWidget* droit, int etirementDroit) {
         auto* l = new QHBoxLayout;
-        l->addWidget(gauche, 1);
-        l->addWidget(champ, 1);
+        l->addWidget(gauche, etirementGauche);
+        l->addWidget(droit, etirementDroit);
         droite->addLayout(l);
     };
-    ligne(AideLabel2, AideAjoutTexte);
-    ligne(AideCompteurCheck, AideFormatDVDCheck);
-    ligne(LabelAideCompteur, AideAjoutCompteurDebut);
-    ligne(LabelAideCompteur2, AideAjoutCompteurPas);
+    // The counter's numbers are short: their labels get the width.
+    const int largeurNombre =
+        AideAjoutCompteurDebut->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16;
+    AideAjoutCompteurDebut->setMaximumWidth(largeurNombre);
+    AideAjoutCompteurPas->setMaximumWidth(largeurNombre);
+    ligne(AideLabel2, 0, AideAjoutTexte, 1);
+    ligne(AideCompteurCheck, 1, AideFormatDVDCheck, 0);
+    ligne(LabelAideCompteur, 1, AideAjoutCompteurDebut, 0);
+    ligne(LabelAideCompteur2, 1, AideAjoutCompteurPas, 0);
     auto* grille = new QGridLayout(this);
     grille->addWidget(Aide, 0, 0);
     grille->addLayout(droite, 0, 1);

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -117,6 +118,12 @@ void preparerMenu(FenetrePrincipale& f, EcranAide* ecran) {
 
 void assemblerAide(FenetrePrincipale& f) {
     auto* ecran = new EcranAide(liens(f));
+    // The screen's captions are fitted when it is installed: its controls are laid out at the size
+    // of the frame it replaces first, not at the size of a widget never shown.
+    if (const QWidget* place = f.ecran(QStringLiteral("Frame6"))) {
+        ecran->resize(place->size());
+        ecran->layout()->activate();
+    }
     f.installerEcran(QStringLiteral("Frame6"), ecran, [ecran] { ecran->echapper(); });
     preparerMenu(f, ecran);
     CrochetsDemarrage& c = f.crochets();

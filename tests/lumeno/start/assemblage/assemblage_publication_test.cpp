@@ -259,6 +259,10 @@ TEST(AssemblagePublication, TheExportIsPreparedOnTheHelpScreenAndCancelResumesTh
     EXPECT_EQ(aide->LabelAideCompteur2->text(),
               "Pas du compteur. 2 permettra d'ajouter une nouvelle photo entre 2 existantes.");
     EXPECT_EQ(aide->AideAnnuler->text(), "Annuler");
+    // The screen is laid out before its captions are fitted: none needed a smaller font.
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{aide->AideCompteurCheck, aide->LabelAideCompteur})
+        EXPECT_EQ(w->font().pointSizeF(), aide->font().pointSizeF()) << w->objectName().toStdString();
     EXPECT_FALSE(file4->isEnabled());
     EXPECT_EQ(file4->toolTip(),
               "Utilisation de la Base de Données (bouton Config) est obligatoire pour cette utilisation.");
