@@ -125,6 +125,12 @@ public:
         EXPECT_NE(c, nullptr) << nom;
         return c;
     }
+    // The help screen, where the export is prepared.
+    EcranAide* aide() const {
+        auto* e = qobject_cast<EcranAide*>(fenetre->ecran("Frame6"));
+        EXPECT_NE(e, nullptr);
+        return e;
+    }
     QStringList textes() {
         QStringList t;
         for (const Boite::Message& m : p.boites->messages)
@@ -231,9 +237,9 @@ bool visible(QWidget* ecran, const char* nom) {
 TEST(AssemblagePublication, TheExportIsPreparedOnTheHelpScreenAndCancelResumesTheSlideshow) {
     Programme prog;
     FenetrePrincipale& f = prog.demarrer();
-    auto* aide = qobject_cast<EcranAide*>(f.ecran("Frame6"));
+    EcranAide* aide = prog.aide();
     ASSERT_NE(aide, nullptr);
-    auto* file4 = prog.controle<QWidget>("File4");
+    QWidget* file4 = prog.controle<QWidget>("File4");
     f.controles().Timer1->start();
 
     prog.action("ExportPhotos")->trigger();
@@ -298,9 +304,8 @@ TEST(AssemblagePublication, TheExportIsPreparedOnTheHelpScreenAndCancelResumesTh
 TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
     Programme prog;
     FenetrePrincipale& f = prog.demarrer();
-    auto* aide = qobject_cast<EcranAide*>(f.ecran("Frame6"));
+    EcranAide* aide = prog.aide();
     ASSERT_NE(aide, nullptr);
-    auto* file4 = prog.controle<QWidget>("File4");
     prog.action("ExportPhotosFin")->trigger();
     EXPECT_EQ(prog.textes().last(), "Pour finir une Exportation de documents, il faudrait avoir commmencé !");
 
@@ -332,6 +337,7 @@ TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
                   " est active. Il faut lancer une recherche pour réaliser une copie de "
                   "chaque photos de ce diaporama.");
     EXPECT_TRUE(f.ecran("Frame2")->isVisible()) << "the search screen opens";
+    QWidget* file4 = prog.controle<QWidget>("File4");
     EXPECT_FALSE(file4->isEnabled()) << "the explorer stays off while the export is active";
 
     // A second start while it runs is refused, the help screen stays closed.
