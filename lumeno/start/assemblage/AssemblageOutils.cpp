@@ -1,6 +1,7 @@
 #include "AssemblageOutils.h"
 
 #include "ActionsPhotoAffichee.h"
+#include "Boite.h"
 #include "EcranAide.h"
 #include "EcranCommentaire.h"
 #include "EcranConfig.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,7 +35,15 @@ public:
                           EcranAide::Champs::Mot);
     }
     void valider(EcranAide& ecran) override {
-        outils_.RenommeSuivantDate(ecran.dossierChoisi(), ecran.AideAjoutTexte->text());
+        const QString dossier = ecran.dossierChoisi();
+        // The folder may have gone since it was chosen.
+        if (!QFileInfo(dossier).isDir()) {
+            Boite::information(QStringLiteral("Content ?"),
+                               QStringLiteral("Le dossier ") + QDir::toNativeSeparators(dossier) +
+                                   QStringLiteral(" n'existe pas : rien n'est renommé."));
+            return;
+        }
+        outils_.RenommeSuivantDate(dossier, ecran.AideAjoutTexte->text());
     }
 
 private:

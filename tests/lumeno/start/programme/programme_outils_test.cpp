@@ -361,7 +361,18 @@ TEST(ProgrammeOutils, RenommerSuivantLaDateDesFichiersSurLEcranAide) {
     EXPECT_TRUE(p.message().isEmpty());
     EXPECT_TRUE(p.messageBas().isEmpty());
 
+    // A folder gone since it was chosen: said, nothing renamed.
+    const QString parti = p.fichier("Photos/Parti/IMG_2000.jpg", "photo");
+    p.fenetre().crochets().pointerExplorateur(QFileInfo(parti).absolutePath());
+    ASSERT_TRUE(p.choisirMenu("RenommerDateCreation"));
+    QDir(QFileInfo(parti).absolutePath()).removeRecursively();
+    ASSERT_TRUE(p.cliquer("AideValider"));
+    EXPECT_FALSE(aide->isVisible());
+    EXPECT_EQ(p.boites().messages.last().texte,
+              "Le dossier " + QFileInfo(parti).absolutePath() + " n'existe pas : rien n'est renommé.");
+
     // Once dated, the folder is left alone.
+    p.fenetre().crochets().pointerExplorateur(appareil);
     ASSERT_TRUE(p.choisirMenu("RenommerDateCreation"));
     ASSERT_TRUE(p.cliquer("AideValider"));
     EXPECT_EQ(fichiers(p, "Photos/Appareil"),
