@@ -330,6 +330,15 @@ void FenetreLecteur::Recherche3_Click() {
     d_.DirectDemarrageAvi = false;
 }
 
+void FenetreLecteur::CacheLecteur() {
+    const bool agrandieOuReduite = isMaximized() || isMinimized() || isFullScreen();
+    hide();
+    if (modeSono_ && agrandieOuReduite) {
+        showNormal();
+        show();
+    }
+}
+
 void FenetreLecteur::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (modeSono_)

@@ -265,6 +265,7 @@ void installerEcransOutils(FenetrePrincipale& f) {
     c->actions = new ActionsPhotoAffichee(liens, &f);
 
     f.crochets().finEditionVisionneuse = [a = c->actions] { a->rotationDifferee(); };
+    f.crochetsFenetre().modifierPhoto = [a = c->actions] { a->Irfanview2_Click(); };
     f.crochets().supprimerTemporaireOutils = [e = c->renommer] { e->supprimerOriginal(); };
     if (EcranConfig* e = ecranConfig(f)) {
         e->definirRenommage([c] { return std::pair{c->signalRenommage, c->nombreRenommes}; });

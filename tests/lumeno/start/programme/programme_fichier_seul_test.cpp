@@ -1,0 +1,161 @@
+#include "FenetreAlbum.h"
+#include "FenetreLecteur.h"
+#include "FenetrePrincipale.h"
+#include "FichiersMedia.h"
+#include "ImpressionQString.h"
+#include "ProgrammeLumeno.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+// The program started on one file, as a file manager or a terminal starts it.
+
+namespace {
+
+// Where the program was started: in its own folder, or in the folder of the file.
+struct Depart {
+    const char* nom;
+    bool dossierProgramme;
+};
+const Depart departs[] = {{"from the program folder", true}, {"from the file's folder", false}};
+
+FenetrePrincipale& demarrerSur(ProgrammeLumeno& p, const Depart& d, const QString& fichier) {
+    return d.dossierProgramme ? p.demarrer({fichier})
+                              : p.demarrerDepuis(QFileInfo(fichier).absolutePath(), {fichier});
+}
+
+// Sets an environment variable for the life of the scope.
+class Environnement {
+public:
+    Environnement(const char* nom, const QByteArray& valeur)
+        : nom_(nom), avant_(qgetenv(nom)), existait_(qEnvironmentVariableIsSet(nom)) {
+        qputenv(nom, valeur);
+    }
+    ~Environnement() {
+        if (existait_)
+            qputenv(nom_, avant_);
+        else
+            qunsetenv(nom_);
+    }
+
+private:
+    const char* nom_;
+    QByteArray avant_;
+    bool existait_;
+};
+
+} // namespace
+
+// The clip plays in the player window over the minimised main window, whichever folder the program
+// was started from; its end brings the main window back and the slideshow of the catalogue starts.
+// Started in the program folder, the clip used to be left aside for the ordinary slideshow.
+TEST(ProgrammeFichierSeul, AnAviOnTheCommandLinePlaysThenTheSlideshowStarts) {
+    for (const Depart& d : departs) {
+        SCOPED_TRACE(d.nom);
+        ProgrammeLumeno p;
+        p.catalogue();
+        const QString clip = p.chemin("Films/clip.avi");
+        QDir().mkpath(p.chemin("Films"));
+        ASSERT_TRUE(FichiersMedia::video(clip, 30));
+        FenetrePrincipale& f = demarrerSur(p, d, clip);
+        EXPECT_EQ(f.etat().dossierProgramme, p.dossierProgramme());
+
+        // Start-up waits for the clip: no slideshow under it.
+        EXPECT_FALSE(f.controles().Timer1->isActive());
+        EXPECT_EQ(p.message(), "Appuyer sur le bouton Recherche");
+        EXPECT_EQ(p.messageBas(), "Appuyer sur le bouton Recherche");
+        EXPECT_TRUE(f.controles().Timer2->isActive());
+
+        p.tickDiffere();
+        auto* lecteur = p.trouver<FenetreLecteur>("Form3");
+        ASSERT_NE(lecteur, nullptr);
+        ASSERT_TRUE(lecteur->isVisible());
+        EXPECT_TRUE(lecteur->enLecture());
+        EXPECT_FALSE(lecteur->ModeSono());
+        EXPECT_EQ(lecteur->windowTitle(), "Lumeno Vidéo");
+        EXPECT_EQ(lecteur->lecteur()->source().toLocalFile(), clip);
+        EXPECT_EQ(lecteur->findChild<QLabel*>("MessageVideo")->text(), "clip");
+        EXPECT_TRUE(f.isMinimized());
+        EXPECT_FALSE(f.controles().Timer1->isActive());
+
+        // "Suite": the main window comes back, and the follow-up starts the slideshow.
+        ASSERT_TRUE(p.cliquer("SuiteAVI"));
+        EXPECT_FALSE(lecteur->isVisible());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(f.isMinimized());
+        ASSERT_TRUE(lecteur->timer3()->isActive());
+        lecteur->Timer3_Timer();
+        EXPECT_TRUE(f.controles().Timer1->isActive());
+        EXPECT_EQ(p.fins(), 0);
+    }
+}
+
+// A scan after a start on a clip restarts the chain: the slideshow runs, the clip is not played again.
+TEST(ProgrammeFichierSeul, AScanAfterAClipStartRunsTheSlideshow) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    const QString clip = p.chemin("Films/clip.avi");
+    QDir().mkpath(p.chemin("Films"));
+    ASSERT_TRUE(FichiersMedia::video(clip, 8));
+    FenetrePrincipale& f = p.demarrer({clip});
+    p.tickDiffere();
+    auto* lecteur = p.trouver<FenetreLecteur>("Form3");
+    ASSERT_TRUE(p.cliquer("SuiteAVI"));
+    ASSERT_TRUE(lecteur->timer3()->isActive());
+    lecteur->Timer3_Timer();
+    ASSERT_TRUE(p.scanner());
+    EXPECT_TRUE(f.controles().Timer1->isActive());
+    EXPECT_FALSE(f.controles().Timer2->isActive());
+    EXPECT_FALSE(lecteur->enLecture());
+}
+
+// A photo given on the command line is shown alone; "Modifier" opens it in the image editor instead
+// of an album.
+TEST(ProgrammeFichierSeul, ModifierOpensTheShownPhotoInTheImageEditor) {
+    const Environnement editeur("LUMENO_EDITEUR", "editeur-photos-essai");
+    for (const Depart& d : departs) {
+        SCOPED_TRACE(d.nom);
+        ProgrammeLumeno p;
+        p.catalogue();
+        const QString photo = p.photos({{"Phare", 2012, 5, Qt::blue}}, "Bretagne").value(0);
+        ASSERT_FALSE(photo.isEmpty());
+        FenetrePrincipale& f = demarrerSur(p, d, photo);
+        EXPECT_EQ(p.messageBas(), "Phare.jpg");
+        EXPECT_FALSE(f.controles().Timer1->isActive());
+        ASSERT_EQ(f.controles().Miniature->text(), "Modifier");
+
+        ASSERT_TRUE(p.cliquer("Miniature"));
+        ASSERT_EQ(p.lanceur().demarrages.size(), 1);
+        const LanceurEnregistreur::Demarrage& lance = p.lanceur().demarrages.first();
+        EXPECT_EQ(lance.programme, "editeur-photos-essai");
+        EXPECT_EQ(lance.arguments, QStringList{photo});
+        EXPECT_EQ(lance.dossierTravail, QFileInfo(photo).absolutePath());
+        EXPECT_TRUE(p.message().startsWith("Modification de la photo dans editeur-photos-essai"))
+            << p.message().toStdString();
+        // No album, no "no thumbnails here" box.
+        EXPECT_TRUE(p.boites().messages.isEmpty());
+        auto* album = f.findChild<FenetreAlbum*>("Form4");
+        EXPECT_TRUE(!album || !album->isVisible());
+        EXPECT_TRUE(f.isVisible());
+    }
+}
+
+// Without any image editor the button says so instead of starting nothing.
+TEST(ProgrammeFichierSeul, ModifierWithoutAnEditorSaysSo) {
+    const Environnement editeur("LUMENO_EDITEUR", "");
+    const Environnement chemin("PATH", "/nonexistent");
+    ProgrammeLumeno p;
+    p.catalogue();
+    const QString photo = p.photos({{"Phare", 2012, 5, Qt::blue}}, "Bretagne").value(0);
+    FenetrePrincipale& f = p.demarrer({photo});
+    ASSERT_EQ(f.controles().Miniature->text(), "Modifier");
+    ASSERT_TRUE(p.cliquer("Miniature"));
+    EXPECT_TRUE(p.lanceur().demarrages.isEmpty());
+    ASSERT_EQ(p.boites().messages.size(), 1);
+    EXPECT_TRUE(p.boites().messages.first().texte.startsWith("Aucun éditeur d'images n'a été trouvé"));
+}
