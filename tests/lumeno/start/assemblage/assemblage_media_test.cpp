@@ -441,3 +441,48 @@ TEST(AssemblageMedia, WavSoundHoldsAmbianceBackForThirtyPhotos) {
         EXPECT_TRUE(f.controles().Timer1->isActive());
     }
 }
+
+// The album window opens where the main window was, and the player window stays on top of every
+// window: it gets out of the album's way. A music bar in its normal state is hidden while its music
+// plays on; a maximised or minimised one comes back as the small bar.
+TEST(AssemblageMedia, TheAlbumPutsTheMusicBarOutOfItsWay) {
+    DossierTest musiques;
+    const QString chemin = musiques.chemin("longue.mp3");
+    ASSERT_TRUE(FichiersMedia::son(chemin, 30));
+    Options o;
+    o.musique = true;
+    o.musiqueAmbiance = true;
+    o.lignesMusiques = {"1" + chemin};
+    Programme prog(photos(8), o);
+    FenetrePrincipale& f = prog.demarrer();
+    auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+    for (int i = 0; i < 7; ++i)
+        tick(f);
+    ASSERT_TRUE(lecteur->enLecture());
+    ASSERT_TRUE(lecteur->ModeSono());
+
+    struct Cas {
+        const char* nom;
+        void (QWidget::*etat)();
+        bool montree;
+    };
+    const Cas cas[] = {{"normal", &QWidget::showNormal, false},
+                       {"minimised", &QWidget::showMinimized, true},
+                       {"maximised", &QWidget::showMaximized, true}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        (lecteur->*k.etat)();
+        cliquer(&f, "Miniature");
+        FenetreAlbum* a = album(f);
+        ASSERT_TRUE(a->isVisible());
+        EXPECT_EQ(lecteur->isVisible(), k.montree);
+        EXPECT_FALSE(lecteur->isMinimized());
+        EXPECT_FALSE(lecteur->isMaximized());
+        EXPECT_LT(lecteur->height(), a->height());
+        // The music plays on.
+        EXPECT_TRUE(lecteur->enLecture());
+        EXPECT_EQ(lecteur->lecteur()->source().toLocalFile(), chemin);
+        cliquer(a, "Annuler");
+        ASSERT_TRUE(f.isVisible());
+    }
+}
