@@ -40,6 +40,15 @@ struct Options {
     QStringList lignesMusiques;   // Lumeno4.ini
 };
 
+// Music allowed, ambiance wanted, and one music in the list, free to play.
+Options ambiance(const QString& musique) {
+    Options o;
+    o.musique = true;
+    o.musiqueAmbiance = true;
+    o.lignesMusiques = {"1" + musique};
+    return o;
+}
+
 // The program as a user meets it, whose catalogue lists these items, in this order, with real files
 // under the first root, and whose settings carry the music options.
 class Programme {
@@ -402,10 +411,7 @@ TEST(AssemblageMedia, WavSoundHoldsAmbianceBackForThirtyPhotos) {
     DossierTest musiques;
     const QString musique = musiques.chemin("m1.mp3");
     ASSERT_TRUE(FichiersMedia::son(musique, 0.3));
-    Options o;
-    o.musique = true;
-    o.musiqueAmbiance = true;
-    o.lignesMusiques = {"1" + musique};
+    const Options o = ambiance(musique);
     for (const int avant : {0, 3}) {
         SCOPED_TRACE(testing::Message() << avant << " photos before the WAV");
         QList<Element> l = photos(avant);
@@ -449,11 +455,7 @@ TEST(AssemblageMedia, TheAlbumPutsTheMusicBarOutOfItsWay) {
     DossierTest musiques;
     const QString chemin = musiques.chemin("longue.mp3");
     ASSERT_TRUE(FichiersMedia::son(chemin, 30));
-    Options o;
-    o.musique = true;
-    o.musiqueAmbiance = true;
-    o.lignesMusiques = {"1" + chemin};
-    Programme prog(photos(8), o);
+    Programme prog(photos(8), ambiance(chemin));
     FenetrePrincipale& f = prog.demarrer();
     auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
     for (int i = 0; i < 7; ++i)

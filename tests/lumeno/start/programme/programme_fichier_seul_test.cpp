@@ -1,3 +1,4 @@
+#include "Environnement.h"
 #include "FenetreAlbum.h"
 #include "FenetreLecteur.h"
 #include "FenetrePrincipale.h"
@@ -28,26 +29,6 @@ FenetrePrincipale& demarrerSur(ProgrammeLumeno& p, const Depart& d, const QStrin
     return d.dossierProgramme ? p.demarrer({fichier})
                               : p.demarrerDepuis(QFileInfo(fichier).absolutePath(), {fichier});
 }
-
-// Sets an environment variable for the life of the scope.
-class Environnement {
-public:
-    Environnement(const char* nom, const QByteArray& valeur)
-        : nom_(nom), avant_(qgetenv(nom)), existait_(qEnvironmentVariableIsSet(nom)) {
-        qputenv(nom, valeur);
-    }
-    ~Environnement() {
-        if (existait_)
-            qputenv(nom_, avant_);
-        else
-            qunsetenv(nom_);
-    }
-
-private:
-    const char* nom_;
-    QByteArray avant_;
-    bool existait_;
-};
 
 } // namespace
 
