@@ -198,8 +198,7 @@ void ChaineDemarrage::etapeB() {
     if (etat_.programmeVuAuDepart && !etat_.fichierLigneCommande.isEmpty() && !ligneCommandeOuverte_) {
         // Started in the program folder on a file (a terminal in that folder, a launcher whose
         // working folder is the program's): the file is opened all the same, once, and the program
-        // folder stays where it is. A restart after a scan runs the slideshow.
-        ligneCommandeOuverte_ = true;
+        // folder stays where it is.
         ouvrirFichierLigneCommande();
     }
     if (etat_.musiqueLigneCommande) {
@@ -230,6 +229,8 @@ bool ChaineDemarrage::ligneCommandeHorsDossier() {
 // The file named on the command line, wherever the program was started: a music plays at once, a
 // video a moment later, anything else is shown as a photo.
 void ChaineDemarrage::ouvrirFichierLigneCommande() {
+    // Once: a restart of the chain (after a scan) runs the slideshow.
+    ligneCommandeOuverte_ = true;
     const QString fichier = etat_.fichierLigneCommande;
     if (crochets_.pointerExplorateur)
         crochets_.pointerExplorateur(etat_.dossierLigneCommande);

@@ -67,7 +67,7 @@ private:
     CriteresDepart criteres_;
     EtatVeille veille_;
     bool termine_ = false;
-    bool ligneCommandeOuverte_ = false; // the command-line file was opened in the program folder
+    bool ligneCommandeOuverte_ = false; // the command-line file was opened
     bool racineCocheeAbsente_ = false;  // the configuration opens, instead of the slideshow, at the end
     bool quitte_ = false;
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -78,21 +79,28 @@ TEST(ProgrammeFichierSeul, AnAviOnTheCommandLinePlaysThenTheSlideshowStarts) {
 
 // A scan after a start on a clip restarts the chain: the slideshow runs, the clip is not played again.
 TEST(ProgrammeFichierSeul, AScanAfterAClipStartRunsTheSlideshow) {
-    ProgrammeLumeno p;
-    p.catalogue();
-    const QString clip = p.chemin("Films/clip.avi");
-    QDir().mkpath(p.chemin("Films"));
-    ASSERT_TRUE(FichiersMedia::video(clip, 8));
-    FenetrePrincipale& f = p.demarrer({clip});
-    p.tickDiffere();
-    auto* lecteur = p.trouver<FenetreLecteur>("Form3");
-    ASSERT_TRUE(p.cliquer("SuiteAVI"));
-    ASSERT_TRUE(lecteur->timer3()->isActive());
-    lecteur->Timer3_Timer();
-    ASSERT_TRUE(p.scanner());
-    EXPECT_TRUE(f.controles().Timer1->isActive());
-    EXPECT_FALSE(f.controles().Timer2->isActive());
-    EXPECT_FALSE(lecteur->enLecture());
+    for (const Depart& d : departs) {
+        SCOPED_TRACE(d.nom);
+        ProgrammeLumeno p;
+        p.catalogue();
+        const QString clip = p.chemin("Films/clip.avi");
+        QDir().mkpath(p.chemin("Films"));
+        ASSERT_TRUE(FichiersMedia::video(clip, 8));
+        FenetrePrincipale& f = demarrerSur(p, d, clip);
+        p.tickDiffere();
+        auto* lecteur = p.trouver<FenetreLecteur>("Form3");
+        ASSERT_TRUE(p.cliquer("SuiteAVI"));
+        ASSERT_TRUE(lecteur->timer3()->isActive());
+        lecteur->Timer3_Timer();
+        ASSERT_TRUE(p.scanner());
+        // The slideshow's own buttons, not those of a start on one file.
+        EXPECT_TRUE(f.controles().Timer1->isActive());
+        EXPECT_TRUE(f.controles().Pause->isVisible());
+        EXPECT_TRUE(f.controles().HScroll1->isVisible());
+        EXPECT_NE(p.message(), "Appuyer sur le bouton Recherche");
+        EXPECT_FALSE(f.controles().Timer2->isActive());
+        EXPECT_FALSE(lecteur->isVisible());
+    }
 }
 
 // A photo given on the command line is shown alone; "Modifier" opens it in the image editor instead
