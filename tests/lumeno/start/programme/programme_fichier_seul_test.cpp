@@ -31,6 +31,19 @@ FenetrePrincipale& demarrerSur(ProgrammeLumeno& p, const Depart& d, const QStrin
                               : p.demarrerDepuis(QFileInfo(fichier).absolutePath(), {fichier});
 }
 
+// The program with its catalogue, started on a real clip (its number of frames) or music (its
+// seconds) made in a folder of the temporary tree.
+struct DepartSurMedia : ProgrammeLumeno {
+    DepartSurMedia(const Depart& d, const QString& relatif, int longueur) : fichier(chemin(relatif)) {
+        catalogue();
+        QDir().mkpath(QFileInfo(fichier).absolutePath());
+        EXPECT_TRUE(fichier.endsWith(".avi") ? FichiersMedia::video(fichier, longueur)
+                                             : FichiersMedia::son(fichier, longueur));
+        demarrerSur(*this, d, fichier);
+    }
+    QString fichier;
+};
+
 } // namespace
 
 // The clip plays in the player window over the minimised main window, whichever folder the program
@@ -39,12 +52,9 @@ FenetrePrincipale& demarrerSur(ProgrammeLumeno& p, const Depart& d, const QStrin
 TEST(ProgrammeFichierSeul, AnAviOnTheCommandLinePlaysThenTheSlideshowStarts) {
     for (const Depart& d : departs) {
         SCOPED_TRACE(d.nom);
-        ProgrammeLumeno p;
-        p.catalogue();
-        const QString clip = p.chemin("Films/clip.avi");
-        QDir().mkpath(p.chemin("Films"));
-        ASSERT_TRUE(FichiersMedia::video(clip, 30));
-        FenetrePrincipale& f = demarrerSur(p, d, clip);
+        DepartSurMedia p(d, "Films/clip.avi", 30);
+        FenetrePrincipale& f = p.fenetre();
+        const QString& clip = p.fichier;
         EXPECT_EQ(f.etat().dossierProgramme, p.dossierProgramme());
 
         // Start-up waits for the clip: no slideshow under it.
@@ -77,16 +87,32 @@ TEST(ProgrammeFichierSeul, AnAviOnTheCommandLinePlaysThenTheSlideshowStarts) {
     }
 }
 
+// A music plays at once in the sound bar over the minimised main window; no slideshow starts.
+TEST(ProgrammeFichierSeul, AMusicOnTheCommandLinePlaysInTheSoundBar) {
+    for (const Depart& d : departs) {
+        SCOPED_TRACE(d.nom);
+        DepartSurMedia p(d, "Musiques/air.mp3", 5);
+        FenetrePrincipale& f = p.fenetre();
+        const QString& air = p.fichier;
+        p.tickDiffere(); // the settings, read once the music started
+        auto* lecteur = p.trouver<FenetreLecteur>("Form3");
+        ASSERT_NE(lecteur, nullptr);
+        EXPECT_TRUE(lecteur->enLecture());
+        EXPECT_TRUE(lecteur->ModeSono());
+        EXPECT_EQ(lecteur->lecteur()->source().toLocalFile(), air);
+        EXPECT_TRUE(f.isMinimized());
+        EXPECT_EQ(p.messageBas(), "Appuyer sur le bouton Recherche");
+        EXPECT_FALSE(f.controles().Timer1->isActive());
+    }
+}
+
 // A scan after a start on a clip restarts the chain: the slideshow runs, the clip is not played again.
 TEST(ProgrammeFichierSeul, AScanAfterAClipStartRunsTheSlideshow) {
     for (const Depart& d : departs) {
         SCOPED_TRACE(d.nom);
-        ProgrammeLumeno p;
-        p.catalogue();
-        const QString clip = p.chemin("Films/clip.avi");
-        QDir().mkpath(p.chemin("Films"));
-        ASSERT_TRUE(FichiersMedia::video(clip, 8));
-        FenetrePrincipale& f = demarrerSur(p, d, clip);
+        DepartSurMedia p(d, "Films/clip.avi", 8);
+        FenetrePrincipale& f = p.fenetre();
+        const QString& clip = p.fichier;
         p.tickDiffere();
         auto* lecteur = p.trouver<FenetreLecteur>("Form3");
         ASSERT_TRUE(p.cliquer("SuiteAVI"));
