@@ -263,6 +263,8 @@ void installerEcransOutils(FenetrePrincipale& f) {
     f.installerEcran(QStringLiteral("Frame7"), c->renommer,
                      [e = c->renommer] { e->RenommerAnnuler_Click(); });
     c->actions = new ActionsPhotoAffichee(liens, &f);
+    // "Modifier" is offered outside the catalogue only when it can start an editor.
+    f.etat().editeurPresent = !c->actions->editeur().isEmpty();
 
     f.crochets().finEditionVisionneuse = [a = c->actions] { a->rotationDifferee(); };
     f.crochetsFenetre().modifierPhoto = [a = c->actions] { a->Irfanview2_Click(); };

@@ -491,7 +491,7 @@ void ChaineDemarrage::etapeH() {
     if (!etat_.programmeVuAuDepart || etat_.fichierLigneCommandeOuvert) {
         BoutonsVisibles b;
         b.quitter = b.marche3 = b.marche = b.arriere = b.recherche = b.clavierBlanc = true;
-        if (etat_.visionneusePresente) {
+        if (etat_.editeurPresent) {
             b.miniature = true;
             b.legendeMiniature = QStringLiteral("Modifier");
         } else {

@@ -28,6 +28,7 @@ struct EtatDemarrage {
     PresenceFichiers presence;                       // presence.programme is ModeCatalogue
     bool programmeVuAuDepart = false;                // ModeCatalogue before the command-line handling
     bool visionneusePresente = true;                 // thumbnails and rotation are done in-process
+    bool editeurPresent = true;                      // an image editor was found: "Modifier" edits
     ActionDifferee differe = ActionDifferee::Aucune; // DeferredAction: the state of Timer2
 };
 

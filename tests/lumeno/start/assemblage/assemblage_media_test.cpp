@@ -2,6 +2,7 @@
 #include "Catalogue.h"
 #include "DossierProgramme.h"
 #include "EcritureReglages.h"
+#include "Environnement.h"
 #include "FenetreAlbum.h"
 #include "FenetreLecteur.h"
 #include "FenetrePrincipale.h"
@@ -358,6 +359,7 @@ TEST(AssemblageMedia, MenuEntriesOfTheAlbumAndTheMusic) {
 }
 
 TEST(AssemblageMedia, ExplorerPlaysAFolderFromTheDoubleClickedFile) {
+    const Environnement editeur("LUMENO_EDITEUR", "editeur-photos-essai");
     Programme prog(photos(2));
     const QString dossier = prog.pl.dossier().dossier.dossier("Vrac");
     for (const char* nom : {"1.jpg", "2.jpg", "3.JpG", "4sansext", "5.jpg"}) {

@@ -160,16 +160,18 @@ TEST(ProgrammeFichierSeul, ModifierOpensTheShownPhotoInTheImageEditor) {
     }
 }
 
-// Without any image editor the button says so instead of starting nothing.
-TEST(ProgrammeFichierSeul, ModifierWithoutAnEditorSaysSo) {
+// Without any image editor there is nothing to open the photo in: "Modifier" is not offered, the
+// configuration is, and the pop-up menu's edit entry says what is missing.
+TEST(ProgrammeFichierSeul, WithoutAnEditorModifierIsNotOffered) {
     const Environnement editeur("LUMENO_EDITEUR", "");
     const Environnement chemin("PATH", "/nonexistent");
     ProgrammeLumeno p;
     p.catalogue();
     const QString photo = p.photos({{"Phare", 2012, 5, Qt::blue}}, "Bretagne").value(0);
     FenetrePrincipale& f = p.demarrer({photo});
-    ASSERT_EQ(f.controles().Miniature->text(), "Modifier");
-    ASSERT_TRUE(p.cliquer("Miniature"));
+    EXPECT_FALSE(f.controles().Miniature->isVisible());
+    EXPECT_TRUE(f.controles().OuvreConfig->isVisible());
+    ASSERT_TRUE(p.choisirMenu("Irfanview2"));
     EXPECT_TRUE(p.lanceur().demarrages.isEmpty());
     ASSERT_EQ(p.boites().messages.size(), 1);
     EXPECT_TRUE(p.boites().messages.first().texte.startsWith("Aucun éditeur d'images n'a été trouvé"));
