@@ -112,9 +112,9 @@ TEST(ProgrammeFichierSeul, AScanAfterAClipStartRunsTheSlideshow) {
         SCOPED_TRACE(d.nom);
         DepartSurMedia p(d, "Films/clip.avi", 8);
         FenetrePrincipale& f = p.fenetre();
-        const QString& clip = p.fichier;
         p.tickDiffere();
         auto* lecteur = p.trouver<FenetreLecteur>("Form3");
+        ASSERT_EQ(lecteur->lecteur()->source().toLocalFile(), p.fichier);
         ASSERT_TRUE(p.cliquer("SuiteAVI"));
         ASSERT_TRUE(lecteur->timer3()->isActive());
         lecteur->Timer3_Timer();
