@@ -333,10 +333,8 @@ void FenetreLecteur::Recherche3_Click() {
 void FenetreLecteur::CacheLecteur() {
     const bool agrandieOuReduite = isMaximized() || isMinimized() || isFullScreen();
     hide();
-    if (modeSono_ && agrandieOuReduite) {
+    if (modeSono_ && agrandieOuReduite)
         showNormal();
-        show();
-    }
 }
 
 void FenetreLecteur::resizeEvent(QResizeEvent* e) {

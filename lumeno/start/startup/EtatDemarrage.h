@@ -24,7 +24,7 @@ struct EtatDemarrage {
     QString dossierLigneCommande;  // its folder
     bool musiqueLigneCommande = false;
     bool videoLigneCommande = false;
-    bool fichierLigneCommandeOuvert = false;         // a photo, music or video of the command line was opened
+    bool fichierLigneCommandeOuvert = false;         // this pass of start-up opened the command-line file
     PresenceFichiers presence;                       // presence.programme is ModeCatalogue
     bool programmeVuAuDepart = false;                // ModeCatalogue before the command-line handling
     bool visionneusePresente = true;                 // thumbnails and rotation are done in-process
