@@ -330,6 +330,13 @@ void FenetreLecteur::Recherche3_Click() {
     d_.DirectDemarrageAvi = false;
 }
 
+void FenetreLecteur::CacheLecteur() {
+    const bool agrandieOuReduite = isMaximized() || isMinimized() || isFullScreen();
+    hide();
+    if (modeSono_ && agrandieOuReduite)
+        showNormal();
+}
+
 void FenetreLecteur::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (modeSono_)

@@ -31,6 +31,9 @@ public:
     void Timer3_Timer();
     void SuiteAVI_Click();
     void Recherche3_Click();
+    // Out of the way of the main window's screens: a video window is hidden; the music bar is hidden
+    // too, unless it was maximised or minimised, when it comes back as the small bar.
+    void CacheLecteur();
 
     bool ModeSono() const { return modeSono_; }
     bool enLecture() const { return enLecture_; }

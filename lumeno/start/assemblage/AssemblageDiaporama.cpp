@@ -408,6 +408,13 @@ void crochetsDemarrage(CompositionDiaporama& d, FenetrePrincipale& f) {
                                             QLatin1Char('.') + v.VisuPhotoType);
     };
     h.afficherPhoto = [&d, &f](const QString& fichier) {
+        // The displayed item, for the actions on it (the editor of "Modifier", the pop-up menu).
+        const QFileInfo info(fichier);
+        ElementVisu& v = d.raccord->moteur().visu;
+        v = ElementVisu{};
+        v.VisuPhotoNom = info.completeBaseName();
+        v.VisuPhotoRep = info.absolutePath();
+        v.VisuPhotoType = info.suffix();
         d.raccord->affichage().afficher(fichier);
         f.controles().MessageBas->setText(QFileInfo(fichier).fileName());
     };

@@ -95,10 +95,10 @@ void diaporamaDepuis(FenetrePrincipale& f, const PiecesDiaporama& d, int positio
     montrer(c.Marche3, true);
     montrer(c.Pause, false);
     montrer(c.HScroll1, false);
-    // Photos are edited in the external editor from here (the viewer is always there for the rest).
+    // Photos are edited in the external editor from here, when there is one.
     legende(c.Miniature, QStringLiteral("Modifier"));
-    montrer(c.Miniature, moteur.reglages.visionneusePresente);
-    montrer(c.OuvreConfig, !moteur.reglages.visionneusePresente);
+    montrer(c.Miniature, f.etat().editeurPresent);
+    montrer(c.OuvreConfig, !f.etat().editeurPresent);
     montrer(c.Arriere, true);
     montrer(c.OuvreRecherche, true);
     moteur.etat.PositionFichier = position;

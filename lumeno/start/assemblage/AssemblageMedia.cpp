@@ -77,11 +77,15 @@ void passageMiniAlbum(FenetrePrincipale& f, const PiecesDiaporama& d) {
 
 void miniatureClick(FenetrePrincipale& f, const PiecesDiaporama& d) {
     ControlesPrincipaux& c = f.controles();
-    if (c.Miniature && c.Miniature->text() != QLatin1String("Modifier")) {
-        d.etatSelection->historique.vider();
-        d.raccord->moteur().etat.HistoParcours = false;
-        d.raccord->moteur().etat.HistoSansSuite = false;
+    // Outside the catalogue the button edits the shown photo: there is no album of a folder.
+    if (c.Miniature && c.Miniature->text() == QLatin1String("Modifier")) {
+        if (f.crochetsFenetre().modifierPhoto)
+            f.crochetsFenetre().modifierPhoto();
+        return;
     }
+    d.etatSelection->historique.vider();
+    d.raccord->moteur().etat.HistoParcours = false;
+    d.raccord->moteur().etat.HistoSansSuite = false;
     passageMiniAlbum(f, d);
 }
 
@@ -148,6 +152,14 @@ void assemblerLecteurs(FenetrePrincipale& f, const PiecesDiaporama& d, Compositi
     m.avi = new FenetreAvi(l, &f);
     f.enregistrerFenetreAnnexe(m.lecteur);
     f.enregistrerFenetreAnnexe(m.avi);
+    // The album window takes the main window's place: the player, always on top, would lie over
+    // the page.
+    auto& miniAlbum = d.ecran->crochets().miniAlbum;
+    miniAlbum = [avant = miniAlbum, lecteur = m.lecteur](const CriteresSelection& criteres) {
+        lecteur->CacheLecteur();
+        if (avant)
+            avant(criteres);
+    };
 
     LiensPrincipaux p;
     p.principale = &f;

@@ -273,8 +273,11 @@ void installerEcransOutils(FenetrePrincipale& f) {
     f.installerEcran(QStringLiteral("Frame7"), c->renommer,
                      [e = c->renommer] { e->RenommerAnnuler_Click(); });
     c->actions = new ActionsPhotoAffichee(liens, &f);
+    // "Modifier" is offered outside the catalogue only when it can start an editor.
+    f.etat().editeurPresent = !c->actions->editeur().isEmpty();
 
     f.crochets().finEditionVisionneuse = [a = c->actions] { a->rotationDifferee(); };
+    f.crochetsFenetre().modifierPhoto = [a = c->actions] { a->Irfanview2_Click(); };
     f.crochets().supprimerTemporaireOutils = [e = c->renommer] { e->supprimerOriginal(); };
     if (EcranConfig* e = ecranConfig(f)) {
         e->definirRenommage([c] { return std::pair{c->signalRenommage, c->nombreRenommes}; });

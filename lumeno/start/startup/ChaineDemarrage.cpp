@@ -185,6 +185,7 @@ void ChaineDemarrage::etapeB() {
         etat_.presence.modeleCatalogue = false;
         appeler(crochets_.miseAJourDepuisFichier);
     }
+    etat_.fichierLigneCommandeOuvert = false;
     if (!etat_.presence.programme && !ligneCommandeHorsDossier())
         return;
     if (!QFileInfo(etat_.dossierProgramme).isWritable())
@@ -194,6 +195,12 @@ void ChaineDemarrage::etapeB() {
 
     if (!ouvrirCatalogue())
         return;
+    if (etat_.programmeVuAuDepart && !etat_.fichierLigneCommande.isEmpty() && !ligneCommandeOuverte_) {
+        // Started in the program folder on a file (a terminal in that folder, a launcher whose
+        // working folder is the program's): the file is opened all the same, once, and the program
+        // folder stays where it is.
+        ouvrirFichierLigneCommande();
+    }
     if (etat_.musiqueLigneCommande) {
         differer(ActionDifferee::LectureReglages, 100);
         return;
@@ -213,40 +220,49 @@ bool ChaineDemarrage::ligneCommandeHorsDossier() {
         demenagerVersExecutable();
         return true;
     }
+    ouvrirFichierLigneCommande();
+    // The data files are the executable's, never the user's photo folder's.
+    demenagerVersExecutable();
+    return true;
+}
+
+// The file named on the command line, wherever the program was started: a music plays at once, a
+// video a moment later, anything else is shown as a photo.
+void ChaineDemarrage::ouvrirFichierLigneCommande() {
+    // Once: a restart of the chain (after a scan) runs the slideshow.
+    ligneCommandeOuverte_ = true;
     const QString fichier = etat_.fichierLigneCommande;
     if (crochets_.pointerExplorateur)
         crochets_.pointerExplorateur(etat_.dossierLigneCommande);
     if (fichier.size() < 5) {
         etat_.drapeauRacine = true;
-    } else {
-        const QString nom = QFileInfo(fichier).fileName();
-        QString extension;
-        if (nom.size() >= 4 && nom.at(nom.size() - 4) == QLatin1Char('.'))
-            extension = nom.right(3);
-        else if (nom.size() >= 5 && nom.at(nom.size() - 5) == QLatin1Char('.'))
-            extension = nom.right(4);
-        if (!extension.isEmpty()) {
-            switch (genreLigneCommande(extension)) {
-            case GenreLigneCommande::Musique:
-                etat_.musiqueLigneCommande = true;
-                if (crochets_.demarrerMusique)
-                    crochets_.demarrerMusique(fichier);
-                break;
-            case GenreLigneCommande::Video:
-                etat_.videoLigneCommande = true;
-                differer(ActionDifferee::VideoLigneCommande, 100);
-                break;
-            case GenreLigneCommande::Photo:
-                if (crochets_.afficherPhoto)
-                    crochets_.afficherPhoto(fichier);
-                vue_.montrerMessageBas(false);
-                break;
-            }
-        }
+        return;
     }
-    // The data files are the executable's, never the user's photo folder's.
-    demenagerVersExecutable();
-    return true;
+    const QString nom = QFileInfo(fichier).fileName();
+    QString extension;
+    if (nom.size() >= 4 && nom.at(nom.size() - 4) == QLatin1Char('.'))
+        extension = nom.right(3);
+    else if (nom.size() >= 5 && nom.at(nom.size() - 5) == QLatin1Char('.'))
+        extension = nom.right(4);
+    if (extension.isEmpty())
+        return;
+    etat_.fichierLigneCommandeOuvert = true;
+    switch (genreLigneCommande(extension)) {
+    case GenreLigneCommande::Musique:
+        etat_.musiqueLigneCommande = true;
+        if (crochets_.demarrerMusique)
+            crochets_.demarrerMusique(fichier);
+        break;
+    case GenreLigneCommande::Video:
+        etat_.videoLigneCommande = true;
+        differer(ActionDifferee::VideoLigneCommande, 100);
+        break;
+    case GenreLigneCommande::Photo:
+        if (crochets_.afficherPhoto)
+            crochets_.afficherPhoto(fichier);
+        vue_.montrerMessageBas(false);
+        break;
+    }
 }
 
 void ChaineDemarrage::demenagerVersExecutable() {
@@ -470,10 +486,12 @@ void ChaineDemarrage::etapeH() {
         }
         return;
     }
-    if (!etat_.programmeVuAuDepart) {
+    // One file opened from the command line waits for the user, as outside the program folder: no
+    // slideshow starts under it.
+    if (!etat_.programmeVuAuDepart || etat_.fichierLigneCommandeOuvert) {
         BoutonsVisibles b;
         b.quitter = b.marche3 = b.marche = b.arriere = b.recherche = b.clavierBlanc = true;
-        if (etat_.visionneusePresente) {
+        if (etat_.editeurPresent) {
             b.miniature = true;
             b.legendeMiniature = QStringLiteral("Modifier");
         } else {

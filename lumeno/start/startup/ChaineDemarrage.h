@@ -37,6 +37,7 @@ public:
 private:
     bool etapeA();
     bool ligneCommandeHorsDossier();
+    void ouvrirFichierLigneCommande();
     void demenagerVersExecutable();
     bool ouvrirCatalogue();
     void etapeC();
@@ -66,6 +67,7 @@ private:
     CriteresDepart criteres_;
     EtatVeille veille_;
     bool termine_ = false;
-    bool racineCocheeAbsente_ = false; // the configuration opens, instead of the slideshow, at the end
+    bool ligneCommandeOuverte_ = false; // the command-line file was opened
+    bool racineCocheeAbsente_ = false;  // the configuration opens, instead of the slideshow, at the end
     bool quitte_ = false;
 };

@@ -24,9 +24,11 @@ struct EtatDemarrage {
     QString dossierLigneCommande;  // its folder
     bool musiqueLigneCommande = false;
     bool videoLigneCommande = false;
+    bool fichierLigneCommandeOuvert = false;         // this pass of start-up opened the command-line file
     PresenceFichiers presence;                       // presence.programme is ModeCatalogue
     bool programmeVuAuDepart = false;                // ModeCatalogue before the command-line handling
     bool visionneusePresente = true;                 // thumbnails and rotation are done in-process
+    bool editeurPresent = true;                      // an image editor was found: "Modifier" edits
     ActionDifferee differe = ActionDifferee::Aucune; // DeferredAction: the state of Timer2
 };
 

@@ -23,6 +23,7 @@ struct CrochetsFenetre {
     std::function<void()> finProgramme;     // the end of the quit: the program's composition ends it
     std::function<void()> pauseCompagnon;   // a search slideshow starts: the companion waits
     std::function<void()> accepteCompagnon; // the search accepted an item
+    std::function<void()> modifierPhoto;    // the displayed photo opened in the image editor
     // The companion's magic beside a screen that starts its work (help, export, HTML album): the
     // place is (a, b) twips from the window's corner.
     std::function<void(int a, int b)> magieCompagnon;

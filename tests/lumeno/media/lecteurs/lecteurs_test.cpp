@@ -274,3 +274,18 @@ TEST(FenetreLecteur, TheBarStaysAboveTheVideoPicture) {
     }
     b.lecteur->FinLecture();
 }
+
+// Out of the way of the main window's screens, a video window is hidden whatever its state.
+TEST(FenetreLecteur, CacheLecteurHidesTheVideoWindow) {
+    Banc b;
+    const QString clip = b.d.chemin("cache.avi");
+    ASSERT_TRUE(FichiersMedia::video(clip, 30));
+    for (void (QWidget::*etat)() : {&QWidget::showNormal, &QWidget::showMaximized}) {
+        b.lecteur->CommenceVideoAVI(clip, "cache", "avi", 2004);
+        (b.lecteur.get()->*etat)();
+        ASSERT_TRUE(b.lecteur->isVisible());
+        b.lecteur->CacheLecteur();
+        EXPECT_FALSE(b.lecteur->isVisible());
+        b.lecteur->FinLecture();
+    }
+}

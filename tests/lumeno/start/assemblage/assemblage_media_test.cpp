@@ -2,6 +2,7 @@
 #include "Catalogue.h"
 #include "DossierProgramme.h"
 #include "EcritureReglages.h"
+#include "Environnement.h"
 #include "FenetreAlbum.h"
 #include "FenetreLecteur.h"
 #include "FenetrePrincipale.h"
@@ -39,6 +40,15 @@ struct Options {
     bool musiqueAmbiance = false; // permanent ambiance music
     QStringList lignesMusiques;   // Lumeno4.ini
 };
+
+// Music allowed, ambiance wanted, and one music in the list, free to play.
+Options ambiance(const QString& musique) {
+    Options o;
+    o.musique = true;
+    o.musiqueAmbiance = true;
+    o.lignesMusiques = {"1" + musique};
+    return o;
+}
 
 // The program as a user meets it, whose catalogue lists these items, in this order, with real files
 // under the first root, and whose settings carry the music options.
@@ -349,6 +359,7 @@ TEST(AssemblageMedia, MenuEntriesOfTheAlbumAndTheMusic) {
 }
 
 TEST(AssemblageMedia, ExplorerPlaysAFolderFromTheDoubleClickedFile) {
+    const Environnement editeur("LUMENO_EDITEUR", "editeur-photos-essai");
     Programme prog(photos(2));
     const QString dossier = prog.pl.dossier().dossier.dossier("Vrac");
     for (const char* nom : {"1.jpg", "2.jpg", "3.JpG", "4sansext", "5.jpg"}) {
@@ -402,10 +413,7 @@ TEST(AssemblageMedia, WavSoundHoldsAmbianceBackForThirtyPhotos) {
     DossierTest musiques;
     const QString musique = musiques.chemin("m1.mp3");
     ASSERT_TRUE(FichiersMedia::son(musique, 0.3));
-    Options o;
-    o.musique = true;
-    o.musiqueAmbiance = true;
-    o.lignesMusiques = {"1" + musique};
+    const Options o = ambiance(musique);
     for (const int avant : {0, 3}) {
         SCOPED_TRACE(testing::Message() << avant << " photos before the WAV");
         QList<Element> l = photos(avant);
@@ -439,5 +447,46 @@ TEST(AssemblageMedia, WavSoundHoldsAmbianceBackForThirtyPhotos) {
         EXPECT_TRUE(lecteur->ModeSono());
         EXPECT_EQ(lecteur->lecteur()->source().toLocalFile(), musique);
         EXPECT_TRUE(f.controles().Timer1->isActive());
+    }
+}
+
+// The album window opens where the main window was, and the player window stays on top of every
+// window: it gets out of the album's way. A music bar in its normal state is hidden while its music
+// plays on; a maximised or minimised one comes back as the small bar.
+TEST(AssemblageMedia, TheAlbumPutsTheMusicBarOutOfItsWay) {
+    DossierTest musiques;
+    const QString chemin = musiques.chemin("longue.mp3");
+    ASSERT_TRUE(FichiersMedia::son(chemin, 30));
+    Programme prog(photos(8), ambiance(chemin));
+    FenetrePrincipale& f = prog.demarrer();
+    auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+    for (int i = 0; i < 7; ++i)
+        tick(f);
+    ASSERT_TRUE(lecteur->enLecture());
+    ASSERT_TRUE(lecteur->ModeSono());
+
+    struct Cas {
+        const char* nom;
+        void (QWidget::*etat)();
+        bool montree;
+    };
+    const Cas cas[] = {{"normal", &QWidget::showNormal, false},
+                       {"minimised", &QWidget::showMinimized, true},
+                       {"maximised", &QWidget::showMaximized, true}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        (lecteur->*k.etat)();
+        cliquer(&f, "Miniature");
+        FenetreAlbum* a = album(f);
+        ASSERT_TRUE(a->isVisible());
+        EXPECT_EQ(lecteur->isVisible(), k.montree);
+        EXPECT_FALSE(lecteur->isMinimized());
+        EXPECT_FALSE(lecteur->isMaximized());
+        EXPECT_LT(lecteur->height(), a->height());
+        // The music plays on.
+        EXPECT_TRUE(lecteur->enLecture());
+        EXPECT_EQ(lecteur->lecteur()->source().toLocalFile(), chemin);
+        cliquer(a, "Annuler");
+        ASSERT_TRUE(f.isVisible());
     }
 }

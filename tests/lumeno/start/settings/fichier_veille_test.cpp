@@ -1,4 +1,5 @@
 #include "DossierTest.h"
+#include "Environnement.h"
 #include "FichierType.h"
 #include "FichierVeille.h"
 #include "ImpressionQString.h"
@@ -7,33 +8,6 @@
 #include <QDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Sets an environment variable for the scope of a test.
-class Environnement {
-public:
-    Environnement(const char* nom, const QByteArray& valeur)
-        : nom_(nom), avant_(qgetenv(nom)), etait_(qEnvironmentVariableIsSet(nom)) {
-        if (valeur.isNull())
-            qunsetenv(nom);
-        else
-            qputenv(nom, valeur);
-    }
-    ~Environnement() {
-        if (etait_)
-            qputenv(nom_, avant_);
-        else
-            qunsetenv(nom_);
-    }
-
-private:
-    const char* nom_;
-    QByteArray avant_;
-    bool etait_;
-};
-
-} // namespace
 
 TEST(SettingsVeille, ConfigurationFolderFollowsXdg) {
     {
