@@ -3,7 +3,6 @@
 #include "ActPhoto.h"
 #include "AjustementLegendes.h"
 #include "AssemblageContextes.h"
-#include "AssemblageLumenoMaj.h"
 #include "Boite.h"
 #include "CriteresSelection.h"
 #include "CurseurCatalogue.h"
@@ -455,10 +454,6 @@ void assemblerDiaporama(FenetrePrincipale& f) {
         QStringLiteral("MenuRecherche"), QStringLiteral("Recherche"),
         [ecran] { ecran->OuvreRecherche_Click(); }, true);
     crochetsDemarrage(*d, f);
-    LiensLumenoMaj maj;
-    maj.elementAffiche = [d] { return d->raccord->moteur().visu; };
-    maj.pause = [d] { d->raccord->moteur().Pause_Click(); };
-    assemblerLumenoMaj(f, std::move(maj));
     // The album window is not part of the program yet: its button stays greyed until the album's
     // assembly connects and enables it.
     f.controles().Miniature->setEnabled(false);

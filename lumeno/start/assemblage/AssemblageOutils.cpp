@@ -234,7 +234,7 @@ void preparerMenus(FenetrePrincipale& f, CompositionOutils& c) {
     entree(renommage, "HeureRenommerDebut2", QStringLiteral("Modifier Heures Minutes Secondes"),
            [e = c.heure] { e->HeureRenommerDebut2_Click(); });
     entree(renommage, "DebutIptc22", QStringLiteral("Remplissage de Exif IPTC et Microsoft"),
-           [a] { a->DebutIptc2_Click(); });
+           [a] { a->DebutIptc22_Click(); });
 
     entree(menu, "DebutAjoutTexte", QStringLiteral("Ajouter un Commentaire (txt)"),
            [e = c.commentaire] { e->DebutAjoutTexte_Click(); });

@@ -325,6 +325,13 @@ void ActionsPhotoAffichee::DebutIptc2_Click() {
                p.vide() ? QString() : QFileInfo(p.fichier()).fileName());
 }
 
+void ActionsPhotoAffichee::DebutIptc22_Click() {
+    liens_.appeler(liens_.pause);
+    if (liens_.photoAffichee().vide())
+        return;
+    DebutIptc2_Click();
+}
+
 void ActionsPhotoAffichee::NomsPhotosNumeriques_Click() {
     liens_.appeler(liens_.pause);
     if (Boite::information(

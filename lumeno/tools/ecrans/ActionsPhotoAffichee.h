@@ -34,6 +34,8 @@ public:
     void VolumeSon2_Click();
     void Proprietes2_Click();
     void DebutIptc2_Click();
+    // The same job from the renaming menu, which first pauses and needs a photo on display.
+    void DebutIptc22_Click();
     // "Renommer des Photos Numériques en AAAA-MM (EXIF)": handed to LumenoMaj.
     void NomsPhotosNumeriques_Click();
 

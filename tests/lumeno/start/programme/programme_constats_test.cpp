@@ -9,9 +9,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +24,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -357,6 +361,32 @@ TEST(ProgrammeConstats, AMissingRootAffectsThatRootOnly) {
 } // namespace
 
 namespace {
+
+// Each entry of the pop-up menu and its submenus is there once, in its own menu: two parts of the
+// program once both added "Propriétés de la Photo affichée" and the metadata filler.
+TEST(ProgrammeConstats, EveryMenuEntryIsThereOnceInItsOwnMenu) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    FenetrePrincipale& f = p.demarrer();
+    QHash<QString, QString> menuDe; // entry -> the menu holding it
+    QStringList doubles;
+    std::function<void(QMenu*)> parcourir = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                parcourir(a->menu());
+            if (a->objectName().isEmpty() || a->isSeparator())
+                continue;
+            if (menuDe.contains(a->objectName()))
+                doubles << a->objectName();
+            menuDe.insert(a->objectName(), menu->objectName());
+        }
+    };
+    parcourir(f.controles().Menu);
+    EXPECT_TRUE(doubles.isEmpty()) << doubles.join(", ").toStdString();
+    EXPECT_EQ(menuDe.value("Proprietes2"), f.controles().Menu->objectName());
+    EXPECT_EQ(menuDe.value("DebutIptc2"), f.controles().Menu->objectName());
+    EXPECT_EQ(menuDe.value("DebutIptc22"), "MenuExportPhotos");
+}
 
 // The metadata jobs of LumenoMaj are reached from the menu: the slideshow pauses, the command file
 // names the photo on display, and LumenoMaj starts in the program folder. With nothing on display,
