@@ -217,7 +217,10 @@ void FormGraphe::Chart(const std::vector<VueGraphe::Point>& donnees, const QStri
         if (libelles.size() > 12)
             axeX->setLabelsAngle(-70);
         auto* axeY = new QValueAxis;
-        axeY->setRange(0, std::max<qint32>(plusGrand(donnees), 1) * 1.1);
+        // Ticks on whole counts only: a "%d" label on a tick at 1.65 would read 1.
+        const VueGraphe::Echelle e = VueGraphe::echelle(plusGrand(donnees));
+        axeY->setRange(0, double(e.haut));
+        axeY->setTickCount(e.graduations());
         axeY->setLabelFormat(QStringLiteral("%d"));
         g->addAxis(axeX, Qt::AlignBottom);
         g->addAxis(axeY, Qt::AlignLeft);

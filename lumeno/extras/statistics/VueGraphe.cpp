@@ -72,4 +72,18 @@ Rvb couleur(Zone zone, int compteur) {
     return bordure[i];
 }
 
+Echelle echelle(qint64 plusGrand) {
+    // Room above the tallest row, then at most 10 steps.
+    const qint64 cible = std::max<qint64>(1, plusGrand + std::max<qint64>(1, plusGrand / 10));
+    constexpr int kPasMaxi = 10;
+    for (qint64 puissance = 1;; puissance *= 10) {
+        for (const qint64 facteur : {1, 2, 5}) {
+            const qint64 pas = facteur * puissance;
+            const qint64 pasNecessaires = (cible + pas - 1) / pas;
+            if (pasNecessaires <= kPasMaxi)
+                return {pasNecessaires * pas, pas};
+        }
+    }
+}
+
 } // namespace VueGraphe

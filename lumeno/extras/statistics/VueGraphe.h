@@ -28,6 +28,15 @@ struct Point {
 // The R rows from S; rows past N give an empty label and 0.
 std::vector<Point> donnees(const ComptesAnnees& comptes, const Fenetre& f);
 
+// The count axis: from 0 to `haut` in steps of `pas`, a whole number of the form 1, 2 or 5 × 10^k, so
+// that every tick falls on a whole count and the tallest row stays under the top.
+struct Echelle {
+    qint64 haut = 1;
+    qint64 pas = 1;
+    int graduations() const { return int(haut / pas) + 1; }
+};
+Echelle echelle(qint64 plusGrand);
+
 enum class Genre { Barres, Courbe, Champs, Escalier, Combinaison, Camembert, XY };
 
 struct TypeGraphe {

@@ -95,6 +95,23 @@ TEST(ComptageAnnees, ShortOrMissingSettingsGiveNoBounds) {
     EXPECT_FALSE(ComptageAnnees::lireBornes(p.chemin()));
 }
 
+// Every tick of the count axis falls on a whole count, with at most 10 steps, and the tallest row
+// stays under the top.
+TEST(VueGraphe, CountAxisTicksFallOnWholeCounts) {
+    const struct {
+        qint64 plusGrand, haut, pas;
+    } cas[] = {{0, 1, 1}, {1, 2, 1}, {6, 7, 1}, {9, 10, 1}, {10, 12, 2}, {100, 120, 20}, {4321, 5000, 500}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.plusGrand);
+        const VueGraphe::Echelle e = VueGraphe::echelle(c.plusGrand);
+        EXPECT_EQ(e.haut, c.haut);
+        EXPECT_EQ(e.pas, c.pas);
+        EXPECT_GT(e.haut, c.plusGrand);
+        EXPECT_EQ(e.haut % e.pas, 0);
+        EXPECT_LE(e.graduations(), 11);
+    }
+}
+
 TEST(VueGraphe, ZoomAndPositionMoveAWindowThatNeverPassesTheLastRow) {
     struct Cas {
         int N, zoom, position;

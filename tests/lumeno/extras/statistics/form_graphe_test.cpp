@@ -9,6 +9,7 @@
 #include <QPieSeries>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QValueAxis>
 
 namespace {
 
@@ -48,6 +49,12 @@ TEST(FormGraphe, LoadsWaitingThenCountsAndShowsEveryRow) {
     ASSERT_NE(barres, nullptr);
     EXPECT_EQ(barres->barSets()[0]->label(), "Statistiques Lumeno");
     EXPECT_EQ(barres->barSets()[0]->at(2), 3);
+    // The count axis reads true: 0 to 6 in whole steps, above the tallest row (5).
+    auto* axe = qobject_cast<QValueAxis*>(f.graphe()->axes(Qt::Vertical).value(0));
+    ASSERT_NE(axe, nullptr);
+    EXPECT_EQ(axe->min(), 0);
+    EXPECT_EQ(axe->max(), 6);
+    EXPECT_EQ(axe->tickCount(), 7);
 }
 
 TEST(FormGraphe, ZoomAndPositionBarsMoveTheRowsShown) {
