@@ -279,6 +279,9 @@ int remplir(const QString& dossier) {
         std::fprintf(stderr, "Impossible de copier les photos de %s\n", qPrintable(dossier));
         return 1;
     }
+    // The copies are on the disk before the clock starts: their write-back would otherwise fall
+    // inside whichever run comes first.
+    QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), travail.path()});
     int echecsNous = 0;
     int echecsExifTool = 0;
     const double tNous = remplirNous(nous, &echecsNous);
