@@ -3,8 +3,8 @@
 // metadata_bench roundtrip DIR OUT   reads each JPEG of DIR and writes it back unchanged into OUT.
 // metadata_bench fill DIR            the folder filler (fields from the names, step timer at 0) over
 //                                    a copy of DIR, against one exiftool process setting the same
-//                                    fields over another copy; and the share of our time spent in
-//                                    the flush (fsync) of each save.
+//                                    fields over another copy; and what a sync of each save on its
+//                                    own would cost (the filler syncs its photos in groups).
 #include <DictionnaireExif.h>
 #include <FichierJpeg.h>
 #include <LecteurExif.h>
@@ -279,6 +279,9 @@ int remplir(const QString& dossier) {
         std::fprintf(stderr, "Impossible de copier les photos de %s\n", qPrintable(dossier));
         return 1;
     }
+    // The copies are on the disk before the clock starts: their write-back would otherwise fall
+    // inside whichever run comes first.
+    QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), travail.path()});
     int echecsNous = 0;
     int echecsExifTool = 0;
     const double tNous = remplirNous(nous, &echecsNous);
@@ -295,10 +298,10 @@ int remplir(const QString& dossier) {
     std::printf("  ratio     %10.2f x exiftool\n", tExifTool / tNous);
     std::printf("  exiftool+sync %6.1f photos/s, ratio %.2f (its files flushed to the disk like ours)\n",
                 n / tExifToolSync, tExifToolSync / tNous);
-    std::printf("  unflushed %10.1f photos/s, %.2f x exiftool (ours less the flushes, for comparison)\n",
-                n / (tNous - (tAvecFlush - tSansFlush)), tExifTool / (tNous - (tAvecFlush - tSansFlush)));
-    std::printf("  flush     %10.1f ms a save (fsync of the rewritten file), %.0f %% of our time\n",
-                (tAvecFlush - tSansFlush) * 1000.0 / n, 100.0 * (tAvecFlush - tSansFlush) / tNous);
+    std::printf("  ours      %10.1f ms a photo, durable on the disk when the job ends\n", tNous * 1000.0 / n);
+    std::printf(
+        "  flush     %10.1f ms a photo when each save syncs on its own (the filler syncs in groups)\n",
+        (tAvecFlush - tSansFlush) * 1000.0 / n);
     std::printf("  rewrite   %10.1f ms a photo with the flush, %.1f ms without (the disk's floor)\n",
                 tAvecFlush * 1000.0 / n, tSansFlush * 1000.0 / n);
     return 0;

@@ -24,6 +24,37 @@ LotMetadonnees::LotMetadonnees(Mode mode, QString dossier, SortiesLot sorties, Q
     connect(&timer_, &QTimer::timeout, this, &LotMetadonnees::tic);
 }
 
+LotMetadonnees::~LotMetadonnees() {
+    // The window may be gone: nothing is told any more, but what was written still takes its place.
+    groupe_.valider();
+}
+
+void LotMetadonnees::validerEnAttente() {
+    if (groupe_.estVide())
+        return;
+    afficher(QStringLiteral("Enregistrement sur le disque de ") + QString::number(groupe_.taille()) +
+             QStringLiteral(" photo(s)"));
+    for (const GroupeRemplacements::Resultat& r : groupe_.valider()) {
+        if (r.erreur.isEmpty()) {
+            ++enregistrees_;
+        } else {
+            ++echecs_;
+            const QString texte =
+                ChargementPhoto::erreurEcriture(r.cible, FichierJpeg::messageRefus(r.cible, r.erreur));
+            afficher(texte);
+            journal(texte);
+        }
+    }
+}
+
+void LotMetadonnees::signalerEchec(const QString& texte) {
+    // The photos before this one are in place first: the log keeps the order of the folder.
+    validerEnAttente();
+    ++echecs_;
+    afficher(texte);
+    journal(texte);
+}
+
 QStringList LotMetadonnees::photosDuDossier(const QString& dossier) {
     // Without QDir::CaseSensitive the pattern matches .JPG and .Jpg as well.
     return QDir(dossier).entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden,
@@ -31,11 +62,12 @@ QStringList LotMetadonnees::photosDuDossier(const QString& dossier) {
 }
 
 void LotMetadonnees::demarrer(const OptionsEquilibre& options) {
+    validerEnAttente();
     options_ = options;
     fichiers_ = photosDuDossier(dossier_);
     compteurPhoto_ = 0;
     arretDemande_ = false;
-    echecs_ = renommees_ = occupees_ = 0;
+    echecs_ = enregistrees_ = renommees_ = occupees_ = 0;
     enCours_ = true;
     afficher(QStringLiteral("Début du traitement du dossier"));
     relancer(mode_ == Mode::Renommage ? kLectureRenommage : kLecture);
@@ -88,6 +120,7 @@ void LotMetadonnees::terminer(const QString& titre, const QString& texte) {
 void LotMetadonnees::lireRemplissage() {
     afficher(QStringLiteral("Photo N° ") + numero() + QStringLiteral(" --- Lecture"));
     if (compteurPhoto_ >= fichiers_.size()) {
+        validerEnAttente();
         afficher(QStringLiteral("Fin du traitement du dossier "));
         QString texte =
             QStringLiteral(" Fin du traitement du dossier à la Photo N° ") + QString::number(compteurPhoto_);
@@ -106,16 +139,12 @@ void LotMetadonnees::lireRemplissage() {
         sorties_.photoChargee(photo_);
     if (!photo_.lue) {
         // Never saved: an unreadable photo would be rewritten with empty fields, or not at all.
-        ++echecs_;
         // The reasons name the photo already.
-        const QString texte =
-            photo_.erreurLecture.contains(chemin_)
-                ? photo_.erreurLecture
-                : QStringLiteral("La photo ") + chemin_ +
-                      QStringLiteral(" n'a pas pu être lue, elle est laissée telle quelle : ") +
-                      photo_.erreurLecture;
-        afficher(texte);
-        journal(texte);
+        signalerEchec(photo_.erreurLecture.contains(chemin_)
+                          ? photo_.erreurLecture
+                          : QStringLiteral("La photo ") + chemin_ +
+                                QStringLiteral(" n'a pas pu être lue, elle est laissée telle quelle : ") +
+                                photo_.erreurLecture);
         return relancer(kFinPhoto);
     }
     relancer(kEquilibre);
@@ -131,18 +160,19 @@ void LotMetadonnees::equilibrer() {
 
 void LotMetadonnees::ecrire() {
     QString erreur;
-    const ChampsPhoto champs = photo_.champs;
-    if (!ChargementPhoto::sauver(photo_, champs, &erreur)) {
-        ++echecs_;
-        afficher(erreur);
-        journal(erreur);
+    RemplacementFichier remplacement(chemin_);
+    if (!ChargementPhoto::preparer(photo_, photo_.champs, remplacement, &erreur)) {
+        signalerEchec(erreur);
     } else {
+        groupe_.ajouter(std::move(remplacement));
         afficher(QStringLiteral("Photo N° ") + numero() + QStringLiteral(" --- Ecriture de ") + nomBase_);
     }
     relancer(kFinPhoto);
 }
 
 void LotMetadonnees::finPhoto() {
+    if (arretDemande_ || groupe_.taille() >= kTailleGroupe || groupe_.age() >= kAgeGroupe)
+        validerEnAttente();
     afficher(QStringLiteral("Photo N° ") + numero() + QStringLiteral(" --- Fin traitement de ") + nomBase_);
     if (arretDemande_) {
         enCours_ = false;

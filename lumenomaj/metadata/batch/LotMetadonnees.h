@@ -4,6 +4,8 @@
 #include "Equilibre.h"
 #include "PhotoMetadonnees.h"
 
+#include <GroupeRemplacements.h>
+
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -22,14 +24,23 @@ struct SortiesLot {
 // The two jobs over every JPEG of a folder, one step a tick of a timer so that the window shows the
 // progress and the user can stop between photos: the filler writes the fields of each photo from its
 // name; the renamer gives each undated photo a name made of its EXIF date.
+//
+// The filler writes each new photo beside its file and commits the pending photos together (one
+// sync of the group, then the renames): after kTailleGroupe photos, after kAgeGroupe milliseconds,
+// before a failure is reported, and at the end, the stop or the close of the job. A photo counts as
+// saved only once it has replaced its file.
 class LotMetadonnees : public QObject {
     Q_OBJECT
 public:
     enum class Mode { Remplissage, Renommage };
 
     static constexpr int kPasParDefaut = 1500;
+    static constexpr qsizetype kTailleGroupe = 32;
+    static constexpr qint64 kAgeGroupe = 500;
 
     LotMetadonnees(Mode mode, QString dossier, SortiesLot sorties, QObject* parent = nullptr);
+    // Photos still pending are committed: a finished write is never lost.
+    ~LotMetadonnees() override;
 
     void definirPas(int millisecondes) { timer_.setInterval(millisecondes); }
     // The largest plausible year of an EXIF date (the renamer refuses later ones).
@@ -39,6 +50,8 @@ public:
     void demarrer(const OptionsEquilibre& options);
     // The job ends after the photo in work.
     void demanderArret() { arretDemande_ = true; }
+    // Commits the photos written and not yet in place (the window closes): failures are reported.
+    void validerEnAttente();
 
     // One step; the timer calls it, tests may too.
     void tic();
@@ -50,6 +63,10 @@ public:
     QTimer& timer() { return timer_; }
     const QStringList& fichiers() const { return fichiers_; }
     const PhotoMetadonnees& photo() const { return photo_; }
+    // Photos that replaced their file, and those that could not be read or saved.
+    int photosEnregistrees() const { return enregistrees_; }
+    int echecs() const { return echecs_; }
+    GroupeRemplacements& groupe() { return groupe_; }
 
     // The JPEG files of a folder ("*.jpg" in any case), in name order.
     static QStringList photosDuDossier(const QString& dossier);
@@ -63,6 +80,7 @@ private:
     void lireRenommage();
     void renommer();
     void terminer(const QString& titre, const QString& texte);
+    void signalerEchec(const QString& texte);
     QString numero() const { return QString::number(compteurPhoto_ + 1); }
     void afficher(const QString& texte);
     void journal(const QString& texte);
@@ -83,7 +101,9 @@ private:
     QString nomBase_;
     NomAnalyse analyse_;
     PhotoMetadonnees photo_;
+    GroupeRemplacements groupe_;
     int echecs_ = 0;
+    int enregistrees_ = 0;
     int renommees_ = 0;
     int occupees_ = 0;
 };

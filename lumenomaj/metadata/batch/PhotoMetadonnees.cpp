@@ -327,7 +327,11 @@ void placerChampsIptc(const ChampsPhoto& c, BlocIptc& iptc) {
     iptc.limiterOctets(85, 32);
 }
 
-bool sauver(PhotoMetadonnees& p, const ChampsPhoto& champs, QString* erreur) {
+namespace {
+
+// The photo with the fields written into its records, ready to be saved: false with the message when
+// the records cannot hold them.
+bool composer(const PhotoMetadonnees& p, const ChampsPhoto& champs, FichierJpeg& jpeg, QString* erreur) {
     if (!p.lue) {
         if (erreur)
             *erreur = QStringLiteral("La photo ") + p.chemin +
@@ -335,7 +339,7 @@ bool sauver(PhotoMetadonnees& p, const ChampsPhoto& champs, QString* erreur) {
         return false;
     }
     // The records are changed on copies: a refused save leaves the loaded photo as it was.
-    FichierJpeg jpeg = p.jpeg;
+    jpeg = p.jpeg;
     BlocExif exif = p.exif;
     BlocIptc iptc = p.iptc;
     ChampsPhoto c = champs;
@@ -359,10 +363,37 @@ bool sauver(PhotoMetadonnees& p, const ChampsPhoto& champs, QString* erreur) {
                 QStringLiteral("Erreur d'écriture Exif de ") + p.chemin + QStringLiteral(" : ") + raison;
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+QString erreurEcriture(const QString& chemin, const QString& raison) {
+    return QStringLiteral("Erreur d'écriture de la photo ") + chemin + QStringLiteral(" : ") + raison;
+}
+
+bool preparer(const PhotoMetadonnees& p, const ChampsPhoto& champs, RemplacementFichier& remplacement,
+              QString* erreur) {
+    FichierJpeg jpeg;
+    if (!composer(p, champs, jpeg, erreur))
+        return false;
+    QString raison;
+    if (!jpeg.preparer(remplacement, &raison)) {
+        if (erreur)
+            *erreur = erreurEcriture(p.chemin, raison);
+        return false;
+    }
+    return true;
+}
+
+bool sauver(PhotoMetadonnees& p, const ChampsPhoto& champs, QString* erreur) {
+    FichierJpeg jpeg;
+    if (!composer(p, champs, jpeg, erreur))
+        return false;
+    QString raison;
     if (!jpeg.ecrire(p.chemin, &raison)) {
         if (erreur)
-            *erreur =
-                QStringLiteral("Erreur d'écriture de la photo ") + p.chemin + QStringLiteral(" : ") + raison;
+            *erreur = erreurEcriture(p.chemin, raison);
         return false;
     }
     p = charger(p.chemin);

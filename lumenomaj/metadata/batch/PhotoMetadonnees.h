@@ -5,6 +5,7 @@
 #include <BlocExif.h>
 #include <BlocIptc.h>
 #include <FichierJpeg.h>
+#include <RemplacementFichier.h>
 
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,16 @@ void placerChampsIptc(const ChampsPhoto& champs, BlocIptc& iptc);
 // is recomputed, so that every reader shows the same values. False with a French message in *erreur on any
 // failure; the file then stays as it was.
 bool sauver(PhotoMetadonnees& photo, const ChampsPhoto& champs, QString* erreur);
+
+// The first step of the same save, for the batch that commits many photos together
+// (GroupeRemplacements): the new photo is written into the temporary of remplacement (whose target is
+// the photo's file), the photo's file is left untouched and nothing is read again. On a refusal or a
+// failed write the temporary is removed.
+bool preparer(const PhotoMetadonnees& photo, const ChampsPhoto& champs, RemplacementFichier& remplacement,
+              QString* erreur);
+
+// The message of a save that failed, for the reason given by the file writer.
+QString erreurEcriture(const QString& chemin, const QString& raison);
 
 // The text of a value for a box: up to its first zero character.
 QString avantZero(const QString& texte);

@@ -1,9 +1,10 @@
 #include "FichierJpeg.h"
 
+#include "GroupeRemplacements.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -186,30 +187,33 @@ QSize FichierJpeg::dimensions() const {
     return {};
 }
 
-bool FichierJpeg::ecrire(const QString& cible, QString* erreur) const {
-    const QString refus = QStringLiteral("La photo %1 n'est pas enregistrée : %2");
+QString FichierJpeg::messageRefus(const QString& cible, const QString& raison) {
+    return QStringLiteral("La photo %1 n'est pas enregistrée : %2").arg(cible, raison);
+}
+
+bool FichierJpeg::preparer(RemplacementFichier& remplacement, QString* erreur) const {
+    const QString& cible = remplacement.cible();
+    auto refus = [&cible](const QString& raison) { return messageRefus(cible, raison); };
     if (!aDesDonneesImage()) {
-        definirErreur(erreur, refus.arg(cible, QStringLiteral("elle n'a pas de données d'image.")));
+        definirErreur(erreur, refus(QStringLiteral("elle n'a pas de données d'image.")));
         return false;
     }
     if (!exif_.isEmpty()) {
         if (exif_.size() - 2 > tailleMaxiSegment) {
-            definirErreur(erreur,
-                          refus.arg(cible, QStringLiteral("les données EXIF dépassent la taille permise "
-                                                          "d'un segment JPEG (65535 octets).")));
+            definirErreur(erreur, refus(QStringLiteral("les données EXIF dépassent la taille permise "
+                                                       "d'un segment JPEG (65535 octets).")));
             return false;
         }
         if (exif_.size() < 4 || uchar(exif_[0]) != 0xFF || uchar(exif_[1]) != 0xE1 ||
             qint64(lireBigEndian16(exif_, 2)) + 2 != exif_.size()) {
-            definirErreur(erreur, refus.arg(cible, QStringLiteral("le segment EXIF est incomplet.")));
+            definirErreur(erreur, refus(QStringLiteral("le segment EXIF est incomplet.")));
             return false;
         }
     }
     for (const QByteArray& charge : app13_) {
         if (charge.size() + 2 > tailleMaxiSegment) {
-            definirErreur(erreur,
-                          refus.arg(cible, QStringLiteral("les données IPTC dépassent la taille permise "
-                                                          "d'un segment JPEG (65535 octets).")));
+            definirErreur(erreur, refus(QStringLiteral("les données IPTC dépassent la taille permise "
+                                                       "d'un segment JPEG (65535 octets).")));
             return false;
         }
     }
@@ -217,9 +221,8 @@ bool FichierJpeg::ecrire(const QString& cible, QString* erreur) const {
     for (const QByteArray& octets : remplaces_) {
         if (octets.size() < 4 || octets.size() - 2 > tailleMaxiSegment ||
             qint64(lireBigEndian16(octets, 2)) + 2 != octets.size()) {
-            definirErreur(erreur,
-                          refus.arg(cible, QStringLiteral("un segment modifié est mal formé ou dépasse "
-                                                          "la taille permise (65535 octets).")));
+            definirErreur(erreur, refus(QStringLiteral("un segment modifié est mal formé ou dépasse "
+                                                       "la taille permise (65535 octets).")));
             return false;
         }
     }
@@ -228,20 +231,18 @@ bool FichierJpeg::ecrire(const QString& cible, QString* erreur) const {
     if (!source.open(QIODevice::ReadOnly)) {
         definirErreur(
             erreur,
-            refus.arg(cible,
-                      QStringLiteral("impossible de relire %1 (%2).").arg(chemin_, source.errorString())));
+            refus(QStringLiteral("impossible de relire %1 (%2).").arg(chemin_, source.errorString())));
         return false;
     }
     if (source.size() != tailleSource_ || !source.seek(positionImage_)) {
-        definirErreur(
-            erreur,
-            refus.arg(cible, QStringLiteral("le fichier %1 a changé depuis sa lecture.").arg(chemin_)));
+        definirErreur(erreur,
+                      refus(QStringLiteral("le fichier %1 a changé depuis sa lecture.").arg(chemin_)));
         return false;
     }
 
-    QSaveFile sortie(cible);
-    if (!sortie.open(QIODevice::WriteOnly)) {
-        definirErreur(erreur, refus.arg(cible, sortie.errorString()));
+    QString raison;
+    if (!remplacement.ouvrir(&raison)) {
+        definirErreur(erreur, refus(raison));
         return false;
     }
     QByteArray debut;
@@ -258,30 +259,28 @@ bool FichierJpeg::ecrire(const QString& cible, QString* erreur) const {
             debut.append(entete_.constData() + segments_[i].position, segments_[i].tailleTotale());
         }
     }
-    bool reussi = sortie.write(debut) == debut.size();
-
-    qint64 reste = tailleSource_ - positionImage_;
-    QByteArray tampon;
-    while (reussi && reste > 0) {
-        tampon = source.read(qMin<qint64>(reste, 4 * 1024 * 1024));
-        if (tampon.isEmpty()) {
-            break;
-        }
-        reussi = sortie.write(tampon) == tampon.size();
-        reste -= tampon.size();
-    }
-    // The last buffered bytes reach the disk here: a write cut short (a full disk) fails now,
-    // where the commit alone would put the cut file in place of the photo.
-    reussi = reussi && sortie.flush();
-    if (!reussi || reste != 0) {
-        sortie.cancelWriting();
-        definirErreur(erreur,
-                      refus.arg(cible, reste != 0 ? QStringLiteral("la lecture de %1 a échoué.").arg(chemin_)
-                                                  : sortie.errorString()));
+    const bool reussi =
+        remplacement.ecrire(debut.constData(), debut.size(), &raison) &&
+        remplacement.copier(source.handle(), positionImage_, tailleSource_ - positionImage_, &raison);
+    // A write cut short (a full disk, a size limit) fails here, and the photo is left as it was.
+    if (!reussi || !remplacement.terminer(&raison)) {
+        remplacement.abandonner();
+        definirErreur(erreur, refus(raison));
         return false;
     }
-    if (!sortie.commit()) {
-        definirErreur(erreur, refus.arg(cible, sortie.errorString()));
+    return true;
+}
+
+bool FichierJpeg::ecrire(const QString& cible, QString* erreur) const {
+    RemplacementFichier remplacement(cible);
+    if (!preparer(remplacement, erreur)) {
+        return false;
+    }
+    GroupeRemplacements seul;
+    seul.ajouter(std::move(remplacement));
+    const GroupeRemplacements::Resultat resultat = seul.valider().value(0);
+    if (!resultat.erreur.isEmpty()) {
+        definirErreur(erreur, messageRefus(cible, resultat.erreur));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RemplacementFichier.h"
 #include "SegmentJpeg.h"
 
 #include <QByteArray>
@@ -12,8 +13,8 @@
 // IPTC code; every other segment before the image data is kept as it stands in the file (XMP packets
 // included), and the image data is everything from its first byte to the end of the file.
 //
-// Saving writes a complete new file beside the target and renames it over the target, so a failure
-// at any moment leaves either the old photo or the new one.
+// Saving writes a complete new file beside the target, makes it durable, then renames it over the
+// target, so a failure at any moment leaves either the old photo or the new one.
 class FichierJpeg {
 public:
     // Reads the segments of the file. Refuses (false, French message in *erreur) a file that cannot be
@@ -26,7 +27,14 @@ public:
     // the EXIF APP1 segment, the other segments in their order, then the image data to the end of the
     // source file. Refuses, leaving cible untouched, a photo without image data, a source that changed
     // since it was read, and a metadata segment above the 65535-byte limit.
+    // On the disk when it returns true.
     bool ecrire(const QString& cible, QString* erreur = nullptr) const;
+    // The first step of the same save, for a caller that commits many photos together
+    // (GroupeRemplacements): the new photo is written into the temporary of remplacement, whose
+    // target is left untouched. On a refusal or a failed write the temporary is removed.
+    bool preparer(RemplacementFichier& remplacement, QString* erreur = nullptr) const;
+    // The message of a save that failed, for a reason given in lower case.
+    static QString messageRefus(const QString& cible, const QString& raison);
 
     const QString& chemin() const { return chemin_; }
 

@@ -373,8 +373,10 @@ void frmMain::terminer() {
     if (fini_)
         return;
     fini_ = true;
-    if (lot_)
+    if (lot_) {
         lot_->timer().stop();
+        lot_->validerEnAttente();
+    }
     hide();
     if (sorties_.terminer)
         sorties_.terminer();

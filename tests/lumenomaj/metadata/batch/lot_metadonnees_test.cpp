@@ -5,11 +5,21 @@
 
 #include "DossierTest.h"
 
+#include <LimiteTailleFichiers.h>
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -25,12 +35,17 @@ struct LotTeste {
     QString titreFin;
     QString texteFin;
     bool arrete = false;
+    std::function<void()> auJournal; // called as each line is logged
     std::unique_ptr<LotMetadonnees> lot;
 
     explicit LotTeste(LotMetadonnees::Mode mode) {
         SortiesLot s;
         s.afficher = [this](const QString& t) { affiches.append(t); };
-        s.journal = [this](const QString& t) { journal.append(t); };
+        s.journal = [this](const QString& t) {
+            journal.append(t);
+            if (auJournal)
+                auJournal();
+        };
         s.fin = [this](const QString& titre, const QString& texte) {
             titreFin = titre;
             texteFin = texte;
@@ -43,10 +58,26 @@ struct LotTeste {
     // Ticks until the job ends (or a bound of ticks).
     void jusquAuBout(const OptionsEquilibre& options = {}) {
         lot->demarrer(options);
-        for (int i = 0; i < 200 && lot->enCours(); ++i)
+        for (int i = 0; i < 400 && lot->enCours(); ++i)
             lot->tic();
     }
+
+    // Every file of the folder, hidden ones included.
+    QStringList entrees() const {
+        return QDir(dossier.chemin()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
 };
+
+// A disk whose sync fails for the new version of any photo named "...Deux...".
+int disqueCasseSurDeux(int fd) {
+    if (QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd))
+            .symLinkTarget()
+            .contains(QStringLiteral("Deux"))) {
+        errno = EIO;
+        return -1;
+    }
+    return ::fdatasync(fd);
+}
 
 } // namespace
 
@@ -110,6 +141,151 @@ TEST(LumenomajLotRemplissage, AStopTakesEffectAfterTheCurrentPhotoIsSaved) {
     EXPECT_TRUE(t.titreFin.isEmpty());
     EXPECT_EQ(ChargementPhoto::charger(a).champs.xpTitre, "2004-06-Un-Essai");
     EXPECT_EQ(lire(b), avantB);
+    EXPECT_EQ(t.lot->photosEnregistrees(), 1);
+    EXPECT_EQ(t.entrees(), (QStringList{"2004-06-Un-Essai.jpg", "2004-07-Deux-Essai.jpg"}))
+        << "the pending photo is in place and no temporary file is left";
+}
+
+// A written photo waits beside its file, untouched, until its group is committed, and counts as saved
+// only then; a group holds at most kTailleGroupe photos.
+TEST(LumenomajLotRemplissage, PhotosReplaceTheirFilesOnlyWhenTheirGroupIsCommitted) {
+    LotTeste t(LotMetadonnees::Mode::Remplissage);
+    const int nombre = int(LotMetadonnees::kTailleGroupe) + 2;
+    QStringList photos;
+    for (int i = 0; i < nombre; ++i)
+        photos << copier("casio-exz3-qvc-mm.jpg", t.dossier.chemin(),
+                         QStringLiteral("2004-06-%1-Essai.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    const QByteArray avant = lire(photos[0]);
+    t.lot->demarrer({});
+    t.lot->tic(); // read
+    t.lot->tic(); // fill
+    t.lot->tic(); // write
+    EXPECT_EQ(lire(photos[0]), avant);
+    EXPECT_EQ(t.entrees().size(), nombre + 1) << "the new version waits in a temporary file";
+    EXPECT_EQ(LotMetadonnees::photosDuDossier(t.dossier.chemin()).size(), nombre)
+        << "the temporary is never taken for a photo";
+    EXPECT_EQ(t.lot->photosEnregistrees(), 0);
+
+    while (t.lot->enCours() && t.lot->compteurPhoto() < LotMetadonnees::kTailleGroupe)
+        t.lot->tic();
+    EXPECT_EQ(t.lot->photosEnregistrees(), LotMetadonnees::kTailleGroupe);
+    EXPECT_EQ(ChargementPhoto::charger(photos[0]).champs.xpTitre, "2004-06-00-Essai");
+    EXPECT_EQ(lire(photos.last()), avant);
+
+    while (t.lot->enCours())
+        t.lot->tic();
+    EXPECT_EQ(t.lot->photosEnregistrees(), nombre);
+    EXPECT_EQ(t.lot->echecs(), 0);
+    EXPECT_EQ(t.entrees().size(), nombre) << "no temporary file is left";
+    EXPECT_EQ(ChargementPhoto::charger(photos.last()).champs.xpTitre,
+              QFileInfo(photos.last()).completeBaseName());
+}
+
+// One photo whose new version cannot be written (a full disk: here a size limit, for root as well) or
+// made durable keeps its old version and its failure is logged in French, after the photos before it
+// are in place; the others of the group are saved.
+TEST(LumenomajLotRemplissage, AFailedWriteOrSyncSparesThatPhotoAndTheOthersAreSaved) {
+    struct Cas {
+        const char* nom;
+        bool parLaTaille;
+        const char* raison;
+    };
+    for (const Cas& c :
+         {Cas{"ecriture", true, "l'écriture de "}, Cas{"synchronisation", false, "la mise sur disque de "}}) {
+        SCOPED_TRACE(c.nom);
+        LotTeste t(LotMetadonnees::Mode::Remplissage);
+        const QString a = copier("casio-exz3-qvc-mm.jpg", t.dossier.chemin(), "2004-06-Un.jpg");
+        // A photo far larger than the others: the only one stopped by the size limit.
+        const QString b = copier("nikon-e950-type1-ii.jpg", t.dossier.chemin(), "2004-07-Deux.jpg");
+        const QString c3 = copier("casio-exz3-qvc-mm.jpg", t.dossier.chemin(), "2004-08-Trois.jpg");
+        ASSERT_TRUE(ChargementPhoto::charger(b).lue);
+        const QByteArray avantA = lire(a);
+        const QByteArray avantB = lire(b);
+        bool aEnPlaceAuJournal = false;
+        t.auJournal = [&] { aEnPlaceAuJournal = lire(a) != avantA; };
+        if (!c.parLaTaille)
+            t.lot->groupe().definirSynchronisation(disqueCasseSurDeux);
+        {
+            std::optional<LimiteTailleFichiers> limite;
+            if (c.parLaTaille)
+                limite.emplace(64 * 1024);
+            t.jusquAuBout();
+        }
+        ASSERT_EQ(t.journal.size(), 1);
+        const QString attendu = QStringLiteral("Erreur d'écriture de la photo ") + b +
+                                QStringLiteral(" : La photo ") + b +
+                                QStringLiteral(" n'est pas enregistrée : ") + c.raison;
+        EXPECT_TRUE(t.journal[0].startsWith(attendu)) << t.journal[0].toStdString();
+        EXPECT_TRUE(aEnPlaceAuJournal);
+        EXPECT_TRUE(t.texteFin.contains("1 photo(s) n'ont pas pu être lues ou écrites"))
+            << t.texteFin.toStdString();
+        EXPECT_EQ(lire(b), avantB);
+        EXPECT_EQ(ChargementPhoto::charger(a).champs.xpTitre, "2004-06-Un");
+        EXPECT_EQ(ChargementPhoto::charger(c3).champs.xpTitre, "2004-08-Trois");
+        EXPECT_EQ(t.lot->photosEnregistrees(), 2);
+        EXPECT_EQ(t.entrees(), (QStringList{"2004-06-Un.jpg", "2004-07-Deux.jpg", "2004-08-Trois.jpg"}));
+    }
+}
+
+// The window closed in the middle of a group: what was written still takes its place.
+TEST(LumenomajLotRemplissage, AJobClosedWithPhotosPendingPutsThemInPlace) {
+    LotTeste t(LotMetadonnees::Mode::Remplissage);
+    const QString a = copier("casio-exz3-qvc-mm.jpg", t.dossier.chemin(), "2004-06-Un.jpg");
+    copier("casio-exz3-qvc-mm.jpg", t.dossier.chemin(), "2004-07-Deux.jpg");
+    t.lot->demarrer({});
+    for (int i = 0; i < 3; ++i)
+        t.lot->tic();
+    t.lot->validerEnAttente();
+    EXPECT_EQ(t.lot->photosEnregistrees(), 1);
+    for (int i = 0; i < 3; ++i)
+        t.lot->tic();
+    EXPECT_EQ(t.entrees().size(), 3);
+    t.lot.reset();
+    EXPECT_EQ(t.entrees(), (QStringList{"2004-06-Un.jpg", "2004-07-Deux.jpg"}));
+    EXPECT_EQ(ChargementPhoto::charger(a).champs.xpTitre, "2004-06-Un");
+    EXPECT_EQ(ChargementPhoto::charger(t.dossier.chemin("2004-07-Deux.jpg")).champs.xpTitre, "2004-07-Deux");
+}
+
+// Another program reading the folder while the filler runs finds each photo whole: its old version or
+// its new one, never a file cut short.
+TEST(LumenomajLotRemplissage, AReaderDuringTheJobSeesEachPhotoOldOrNewNeverCut) {
+    LotTeste t(LotMetadonnees::Mode::Remplissage);
+    const char* sources[] = {"canon-eos1dmk3-ii-gps.jpg",    "nikon-d1x-type2hdr-ii-gps-iptc.jpg",
+                             "sony-dsc-f828-ii.jpg",         "olympus-e420-newhdr-mm-xp.jpg",
+                             "xp-iptc-exif-then-xmp-ii.jpg", "fuji-finepix40i-mm.jpg"};
+    QStringList photos;
+    for (int i = 0; i < 12; ++i)
+        photos << copier(sources[i % 6], t.dossier.chemin(), QStringLiteral("2004-06-%1-Essai.jpg").arg(i));
+    auto empreinte = [](const QByteArray& octets) {
+        return QCryptographicHash::hash(octets, QCryptographicHash::Sha1);
+    };
+    QList<QByteArray> avant;
+    for (const QString& p : photos)
+        avant << empreinte(lire(p));
+    QList<QSet<QByteArray>> vues(photos.size());
+    std::atomic<bool> fini{false};
+    int tours = 0;
+    std::thread lecteur([&] {
+        while (!fini) {
+            for (qsizetype i = 0; i < photos.size(); ++i)
+                vues[i].insert(empreinte(lire(photos[i])));
+            ++tours;
+        }
+    });
+    OptionsEquilibre o;
+    o.auteur = "Marie";
+    t.jusquAuBout(o);
+    fini = true;
+    lecteur.join();
+
+    EXPECT_GT(tours, 1);
+    EXPECT_EQ(t.lot->photosEnregistrees(), photos.size());
+    for (qsizetype i = 0; i < photos.size(); ++i) {
+        SCOPED_TRACE(photos[i].toStdString());
+        const QSet<QByteArray> permises{avant[i], empreinte(lire(photos[i]))};
+        EXPECT_NE(avant[i], empreinte(lire(photos[i])));
+        EXPECT_TRUE(vues[i].subtract(permises).isEmpty());
+    }
 }
 
 namespace {

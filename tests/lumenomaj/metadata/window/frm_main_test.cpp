@@ -243,6 +243,28 @@ TEST(LumenomajFenetreMetadonnees, TheFillerRunsFromTheFolderFrame) {
     EXPECT_EQ(t.termine, 1);
 }
 
+// Closed while the filler holds written photos that are not yet in place: they take their place, and
+// no temporary file is left in the folder.
+TEST(LumenomajFenetreMetadonnees, ClosingDuringTheFillerPutsTheWrittenPhotosInPlace) {
+    Fenetre t;
+    const QString a = t.copier("casio-exz3-qvc-mm.jpg", "2004-06-Un.jpg");
+    const QString b = t.copier("casio-exz3-qvc-mm.jpg", "2004-07-Deux.jpg");
+    const QByteArray avant = lire(a);
+    t.ouvrir(ModeFenetre::EcrireDossier);
+    t.f->definirPasLot(0);
+    t.cliquer("ChoixDossier");
+    for (int i = 0; i < 3; ++i)
+        t.f->lot()->tic(); // reads, fills and writes the first photo beside its file
+    EXPECT_EQ(lire(a), avant);
+    t.f->close();
+    EXPECT_EQ(t.termine, 1);
+    EXPECT_EQ(t.w<QLabel>("LabelAuto")->text(), "Enregistrement sur le disque de 1 photo(s)");
+    EXPECT_EQ(ChargementPhoto::charger(a).champs.xpTitre, "2004-06-Un");
+    EXPECT_EQ(lire(b), avant);
+    EXPECT_EQ(QDir(t.dossier.chemin()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"2004-06-Un.jpg", "2004-07-Deux.jpg"}));
+}
+
 TEST(LumenomajFenetreMetadonnees, TheRenamerCanBeStoppedBetweenPhotos) {
     Fenetre t;
     t.copier("casio-exz3-qvc-mm.jpg", "A.jpg");
