@@ -26,6 +26,10 @@ std::shared_ptr<Lanceur>& instance() {
 
 } // namespace
 
+bool Lanceur::ouvrirSuivi(const QString& documentOuAdresse, Echec) {
+    return ouvrir(documentOuAdresse);
+}
+
 Lanceur& Lanceur::courant() {
     return *instance();
 }

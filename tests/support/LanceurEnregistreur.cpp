@@ -1,5 +1,7 @@
 #include "LanceurEnregistreur.h"
 
+#include <QTimer>
+
 bool LanceurEnregistreur::demarrer(const QString& programme, const QStringList& arguments,
                                    const QString& dossierTravail) {
     demarrages.append({programme, arguments, dossierTravail});
@@ -9,6 +11,14 @@ bool LanceurEnregistreur::demarrer(const QString& programme, const QStringList& 
 bool LanceurEnregistreur::ouvrir(const QString& documentOuAdresse) {
     ouvertures.append(documentOuAdresse);
     return reussite;
+}
+
+bool LanceurEnregistreur::ouvrirSuivi(const QString& documentOuAdresse, Echec echec) {
+    if (!ouvrir(documentOuAdresse))
+        return false;
+    if (!echecDiffere.isEmpty() && echec)
+        QTimer::singleShot(0, [echec, raison = echecDiffere] { echec(raison); });
+    return true;
 }
 
 LanceurEnregistreur::Portee::Portee()

@@ -18,10 +18,13 @@ public:
     bool demarrer(const QString& programme, const QStringList& arguments,
                   const QString& dossierTravail) override;
     bool ouvrir(const QString& documentOuAdresse) override;
+    bool ouvrirSuivi(const QString& documentOuAdresse, Echec echec) override;
 
     QList<Demarrage> demarrages;
     QStringList ouvertures;
     bool reussite = true; // what the calls answer
+    // When set, a followed opening starts but fails later, on the event loop, for this reason.
+    QString echecDiffere;
 
     class Portee {
     public:

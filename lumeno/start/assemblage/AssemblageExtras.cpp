@@ -57,22 +57,37 @@ QString dossierClasseur(FenetrePrincipale& f) {
     return racine.isEmpty() ? QString() : QDir::fromNativeSeparators(racine);
 }
 
-void finClasseur(FenetrePrincipale& f, const ClasseurStatistiques::Resultat& r, const QString& chemin) {
+// The workbook could not be written, or no program opened it: said, and the window shown again.
+void echecClasseur(FenetrePrincipale& f, const QString& raison) {
     ControlesPrincipaux& c = f.controles();
-    if (r.reussi && Lanceur::courant().ouvrir(chemin)) {
-        c.Message->clear();
-        c.MessageBas->setText(QStringLiteral("Bouton Recherche pour la suite."));
-        c.Message->setText(QStringLiteral("Lumeno : Module Statistiques."));
-        if (!f.isFullScreen() && !f.isMaximized())
-            f.showMinimized();
-        return;
-    }
-    c.Message->setText(
-        r.reussi
-            ? QStringLiteral("Le classeur %1 n'a pas pu être ouvert.").arg(QDir::toNativeSeparators(chemin))
-            : r.erreur);
+    c.Message->setText(raison);
     c.MessageBas->setText(QStringLiteral("Plantage sur Excel."));
     f.showNormal();
+}
+
+void finClasseur(FenetrePrincipale& f, const ClasseurStatistiques::Resultat& r, const QString& chemin) {
+    ControlesPrincipaux& c = f.controles();
+    if (!r.reussi) {
+        echecClasseur(f, r.erreur);
+        return;
+    }
+    const QString nonOuvert =
+        QStringLiteral("Le classeur %1 n'a pas pu être ouvert").arg(QDir::toNativeSeparators(chemin));
+    // The desktop's opener may only find out later that no program opens a workbook.
+    QPointer<FenetrePrincipale> fenetre(&f);
+    const bool lance = Lanceur::courant().ouvrirSuivi(chemin, [fenetre, nonOuvert](const QString& raison) {
+        if (fenetre)
+            echecClasseur(*fenetre, nonOuvert + QStringLiteral(" : ") + raison);
+    });
+    if (!lance) {
+        echecClasseur(f, nonOuvert + QLatin1Char('.'));
+        return;
+    }
+    c.Message->clear();
+    c.MessageBas->setText(QStringLiteral("Bouton Recherche pour la suite."));
+    c.Message->setText(QStringLiteral("Lumeno : Module Statistiques."));
+    if (!f.isFullScreen() && !f.isMaximized())
+        f.showMinimized();
 }
 
 // The workbook of the whole catalogue, written beside the first catalogue root and opened with the

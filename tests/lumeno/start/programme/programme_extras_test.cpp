@@ -102,6 +102,20 @@ TEST(ProgrammeExtras, WorkbookIsWrittenBesideTheFirstRootAndOpened) {
     a->trigger();
     ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return !prog.p.lanceur().ouvertures.isEmpty(); }));
     EXPECT_EQ(f.controles().MessageBas->text(), "Plantage sur Excel.");
+
+    // The desktop's opener starts, then finds no program for a workbook: said as well, and the
+    // window is given back instead of staying minimised on a success that never came.
+    prog.p.lanceur().reussite = true;
+    prog.p.lanceur().echecDiffere = "aucun programme n'ouvre ce genre de document.";
+    prog.p.lanceur().ouvertures.clear();
+    f.controles().MessageBas->clear();
+    a->trigger();
+    ASSERT_TRUE(
+        ProgrammeLumeno::attendre([&] { return f.controles().MessageBas->text() == "Plantage sur Excel."; }));
+    EXPECT_EQ(f.controles().Message->text(),
+              "Le classeur " + QDir::toNativeSeparators(classeur) +
+                  " n'a pas pu être ouvert : aucun programme n'ouvre ce genre de document.");
+    EXPECT_FALSE(f.isMinimized());
 }
 
 TEST(ProgrammeExtras, CompanionGreetsHidesOnTheSlideshowAndAppearsBesideTheSearchScreen) {
