@@ -5,6 +5,8 @@
 #include "Lanceur.h"
 #include "NavigateurWeb.h"
 
+#include <QPointer>
+
 namespace {
 
 void faire(const std::function<void()>& f) {
@@ -50,7 +52,12 @@ void PilotageWeb::NavigateurAvant_Click() {
 void PilotageWeb::pageExterne(const QString& adresse) {
     faire(liens_.pauseDiaporama);
     const QString a = adresse.isEmpty() ? RequeteWeb::pageDocumentation() : adresse;
-    if (!Lanceur::courant().ouvrir(a)) {
+    // The desktop's opener may only find out later that no browser is there.
+    QPointer<PilotageWeb> moi(this);
+    if (!Lanceur::courant().ouvrirSuivi(a, [moi, perdu = liens_.navigateurPerdu](const QString&) {
+            if (moi)
+                faire(perdu);
+        })) {
         faire(liens_.navigateurPerdu);
         return;
     }

@@ -323,7 +323,10 @@ void assemblerWeb(FenetrePrincipale& f, RaccordFenetre& r) {
         f.showMinimized();
     };
     l.navigateurPerdu = [&f] {
-        // The desktop browser could not be reached: the help screen comes back a moment later.
+        // The desktop browser could not be reached: the window, minimised if the opener started and
+        // failed only then, and the help screen a moment later.
+        if (f.isMinimized())
+            f.showNormal();
         QTimer::singleShot(2000, &f, [&f] {
             if (f.crochetsFenetre().ouvrirAide)
                 f.crochetsFenetre().ouvrirAide();

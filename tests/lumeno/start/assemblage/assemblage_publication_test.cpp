@@ -455,6 +455,14 @@ TEST(AssemblagePublication, WebSearchShowsTheSitesAnswerAndThePhpListGoesToLumen
     ASSERT_FALSE(prog.p.lanceur->ouvertures.isEmpty());
     EXPECT_TRUE(prog.p.lanceur->ouvertures.last().endsWith("/Documentation/Lumeno.htm"));
 
+    // The opener starts, then finds no browser: the window comes back, then the help screen.
+    f.showNormal();
+    prog.p.lanceur->echecDiffere = "aucun programme n'ouvre ce genre de document.";
+    prog.action("Documentation2")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.ecran("Frame6")->isVisible(); }, 5000));
+    EXPECT_FALSE(f.isMinimized());
+    prog.p.lanceur->echecDiffere.clear();
+
     prog.action("ModifPHPMybase2")->trigger();
     EXPECT_EQ(lire(prog.p.chemin("LumenoMaj.ini")).trimmed(), ("MajPHP-" + prog.racine).toUtf8());
     ASSERT_FALSE(prog.p.lanceur->demarrages.isEmpty());
