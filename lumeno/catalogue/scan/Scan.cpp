@@ -1,6 +1,7 @@
 #include "Scan.h"
 
 #include "Catalogue.h"
+#include "Chemins.h"
 #include "Datation.h"
 #include "EcritureEnregistrement.h"
 #include "EcritureReglages.h"
@@ -31,17 +32,6 @@ namespace {
 constexpr int MusiquesMaxi = 1000;
 // The bottom line warns from this many files below the limit on.
 constexpr int MargeMessageTaille = 10;
-
-QString joindre(const QString& dossier, const QString& nom) {
-    return dossier.endsWith(QLatin1Char('/')) ? dossier + nom : dossier + QLatin1Char('/') + nom;
-}
-
-// The root as the directory list shows it: no final "/", except for the file system root.
-QString normaliserRacine(QString chemin) {
-    while (chemin.size() > 1 && chemin.endsWith(QLatin1Char('/')))
-        chemin.chop(1);
-    return chemin;
-}
 
 void creerDossier(const QString& chemin) {
     // A folder that exists already is fine; any other failure only costs the thumbnails there.
@@ -179,7 +169,7 @@ void Scan::demarrer() {
     retour_.message(MessagesScan::lecture());
     retour_.messageBas(QString());
 
-    cheminModele_ = joindre(p_.dossierProgramme, QStringLiteral("Lumeno2.mdb"));
+    cheminModele_ = Chemins::joindre(p_.dossierProgramme, QStringLiteral("Lumeno2.mdb"));
     const QFileInfo modele(cheminModele_);
     if (!modele.isFile() || modele.size() < Catalogue::TailleMiniModele) {
         boite(Boite::Icone::Information, MessagesScan::titreModeleAbsent(),
@@ -191,7 +181,7 @@ void Scan::demarrer() {
     // A root that is not there (an unplugged disk) would empty its part of the catalogue: nothing
     // is replaced then.
     for (const RacineCatalogue& c : r.racines) {
-        if (c.cochee && !dossierLisible(normaliserRacine(c.chemin))) {
+        if (c.cochee && !dossierLisible(Chemins::sansSeparateurFinal(c.chemin))) {
             resultat_.erreur = c.chemin;
             boite(Boite::Icone::Information, MessagesScan::titreRacineIndisponible(),
                   MessagesScan::racineIndisponible(c.chemin));
@@ -216,10 +206,10 @@ void Scan::demarrer() {
 }
 
 void Scan::creerDossiersMiniatures() {
-    const QString racine = normaliserRacine(p_.reglages.racines[0].chemin);
+    const QString racine = Chemins::sansSeparateurFinal(p_.reglages.racines[0].chemin);
     if (racine.isEmpty())
         return;
-    const QString xLumeno = joindre(racine, QStringLiteral("x-Lumeno"));
+    const QString xLumeno = Chemins::joindre(racine, QStringLiteral("x-Lumeno"));
     creerDossier(xLumeno);
     creerDossier(xLumeno + QStringLiteral("/Lumeno"));
     creerDossier(xLumeno + QStringLiteral("/Lumeno/Html"));
@@ -229,14 +219,14 @@ void Scan::creerDossiersMiniatures() {
 }
 
 void Scan::copierVisionneuse() {
-    const QString racine = normaliserRacine(p_.reglages.racines[0].chemin);
-    const QString xLumeno = joindre(racine, QStringLiteral("x-Lumeno"));
+    const QString racine = Chemins::sansSeparateurFinal(p_.reglages.racines[0].chemin);
+    const QString xLumeno = Chemins::joindre(racine, QStringLiteral("x-Lumeno"));
     if (QFile::exists(xLumeno + QStringLiteral("/i_view32.exe")))
         return;
     for (const QString& nom : {QStringLiteral("i_view32.exe"), QStringLiteral("i_view32.ini")}) {
-        const QString source = joindre(p_.dossierProgramme, nom);
+        const QString source = Chemins::joindre(p_.dossierProgramme, nom);
         if (QFile::exists(source))
-            QFile::copy(source, joindre(xLumeno, nom));
+            QFile::copy(source, Chemins::joindre(xLumeno, nom));
     }
 }
 
@@ -245,7 +235,7 @@ bool Scan::racineSuivante() {
         const RacineCatalogue& c = p_.reglages.racines[racine_];
         if (!c.cochee)
             continue;
-        cheminRacine_ = normaliserRacine(c.chemin);
+        cheminRacine_ = Chemins::sansSeparateurFinal(c.chemin);
         longueurRacine_ = longueurRacine(cheminRacine_);
         rab_ = Nombres::texteSigne(longueurRacine_);
         pile_.push_back({cheminRacine_, 0});
@@ -261,7 +251,7 @@ void Scan::parcourirDossier(const DossierAVisiter& dossier) {
         return;
     const QString relatif = dossier.profondeur == 0 ? QString() : dossier.chemin.mid(longueurRacine_ + 1);
     if (racine_ == 0 && !racineMiniatures_.isEmpty() && dossier.profondeur > 0)
-        creerDossier(joindre(racineMiniatures_, relatif));
+        creerDossier(Chemins::joindre(racineMiniatures_, relatif));
     retour_.messageBas(dossier.chemin);
 
     ListeDossier liste = listerDossier(dossier.chemin);
@@ -276,7 +266,7 @@ void Scan::parcourirDossier(const DossierAVisiter& dossier) {
     publication_.notify_one();
     if (dossier.profondeur < ProfondeurMaxi) {
         for (auto it = liste.sousDossiers.crbegin(); it != liste.sousDossiers.crend(); ++it)
-            pile_.push_back({joindre(dossier.chemin, *it), dossier.profondeur + 1});
+            pile_.push_back({Chemins::joindre(dossier.chemin, *it), dossier.profondeur + 1});
     }
 }
 
@@ -420,11 +410,11 @@ void Scan::echecEcriture(const QString& erreur, const QString& message) {
 
 void Scan::conclure() {
     chrono_.start();
-    const QString cheminCatalogue = joindre(p_.dossierProgramme, QStringLiteral("Lumeno1.mdb"));
+    const QString cheminCatalogue = Chemins::joindre(p_.dossierProgramme, QStringLiteral("Lumeno1.mdb"));
 
     // The new catalogue starts as a copy of the template beside the live one, and takes its place
     // only once complete.
-    QTemporaryFile temporaire(joindre(p_.dossierProgramme, QStringLiteral("Lumeno1.mdb.XXXXXX")));
+    QTemporaryFile temporaire(Chemins::joindre(p_.dossierProgramme, QStringLiteral("Lumeno1.mdb.XXXXXX")));
     QFile modele(cheminModele_);
     if (!temporaire.open() || !modele.open(QIODevice::ReadOnly) ||
         temporaire.write(modele.readAll()) != modele.size() || !temporaire.flush()) {
@@ -438,8 +428,8 @@ void Scan::conclure() {
     retour_.compagnon(RetourScan::Animation::Traitement);
 
     auto ecrireListes = [&](const QStringList& musiques) {
-        const QString lumeno4 = joindre(p_.dossierProgramme, QStringLiteral("Lumeno4.ini"));
-        const QString lumeno7 = joindre(p_.dossierProgramme, QStringLiteral("Lumeno7.ini"));
+        const QString lumeno4 = Chemins::joindre(p_.dossierProgramme, QStringLiteral("Lumeno4.ini"));
+        const QString lumeno7 = Chemins::joindre(p_.dossierProgramme, QStringLiteral("Lumeno7.ini"));
         QString erreur;
         // The lists are rebuilt at the next scan: their failure is told and the scan goes on.
         if (!TexteFichier::ecrire(lumeno4, musiques, &erreur))
@@ -509,8 +499,9 @@ void Scan::conclure() {
     resultats.dateScan = Horloge::aujourdhui();
     QString erreur;
     if (!ecrireReglages(p_.dossierProgramme, resultats, reglages, &erreur)) {
-        echecEcriture(erreur, MessagesScan::erreurReglages(
-                                  joindre(p_.dossierProgramme, QStringLiteral("Lumeno1.txt")), erreur));
+        echecEcriture(erreur,
+                      MessagesScan::erreurReglages(
+                          Chemins::joindre(p_.dossierProgramme, QStringLiteral("Lumeno1.txt")), erreur));
         return;
     }
 

@@ -2,6 +2,7 @@
 
 #include "CheminMedia.h"
 #include "CheminMiniature.h"
+#include "Chemins.h"
 #include "EcriturePage.h"
 #include "LignePhp.h"
 #include "ModelesHtml.h"
@@ -26,16 +27,6 @@ const QString kLiens = QStringLiteral("Lumeno-liens-Html.txt");
 int arrondi(double v) {
     // Nearest integer, ties to even.
     return static_cast<int>(std::nearbyint(v));
-}
-
-QString joindre(const QString& dossier, const QString& nom) {
-    return dossier.endsWith(QLatin1Char('/')) ? dossier + nom : dossier + QLatin1Char('/') + nom;
-}
-
-QString sansSeparateurFinal(QString c) {
-    while (c.size() > 1 && c.endsWith(QLatin1Char('/')))
-        c.chop(1);
-    return c;
 }
 
 // A photo named like one of the album's own files must not replace it with its page copy.
@@ -84,7 +75,7 @@ GenerateurHtml::Resultat GenerateurHtml::demarrer(const ProjetHtml& projet) {
     Resultat r;
     projet_ = projet;
     projet_.nom = projet.nom.trimmed();
-    projet_.racine = sansSeparateurFinal(projet.racine);
+    projet_.racine = ::Chemins::sansSeparateurFinal(projet.racine);
     erreur_ = false;
     actif_ = false;
     const QString refus = refusNomProjet(projet_.nom);
@@ -101,7 +92,7 @@ GenerateurHtml::Resultat GenerateurHtml::demarrer(const ProjetHtml& projet) {
     commentaireEnAttente_ = false;
     exclusPhp_ = 0;
 
-    const QString xLumeno = joindre(projet_.racine, QStringLiteral("x-Lumeno"));
+    const QString xLumeno = ::Chemins::joindre(projet_.racine, QStringLiteral("x-Lumeno"));
     dossierProjet_ = xLumeno + QStringLiteral("/Projets/") + projet_.nom;
     if (!QDir().mkpath(dossierProjet_) || !QFileInfo(dossierProjet_).isDir()) {
         erreur_ = true;
@@ -118,9 +109,9 @@ GenerateurHtml::Resultat GenerateurHtml::demarrer(const ProjetHtml& projet) {
         EcriturePage::ecrire(lisezMoi + QStringLiteral("/LisezMoi.htm"),
                              PagesHtml::documentation(QString::fromLatin1(SiteLumeno::kAdresse)), nullptr);
 
-    for (const QString& f :
-         {fichier(kRecherche), fichier(kMiniatures), joindre(xLumeno, kIrfan1), joindre(xLumeno, kIrfan2),
-          fichier(kIrfan1), fichier(kIrfan2), fichier(kPhp), fichier(kLiens)}) {
+    for (const QString& f : {fichier(kRecherche), fichier(kMiniatures), ::Chemins::joindre(xLumeno, kIrfan1),
+                             ::Chemins::joindre(xLumeno, kIrfan2), fichier(kIrfan1), fichier(kIrfan2),
+                             fichier(kPhp), fichier(kLiens)}) {
         QString raison;
         if (!EcriturePage::creerVide(f, &raison)) {
             erreur_ = true;
@@ -138,12 +129,12 @@ GenerateurHtml::Resultat GenerateurHtml::demarrer(const ProjetHtml& projet) {
 }
 
 QString GenerateurHtml::fichier(const QString& nom) const {
-    return joindre(dossierProjet_, nom);
+    return ::Chemins::joindre(dossierProjet_, nom);
 }
 
 GenerateurHtml::Chemins GenerateurHtml::chemins(const FicheHtml& f) const {
     Chemins c;
-    const QString rep = sansSeparateurFinal(f.rep);
+    const QString rep = ::Chemins::sansSeparateurFinal(f.rep);
     if (f.rab > 0)
         c.relatif = rep.mid(f.rab + 1);
     else
@@ -291,15 +282,15 @@ GenerateurHtml::Fin GenerateurHtml::arreter() {
         return rate(fichier(kRecherche), raison);
     if (!EcriturePage::ecrire(fichier(kMiniatures), miniatures_ + PagesHtml::finMiniatures(), &raison))
         return rate(fichier(kMiniatures), raison);
-    const QString xLumeno = joindre(projet_.racine, QStringLiteral("x-Lumeno"));
+    const QString xLumeno = ::Chemins::joindre(projet_.racine, QStringLiteral("x-Lumeno"));
     struct Texte {
         QString chemin;
         const QStringList* lignes;
     };
     for (const Texte& t :
-         {Texte{joindre(xLumeno, kIrfan1), &irfan1_}, Texte{joindre(xLumeno, kIrfan2), &irfan2_},
-          Texte{fichier(kIrfan1), &irfan1_}, Texte{fichier(kIrfan2), &irfan2_}, Texte{fichier(kPhp), &php_},
-          Texte{fichier(kLiens), &liens_}})
+         {Texte{::Chemins::joindre(xLumeno, kIrfan1), &irfan1_},
+          Texte{::Chemins::joindre(xLumeno, kIrfan2), &irfan2_}, Texte{fichier(kIrfan1), &irfan1_},
+          Texte{fichier(kIrfan2), &irfan2_}, Texte{fichier(kPhp), &php_}, Texte{fichier(kLiens), &liens_}})
         if (!TexteFichier::ecrire(t.chemin, *t.lignes, &raison))
             return rate(t.chemin, raison);
 
@@ -324,7 +315,7 @@ GenerateurHtml::Fin GenerateurHtml::arreter() {
         const QByteArray page = EcriturePage::encoder(PagesHtml::pageEntree(projet_.nom, e.cible));
         for (const QString& nom : {e.nom + QStringLiteral(".htm"),
                                    e.nom + QLatin1Char('-') + projet_.nom + QStringLiteral(".htm")}) {
-            const QString chemin = joindre(projet_.racine, nom);
+            const QString chemin = ::Chemins::joindre(projet_.racine, nom);
             if (!EcriturePage::ecrire(chemin, page, &raison))
                 return rate(chemin, raison);
         }

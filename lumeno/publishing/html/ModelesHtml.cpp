@@ -1,14 +1,12 @@
 #include "ModelesHtml.h"
 
+#include "Chemins.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-QString joindre(const QString& dossier, const QString& nom) {
-    return dossier.endsWith(QLatin1Char('/')) ? dossier + nom : dossier + QLatin1Char('/') + nom;
-}
 
 // A copy from the resources comes out read-only; the user may want to edit the page afterwards.
 bool copier(const QString& source, const QString& cible) {
@@ -56,14 +54,14 @@ QString copieInterne(const QString& nom) {
 QStringList copierProjet(const QString& racine, const QString& dossierProgramme,
                          const QString& dossierProjet) {
     QStringList manques;
-    const QString html = joindre(racine, QStringLiteral("x-Lumeno/Lumeno/Html"));
+    const QString html = Chemins::joindre(racine, QStringLiteral("x-Lumeno/Lumeno/Html"));
     for (const QString& nom : fichiersProjet()) {
-        const QString cible = joindre(dossierProjet, nom);
+        const QString cible = Chemins::joindre(dossierProjet, nom);
         if (QFileInfo::exists(cible))
             continue;
-        QString source = joindre(html, nom);
+        QString source = Chemins::joindre(html, nom);
         if (!QFileInfo::exists(source))
-            source = joindre(dossierProgramme, nom);
+            source = Chemins::joindre(dossierProgramme, nom);
         if (!QFileInfo::exists(source))
             source = copieInterne(nom);
         if (!source.isEmpty() && !copier(source, cible))
@@ -75,10 +73,10 @@ QStringList copierProjet(const QString& racine, const QString& dossierProgramme,
 QStringList copierRacine(const QString& racine, const QString& dossierProgramme, bool projetCd) {
     QStringList manques;
     for (const FichierRacine& f : fichiersRacine(projetCd)) {
-        const QString cible = joindre(racine, f.cible);
+        const QString cible = Chemins::joindre(racine, f.cible);
         if (QFileInfo::exists(cible))
             continue;
-        QString source = joindre(dossierProgramme, f.source);
+        QString source = Chemins::joindre(dossierProgramme, f.source);
         if (!QFileInfo::exists(source))
             source = copieInterne(f.source);
         if (!source.isEmpty() && !copier(source, cible))

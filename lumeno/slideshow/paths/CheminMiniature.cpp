@@ -1,28 +1,13 @@
 #include "CheminMiniature.h"
 
 #include "CheminMedia.h"
-
-namespace {
-
-// A root written with or without its final "/" ("/" itself stays "/").
-QString sansSeparateurFinal(const QString& chemin) {
-    QString c = chemin;
-    while (c.size() > 1 && c.endsWith(QLatin1Char('/')))
-        c.chop(1);
-    return c;
-}
-
-QString joindre(const QString& dossier, const QString& suite) {
-    return dossier.endsWith(QLatin1Char('/')) ? dossier + suite : dossier + QLatin1Char('/') + suite;
-}
-
-} // namespace
+#include "Chemins.h"
 
 namespace CheminMiniature {
 
 QString dossierRelatif(const QString& racine, const QString& dossierPhoto) {
-    const QString r = sansSeparateurFinal(racine);
-    const QString f = sansSeparateurFinal(dossierPhoto);
+    const QString r = Chemins::sansSeparateurFinal(racine);
+    const QString f = Chemins::sansSeparateurFinal(dossierPhoto);
     if (r.isEmpty() || f.size() <= r.size() || !f.startsWith(r))
         return {};
     // The folder must continue the root at a separator: /photos2 is not below /photos.
@@ -38,7 +23,7 @@ QString nomFichier(const QString& nom, const QString& type) {
 }
 
 QString dossierMiniatures(const QString& racine) {
-    return joindre(sansSeparateurFinal(racine), QStringLiteral("x-Lumeno/Miniatures"));
+    return Chemins::joindre(Chemins::sansSeparateurFinal(racine), QStringLiteral("x-Lumeno/Miniatures"));
 }
 
 QString dansArborescence(const QString& racine, const QString& dossierPhoto, const QString& nom,
