@@ -9,6 +9,7 @@
 #include "LumenoMajForm.h"
 #include "MajPHP.h"
 #include "Reg_Api.h"
+#include "RelancesMaj.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -139,6 +141,18 @@ struct FenetresRegistre {
     }
 };
 
+// The folder downloads are unpacked into: a private folder of the program's cache.
+QString dossierDezippage() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/lumeno");
+}
+
+// Held while an update phase runs, so that a Lumeno started meanwhile by the user knows the update
+// is not cut but running. A lock left by a killed run is stale and taken over.
+QLockFile& verrouMiseAJour(const QString& dossierProgramme) {
+    static QLockFile verrou(QDir(dossierProgramme).filePath(QStringLiteral("LumenoMaj.verrou")));
+    return verrou;
+}
+
 // The download watcher's window, answering the update window. The archive comes into the download
 // folder and is unpacked into a private folder of the program's cache.
 Reg_Api* fenetreTelechargement(LumenoMajForm& maj) {
@@ -153,11 +167,12 @@ Reg_Api* fenetreTelechargement(LumenoMajForm& maj) {
     s.message2 = [&maj](const QString& texte) {
         maj.findChild<QLabel*>(QStringLiteral("Message2"))->setText(texte);
     };
+    s.message3 = [&maj](const QString& texte) {
+        maj.findChild<QLabel*>(QStringLiteral("Message3"))->setText(texte);
+    };
     s.journal = [&maj](const QString& ligne) { maj.pilotage().journal(ligne); };
     auto* fenetre = new Reg_Api(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
-                                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                                    QStringLiteral("/lumeno"),
-                                s);
+                                dossierDezippage(), s);
     if (pasEssai() >= 0)
         fenetre->definirPas(pasEssai());
     return fenetre;
@@ -196,6 +211,11 @@ LumenoMajForm* fenetreMiseAJour(ContexteMaj& contexte) {
     };
     services.lancerLumeno = [&contexte] { return ExecutionTravail::lancerLumenoBase(contexte); };
     services.sortie = finirProgramme;
+    services.autoriserRelance = [](const QString& etape) {
+        static RelancesMaj relances = RelancesMaj::depuisEnvironnement();
+        return relances.autoriser(etape);
+    };
+    services.libererVerrou = [&contexte] { verrouMiseAJour(contexte.dossierProgramme).unlock(); };
     services.raccourci = [&contexte] {
         return DeclarationsBureau::creerRaccourci(contexte.dossierProgramme,
                                                   DeclarationsBureau::dossierBureau());
@@ -209,10 +229,18 @@ LumenoMajForm* fenetreMiseAJour(ContexteMaj& contexte) {
     const int arret = qEnvironmentVariableIntValue("LUMENOMAJ_ARRET_ETAPE", &ok);
     if (ok)
         fenetre->arretApresEtape(arret, qEnvironmentVariable("LUMENOMAJ_ARRET_TEMOIN"));
-    if (qEnvironmentVariableIsSet("LUMENOMAJ_ADRESSE_TELECHARGEMENT"))
-        fenetre->pilotage().etat().AdresseTelechargement =
-            qEnvironmentVariable("LUMENOMAJ_ADRESSE_TELECHARGEMENT");
+    fenetre->pilotage().etat().DossierDezippage = dossierDezippage();
     return fenetre;
+}
+
+// One update phase at a time: a second LumenoMaj started during a phase ends at once.
+bool prendreVerrou(ContexteMaj& contexte) {
+    if (verrouMiseAJour(contexte.dossierProgramme).tryLock(0))
+        return true;
+    contexte.journal.ecrire(QStringLiteral("Une mise à jour est déjà en cours : ce deuxième lancement de "
+                                           "LumenoMaj s'arrête."));
+    finirProgramme();
+    return false;
 }
 
 // The entry points of the jobs whose windows are part of this program. A job left empty here is
@@ -223,8 +251,14 @@ TravauxMaj travauxDisponibles(ContexteMaj& contexte) {
         ouvrirMetadonnees(commande, contexte);
     };
     travaux.listePhp = [&contexte](const QString& dossier) { ouvrirListePhp(dossier, contexte); };
-    travaux.phase1 = [&contexte] { fenetreMiseAJour(contexte)->phase1(); };
-    travaux.phase2 = [&contexte] { fenetreMiseAJour(contexte)->phase2(); };
+    travaux.phase1 = [&contexte] {
+        if (prendreVerrou(contexte))
+            fenetreMiseAJour(contexte)->phase1();
+    };
+    travaux.phase2 = [&contexte] {
+        if (prendreVerrou(contexte))
+            fenetreMiseAJour(contexte)->phase2();
+    };
     travaux.fenetreMiseAJour = [&contexte] { fenetreMiseAJour(contexte)->fenetreSeule(); };
     return travaux;
 }
@@ -234,6 +268,10 @@ TravauxMaj travauxDisponibles(ContexteMaj& contexte) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LumenoMaj"));
+    // The program ends only when a job says so. The update window is a tool window and the registry
+    // and download windows stay hidden, so a message box is often the only window shown: closing it
+    // must not end the update halfway.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     // Lumeno starts this program with the program folder as working folder; no command line is used.
     const QString dossierProgramme = QDir::currentPath();

@@ -57,6 +57,7 @@ LiensAide liens(FenetrePrincipale& f) {
     };
     // Deferred action 5: a second later LumenoMaj is started and the program quits.
     l.lancerMiseAJour = [&f] {
+        f.etat().etapeRelance.clear();
         f.etat().differe = ActionDifferee::LancerUtilitaire;
         f.controles().Timer2->start(1000);
     };

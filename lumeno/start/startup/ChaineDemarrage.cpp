@@ -80,26 +80,79 @@ bool ChaineDemarrage::etapeA() {
             return crochets_.demarrageVeille(etat_, veille_);
         return true;
     }
+    using MarqueursMiseAJour::Etat;
+    const MarqueursMiseAJour::Situation maj = MarqueursMiseAJour::situation(etat_.dossierProgramme);
+    if (maj.etat == Etat::EnCours) {
+        // LumenoMaj is working (a download may take minutes): it starts this program at its end.
+        Boite::information(
+            QStringLiteral("Lumeno"),
+            QStringLiteral("Une mise à jour de Lumeno est en cours : Lumeno sera relancé tout seul à "
+                           "sa fin."));
+        quitter();
+        return false;
+    }
+    if (maj.etat == Etat::MarqueurInvalide)
+        arreterMiseAJour(MarqueursMiseAJour::texteMarqueurInvalide(maj.marqueur));
     if (QFileInfo::exists(chemin(NomsFichiers::marqueurInstallationBase))) {
         installationDeBase();
         return false;
     }
-    if (QFileInfo::exists(chemin(NomsFichiers::marqueurReprise))) {
+    if (MarqueursMiseAJour::fichierOrdinaire(chemin(NomsFichiers::marqueurReprise))) {
         reprendreMiseAJour();
         return false;
     }
     // Stopped after marker 2 was taken but before LumenoMaj's phase 2 ran: the hand-over goes on
     // from where it stood, or the update would end without its second phase.
-    if (QFileInfo::exists(chemin(NomsFichiers::marqueurPhase2)) &&
-        QFileInfo::exists(chemin(NomsFichiers::marqueurVersion))) {
+    if (MarqueursMiseAJour::fichierOrdinaire(chemin(NomsFichiers::marqueurPhase2)) &&
+        MarqueursMiseAJour::fichierOrdinaire(chemin(NomsFichiers::marqueurVersion))) {
         vue_.messageHaut(QStringLiteral("Suite de la mise à jour du logiciel ..."));
         vue_.messageBas(QString());
+        etat_.etapeRelance = QStringLiteral("lumeno-phase2");
         differer(QFileInfo::exists(chemin(NomsFichiers::nouvelUtilitaire))
                      ? ActionDifferee::RemplacerUtilitaire
                      : ActionDifferee::LancerUtilitaire,
                  2000);
         return false;
     }
+    // An update cut in LumenoMaj, found at a start by the user: it is taken up again where its log
+    // says it stood, instead of being reported as done.
+    if (maj.etat == Etat::Phase1Interrompue || maj.etat == Etat::Phase2Interrompue) {
+        const bool phase2 = maj.etat == Etat::Phase2Interrompue;
+        if (phase2 &&
+            !QFile::copy(chemin(NomsFichiers::marqueurVersion), chemin(NomsFichiers::marqueurPhase2))) {
+            arreterMiseAJour(
+                QStringLiteral("le fichier ") + chemin(NomsFichiers::marqueurPhase2) +
+                QStringLiteral(" ne peut pas être écrit : la mise à jour interrompue ne peut pas "
+                               "reprendre. Relancez la mise à jour."));
+            return etapeANormale();
+        }
+        vue_.messageHaut(phase2 ? QStringLiteral("Reprise de la mise à jour interrompue (phase 2) ...")
+                                : QStringLiteral("Reprise de la mise à jour interrompue (phase 1) ..."));
+        vue_.messageBas(QString());
+        etat_.etapeRelance = phase2 ? QStringLiteral("lumeno-phase2") : QStringLiteral("lumeno-phase1");
+        differer(ActionDifferee::LancerUtilitaire, 2000);
+        return false;
+    }
+    // No update waits on this start: what a cut one left behind goes, and a later update asked by
+    // the user starts a chain of its own.
+    const QStringList restes = MarqueursMiseAJour::nettoyerRestes(
+        etat_.dossierProgramme,
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/lumeno"),
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/lumeno"),
+        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    if (!restes.isEmpty())
+        vue_.messageBas(QStringLiteral("Fichiers temporaires d'une mise à jour interrompue enlevés : ") +
+                        QString::number(restes.size()) + QStringLiteral("."));
+    MarqueursMiseAJour::oublierRelances();
+    return etapeANormale();
+}
+
+void ChaineDemarrage::arreterMiseAJour(const QString& raison) {
+    MarqueursMiseAJour::arreter(etat_.dossierProgramme, raison);
+    Boite::information(QStringLiteral("Lumeno"), raison);
+}
+
+bool ChaineDemarrage::etapeANormale() {
     etat_.drapeauRacine = etat_.drapeauRacine || QDir(etat_.dossierProgramme).isRoot();
     etat_.drapeauUnc = etat_.dossierProgramme.startsWith(QLatin1String("//"));
     if (!etat_.fichierLigneCommande.isEmpty()) {
@@ -142,11 +195,14 @@ void ChaineDemarrage::reprendreMiseAJour() {
     const QString phase2 = chemin(NomsFichiers::marqueurPhase2);
     QFile::remove(phase2);
     QFile::copy(chemin(NomsFichiers::marqueurReprise), phase2);
+    etat_.etapeRelance = QStringLiteral("lumeno-phase2");
     differer(ActionDifferee::RemplacerUtilitaire, 2000);
 }
 
 void ChaineDemarrage::etapeB() {
     termine_ = false;
+    if (etat_.relanceApresScan)
+        QFile::remove(chemin(NomsFichiers::marqueurScan));
     etat_.prefixeMessageBas = QStringLiteral(". ");
     vue_.curseurAttente(true);
     vue_.barreEnBasDeFenetre();
@@ -626,6 +682,17 @@ void ChaineDemarrage::tickTimer2() {
         etapeC();
         break;
     case A::LancerUtilitaire:
+        if (!MarqueursMiseAJour::autoriserRelance(etat_.etapeRelance)) {
+            // LumenoMaj was already started for this step in this chain of starts: a marker it
+            // cannot clear would have the two programs start each other for ever.
+            arreterMiseAJour(
+                QStringLiteral("La mise à jour tourne en rond (LumenoMaj a déjà été relancé pour "
+                               "cette étape) : elle est arrêtée. Vous pouvez la refaire depuis "
+                               "l'écran d'installation."));
+            if (etapeANormale())
+                etapeB();
+            break;
+        }
         if (!Lanceur::courant().demarrer(chemin(NomsFichiers::utilitaire), {}, etat_.dossierProgramme))
             Boite::information(
                 QStringLiteral("Lumeno"),
@@ -633,16 +700,28 @@ void ChaineDemarrage::tickTimer2() {
         quitter();
         break;
     case A::RemplacerUtilitaire: {
-        QFile::remove(chemin(NomsFichiers::marqueurReprise));
+        const QString reprise = chemin(NomsFichiers::marqueurReprise);
+        if (QFileInfo::exists(reprise) && !QFile::remove(reprise)) {
+            // Left in place, the marker would replay this phase at every start.
+            vue_.arreterTimer2();
+            etat_.differe = A::Aucune;
+            arreterMiseAJour(
+                QStringLiteral("Le fichier ") + reprise +
+                QStringLiteral(" ne peut pas être effacé : la mise à jour est arrêtée. Vérifiez que "
+                               "le dossier du programme est modifiable, puis refaites la mise à "
+                               "jour."));
+            if (etapeANormale())
+                etapeB();
+            break;
+        }
         QString erreur;
         switch (MarqueursMiseAJour::remplacerUtilitaire(etat_.dossierProgramme, &erreur)) {
         case MarqueursMiseAJour::Remplacement::Fait:
             etat_.differe = ActionDifferee::SupprimerNouvelUtilitaire;
             break;
         case MarqueursMiseAJour::Remplacement::Manquant:
-            Boite::information(QStringLiteral("Lumeno"),
-                               QStringLiteral("Il manque le fichier LumenoMajExe.tmp : le logiciel de reboot "
-                                              "LumenoMaj n'est pas remplacé par sa nouvelle version."));
+            // No new LumenoMaj came with this update (a screen saver's installation, a repair from
+            // the program folder, a source without one): LumenoMaj's log says so already.
             etat_.differe = ActionDifferee::LancerUtilitaire;
             break;
         case MarqueursMiseAJour::Remplacement::Echec:
@@ -662,8 +741,9 @@ void ChaineDemarrage::tickTimer2() {
         etat_.differe = ActionDifferee::LancerUtilitaire;
         break;
     case A::ScanMiseAJour:
+        // The marker stays until the scan has ended (the restart after it): a scan killed midway
+        // leaves the empty catalogue and its marker, and the next start scans again.
         appeler(crochets_.scanCatalogue);
-        QFile::remove(chemin(NomsFichiers::marqueurScan));
         vue_.messageHaut(QStringLiteral("Mise à jour automatique de la Base de Donnée."));
         break;
     case A::RechercheWeb:

@@ -36,6 +36,10 @@ public:
 
 private:
     bool etapeA();
+    // The rest of step A for a start that is not an update's hand-over.
+    bool etapeANormale();
+    // The update stops here: the reason is logged and shown, and the normal start goes on.
+    void arreterMiseAJour(const QString& raison);
     bool ligneCommandeHorsDossier();
     void ouvrirFichierLigneCommande();
     void demenagerVersExecutable();

@@ -30,6 +30,7 @@ struct EtatDemarrage {
     bool visionneusePresente = true;                 // thumbnails and rotation are done in-process
     bool editeurPresent = true;                      // an image editor was found: "Modifier" edits
     ActionDifferee differe = ActionDifferee::Aucune; // DeferredAction: the state of Timer2
+    QString etapeRelance; // the update's hand-over that the pending start of LumenoMaj makes
 };
 
 // What the screen saver's start brought (its word, year and skip count).

@@ -2,6 +2,7 @@
 
 #include "SurveillanceTelechargement.h"
 
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -25,14 +26,20 @@ public:
     QTimer* timer() const { return Timer2; }
     // A fixed period for every tick (tests).
     void definirPas(int millisecondes) { pasFixe_ = millisecondes; }
+    // How long the server may stay silent before the download is given up.
+    void definirDelaiSilence(int millisecondes) { delaiSilence_ = millisecondes; }
 
-    // Starts fetching the address into the download folder (a part file renamed once complete).
-    // False when the address is not one the program can fetch.
+    // Starts fetching the archive's published checksum, then the archive, into the download folder
+    // (each through a part file renamed once complete). False when the address is not one the
+    // program can fetch.
     bool telecharger(const QString& adresse);
     void DepartProcedure(int etape) { surveillance_->DepartProcedure(etape); }
 
 private:
+    void demander(const QUrl& url, const QString& fichier);
+    void progres(qint64 recus, qint64 total);
     void finTelechargement();
+    void echec(const QString& raison);
 
     std::unique_ptr<SurveillanceTelechargement> surveillance_;
     SurveillanceTelechargement::Sorties sorties_;
@@ -40,6 +47,9 @@ private:
     QNetworkAccessManager* reseau_ = nullptr;
     QNetworkReply* reponse_ = nullptr;
     int pasFixe_ = -1;
+    int delaiSilence_ = 30000;
+    QUrl adresseArchive_;
+    QString enCours_; // the file being fetched
     QTimer* Timer2;
     QLabel* Label7;
     QLabel* Label8;

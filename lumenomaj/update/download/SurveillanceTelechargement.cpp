@@ -1,9 +1,11 @@
 #include "SurveillanceTelechargement.h"
 
 #include "BoiteMaj.h"
+#include "ControleArchive.h"
 #include "PilotageMiseAJour.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -104,6 +106,25 @@ void SurveillanceTelechargement::sondeTaille() {
 
 void SurveillanceTelechargement::lancerArchive() {
     const QString archive = QDir(dossierArchive_).filePath(PilotageMiseAJour::kNomArchive);
+    const ControleArchive::Resultat controle = ControleArchive::verifier(archive);
+    if (!controle.ok) {
+        if (s_.journal)
+            s_.journal(QStringLiteral("ERREUR : ") + controle.erreur);
+        // A refused archive is never taken again, by this run or a later one.
+        QFile::remove(archive);
+        QFile::remove(ControleArchive::fichierSomme(archive));
+        BoiteMaj::information(QStringLiteral("Lumeno"),
+                              controle.erreur + QStringLiteral(" Rien n'est installé depuis cette archive."));
+        archiveVue_ = false;
+        stables_ = 0;
+        tailleAvant_ = -1;
+        manuelOuvert_ = true;
+        appeler(s_.ouvrirManuel);
+        return;
+    }
+    if (s_.journal)
+        s_.journal(QStringLiteral("L'archive ") + archive +
+                   QStringLiteral(" correspond à sa somme de contrôle publiée (SHA-256)."));
     const ArchiveMaj::Extraction e = ArchiveMaj::extraire(archive, dossierDezippage_, limites_);
     for (const QString& refus : e.refusees)
         if (s_.journal)

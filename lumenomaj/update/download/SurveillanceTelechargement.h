@@ -22,6 +22,7 @@ public:
         std::function<void(const QString&)> label7;
         std::function<void(const QString&)> label8;
         std::function<void(const QString&)> message2;
+        std::function<void(const QString&)> message3; // the download's progress
         std::function<void(const QString&)> journal;
     };
 

@@ -32,7 +32,23 @@ bool memeEntree(const QString& a, const QString& b) {
     return !ec && meme;
 }
 
-bool remplacer(const QString& source, const QString& cible, QString* erreur) {
+QFileDevice::Permissions modeCopie(const QString& source, const QString& cible, bool programme) {
+    // A file that replaces another takes its mode: a program copied from a FAT stick or unpacked from
+    // a zip made on Windows has no executable bit, and would leave an installation that cannot start.
+    const QFileInfo ancien(cible);
+    QFileDevice::Permissions p = ancien.exists() ? QFile::permissions(cible) : QFile::permissions(source);
+    p |= QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (programme) {
+        p |= QFileDevice::ExeOwner;
+        if (p & QFileDevice::ReadGroup)
+            p |= QFileDevice::ExeGroup;
+        if (p & QFileDevice::ReadOther)
+            p |= QFileDevice::ExeOther;
+    }
+    return p;
+}
+
+bool remplacer(const QString& source, const QString& cible, QString* erreur, bool programme) {
     const QFileInfo infoSource(source);
     if (!infoSource.isFile()) {
         dire(erreur, QStringLiteral("le fichier source n'existe pas"));
@@ -42,7 +58,7 @@ bool remplacer(const QString& source, const QString& cible, QString* erreur) {
         dire(erreur, QStringLiteral("la source et la cible sont le même fichier"));
         return false;
     }
-    const QString temporaire = cible + QStringLiteral(".maj-copie");
+    const QString temporaire = cible + kSuffixeCopie;
     QFile::remove(temporaire);
     QFile entree(source);
     QFile sortie(temporaire);
@@ -73,7 +89,11 @@ bool remplacer(const QString& source, const QString& cible, QString* erreur) {
         return false;
     }
     sortie.close();
-    QFile::setPermissions(temporaire, infoSource.permissions() | QFileDevice::WriteOwner);
+    if (!QFile::setPermissions(temporaire, modeCopie(source, cible, programme))) {
+        QFile::remove(temporaire);
+        dire(erreur, QStringLiteral("le mode de ") + temporaire + QStringLiteral(" ne peut pas être réglé"));
+        return false;
+    }
     {
         QFile date(temporaire);
         if (date.open(QIODevice::ReadWrite))

@@ -5,9 +5,12 @@
 #include "FichiersEchange.h"
 #include "JournalMaj.h"
 #include "LignesTexte.h"
+#include "RestesMiseAJour.h"
+#include "VersionProgramme.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -24,10 +27,11 @@ constexpr Complement kComplements[] = {
     {"Lumeno-Attente.gif", false, " (icone bouton)."},
     {"Lumeno-Accueil.htm", false, " (icone bouton)."},
     {"Lumeno-Accueil-Miniatures.htm", false, " (icone bouton)."},
-    {"Lumeno-Page.htm", false, " (icone bouton)."},
+    {"Lumeno-page.htm", false, " (icone bouton)."},
+    {"Lumeno-Miniatures.htm", false, " (icone bouton)."},
     {"Autostart.exe", false, " (icone bouton)."},
     {"LisezMoi.htm", true, " (fichiers CD)."},
-    {"Autorun.inf", false, " (icone bouton)."},
+    {"autorun.inf", false, " (icone bouton)."},
     {"autostart.ini", false, " (icone bouton)."},
     {"LisezMoi-CD.txt", true, " (fichiers CD)."},
     {"Lumeno1.xls", true, " (fichier Statistiques)."},
@@ -41,27 +45,67 @@ constexpr Complement kComplements[] = {
     {"Flag6.gif", false, " (icone bouton)."},
     {"Fleche1.gif", false, " (icone bouton)."},
     {"Fleche2.gif", false, " (icone bouton)."},
-    {"LineScroller.class", false, " (icone bouton)."},
+    {"LineScroller.js", false, " (icone bouton)."},
     {"Lumeno-Titre.htm", false, " (icone bouton)."},
     {"Lumeno-Logo.jpg", true, " (icone titre)."},
 };
 
 // The files of the program folder made writable at the start of phase 1.
 constexpr const char* kFichiersModifiables[] = {
-    "i_view32.exe",       "i_view32.ini",       "fond.jpg",
-    "LisezMoi.htm",       "Lumeno-Accueil.htm", "Lumeno-Accueil-Miniatures.htm",
-    "Lumeno-Page.htm",    "Autostart.exe",      "Lumeno-Titre.htm",
-    "Lumeno1.xls",        "LineScroller.class", "Flag2.gif",
-    "Flag4.gif",          "Flag5.gif",          "Flag6.gif",
-    "Lumeno-Logo.jpg",    "Autorun.inf",        "Autostart.ini",
-    "LisezMoi.txt",       "LisezMoi-CD.txt",    "Flag.gif",
-    "LumenoLog4.tmp",     "Fleche1.gif",        "Fleche2.gif",
-    "Lumeno-Attente.gif", "LumenoLog5.tmp",
+    "i_view32.exe",
+    "i_view32.ini",
+    "fond.jpg",
+    "LisezMoi.htm",
+    "Lumeno-Accueil.htm",
+    "Lumeno-Accueil-Miniatures.htm",
+    "Lumeno-page.htm",
+    "Autostart.exe",
+    "Lumeno-Titre.htm",
+    "Lumeno1.xls",
+    "LineScroller.js",
+    "Flag2.gif",
+    "Flag4.gif",
+    "Flag5.gif",
+    "Flag6.gif",
+    "Lumeno-Logo.jpg",
+    "autorun.inf",
+    "autostart.ini",
+    "Lumeno-Miniatures.htm",
+    "LisezMoi.txt",
+    "LisezMoi-CD.txt",
+    "Flag.gif",
+    "LumenoLog4.tmp",
+    "Fleche1.gif",
+    "Fleche2.gif",
+    "Lumeno-Attente.gif",
+    "LumenoLog5.tmp",
 };
 
 QString joindre(const QString& dossier, const QString& nom) {
     return FichiersEchange::chemin(dossier, nom);
 }
+
+// The file of a folder whose name matches, whatever its case (files made on Windows, or by another
+// version, may differ in case only); empty when there is none.
+QString sansCasse(const QString& dossier, const QString& nom) {
+    const QString exact = joindre(dossier, nom);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList noms = QDir(dossier).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& n : noms)
+        if (n.compare(nom, Qt::CaseInsensitive) == 0)
+            return joindre(dossier, n);
+    return {};
+}
+
+// The hand-overs of each phase to Lumeno, for the guard against loops.
+const QString kRelancePhase1 = QStringLiteral("maj-phase1");
+const QString kRelancePhase2 = QStringLiteral("maj-phase2");
+
+// The last line of each phase, by which an interrupted run is recognised in the log.
+const QString kFinPhase1 = QStringLiteral(" et lancement de Lumeno en phase intermédiaire.");
+const QString kFinPhase2 = QStringLiteral("Fin de la mise à jour grâce au logiciel de Mise à jour : ");
+const QString kDebutPhase1 = QStringLiteral("Début de la mise à jour grâce au logiciel de Mise à jour : ");
 
 QString premiereLigne(const QString& fichier, bool* ok = nullptr) {
     const LignesTexte::Lecture l = LignesTexte::lire(fichier);
@@ -76,14 +120,12 @@ const QString PilotageMiseAJour::kVersionMaj =
     QStringLiteral("Version V5.5 - 30 mai 2010 pour Vista et Seven");
 const QString PilotageMiseAJour::kNomArchive = QStringLiteral("Lumeno00.zip");
 const QString PilotageMiseAJour::kPrefixeDossierDezippe = QStringLiteral("Lumeno-maj-");
-const QString PilotageMiseAJour::kAdresseTelechargement = QStringLiteral("https://lumeno.fr/Telechar/");
 
 PilotageMiseAJour::PilotageMiseAJour(QString dossierProgramme, JournalMaj& journal, ActionsMiseAJour actions,
                                      QString dossierVeille)
     : journal_(journal), a_(std::move(actions)), dossierVeille_(std::move(dossierVeille)) {
     e_.DossierProgramme = std::move(dossierProgramme);
     e_.DossierSource = e_.DossierProgramme;
-    e_.AdresseTelechargement = kAdresseTelechargement;
 }
 
 void PilotageMiseAJour::appeler(const std::function<void()>& action) {
@@ -118,12 +160,12 @@ bool PilotageMiseAJour::sourceEstProgramme() const {
 }
 
 bool PilotageMiseAJour::copier(const QString& source, const QString& cible, const QString& suffixe,
-                               const QString& finErreur) {
+                               const QString& finErreur, bool programme) {
     e_.source = source;
     e_.cible = cible;
     journal(QStringLiteral("Copie de ") + source + QStringLiteral(" vers ") + cible + suffixe);
     QString erreur;
-    if (CopieFichiers::remplacer(source, cible, &erreur))
+    if (CopieFichiers::remplacer(source, cible, &erreur, programme))
         return true;
     journal(QStringLiteral("ERREUR dans la Copie de ") + source + QStringLiteral(" vers ") + cible +
             finErreur + QStringLiteral(" (") + erreur + QStringLiteral(")"));
@@ -134,14 +176,32 @@ void PilotageMiseAJour::demarrerPhase1() {
     messages({}, {});
     e_.DossierZip.clear();
     e_.PhaseComplements = false;
+    // A log that began a phase 1 and never ended it: that run was cut (a crash, a power cut).
+    const QStringList ancien = LignesTexte::lire(journal_.chemin()).lignes;
+    const bool interrompue = std::any_of(ancien.begin(), ancien.end(),
+                                         [](const QString& l) { return l.startsWith(kDebutPhase1); }) &&
+                             !std::any_of(ancien.begin(), ancien.end(), [](const QString& l) {
+                                 return l.endsWith(kFinPhase1) || l.startsWith(kFinPhase2);
+                             });
     journal_.commencerPhase1(kVersionMaj);
     e_.journalOuvert = true;
+    if (interrompue)
+        journal(
+            QStringLiteral("La mise à jour précédente a été interrompue avant la fin de sa phase 1 : elle "
+                           "reprend depuis le début."));
+    for (const QString& reste :
+         RestesMiseAJour::nettoyer({e_.DossierProgramme, dossierVeille_}, e_.DossierDezippage))
+        journal(QStringLiteral("Fichier temporaire d'une mise à jour interrompue enlevé : ") + reste);
     const QString marqueur = programme(FichiersEchange::kDemandeMiseAJour);
     bool web = false;
     if (QFileInfo::exists(marqueur)) {
-        bool lu = false;
-        e_.DossierSource = premiereLigne(marqueur, &lu);
-        if (!lu)
+        const LignesTexte::Lecture demande = LignesTexte::lire(marqueur);
+        e_.DossierSource = demande.lignes.value(0).trimmed();
+        // A web update names the download address on its second line, from Lumeno's settings.
+        const QString adresse = demande.lignes.value(1).trimmed();
+        if (!adresse.isEmpty())
+            e_.AdresseTelechargement = adresse;
+        if (!demande.ok)
             journal(QStringLiteral("ERREUR à la lecture de ") + marqueur);
         journal(QStringLiteral("La source est : ") + e_.DossierSource);
         if (e_.DossierSource.isEmpty())
@@ -169,6 +229,12 @@ void PilotageMiseAJour::demarrerPhase1() {
         appeler(a_.demarrerTimer);
         return;
     }
+    if (e_.AdresseTelechargement.isEmpty()) {
+        adresseAbsente();
+        return;
+    }
+    if (!e_.AdresseTelechargement.endsWith(QLatin1Char('/')))
+        e_.AdresseTelechargement += QLatin1Char('/');
     const QString adresse = e_.AdresseTelechargement + kNomArchive;
     journal(QStringLiteral("L'URL du site web était : ") + adresse);
     if (!a_.debutWeb || !a_.debutWeb()) {
@@ -180,9 +246,21 @@ void PilotageMiseAJour::demarrerPhase1() {
         appeler(a_.demarrerTimer);
         return;
     }
-    messages(QStringLiteral("A l'ouverture de la fenêtre, choisir l'une ou l'autre des options (Ouvrir, "
-                            "Exécuter ou Enregistrer)."),
-             QStringLiteral("Répondre OK ou Décompresser, Puis, attendre."));
+    messages(QStringLiteral("Téléchargement de la mise à jour depuis ") + adresse,
+             QStringLiteral("Merci de patienter : la mise à jour continuera toute seule."));
+}
+
+void PilotageMiseAJour::adresseAbsente() {
+    // No address of ours is built into the program: whoever held it could serve any program.
+    const QString texte =
+        QStringLiteral("Aucune adresse n'est réglée pour télécharger la mise à jour : rien n'est demandé au "
+                       "réseau. Indiquez l'adresse du site de Lumeno dans Config (« Site Web de photos : »), "
+                       "lancez une analyse pour l'enregistrer, puis relancez la mise à jour via le Web.");
+    journal(QStringLiteral("ERREUR : ") + texte);
+    BoiteMaj::information(QStringLiteral("Lumeno : Mise à jour"), texte);
+    e_.ModeWeb = false;
+    e_.DossierSource = e_.DossierProgramme;
+    appeler(a_.demarrerTimer);
 }
 
 void PilotageMiseAJour::demarrerPhase2() {
@@ -264,11 +342,11 @@ void PilotageMiseAJour::tick() {
 void PilotageMiseAJour::etapeApplication() {
     if (sourceEstProgramme()) {
         journal(QStringLiteral("Pas de mise à jour de l'application principale") + kIdentique);
-    } else {
+    } else if (versionAccepteeOuDemandee()) {
         journal(QStringLiteral("Tentative de mise à jour de l'application principale :"));
         const QString lumeno = FichiersEchange::programmeLumeno();
         if (QFileInfo(dansSource(lumeno)).isFile()) {
-            if (!copier(dansSource(lumeno), programme(lumeno), {}))
+            if (!copier(dansSource(lumeno), programme(lumeno), {}, {}, true))
                 return;
         } else {
             journal(QStringLiteral("Pas de nouvelle application principale disponible dans la source."));
@@ -280,10 +358,11 @@ void PilotageMiseAJour::etapeApplication() {
         const QString suivant = FichiersEchange::kUtilitaireSuivant;
         const QString futur = QStringLiteral(" (futur logiciel de Mise à jour).");
         if (QFileInfo(dansSource(suivant)).isFile()) {
-            if (!copier(dansSource(suivant), programme(suivant), futur))
+            if (!copier(dansSource(suivant), programme(suivant), futur, {}, true))
                 return;
         } else if (QFileInfo(dansSource(FichiersEchange::programmeLumenoMaj())).isFile()) {
-            if (!copier(dansSource(FichiersEchange::programmeLumenoMaj()), programme(suivant), futur))
+            if (!copier(dansSource(FichiersEchange::programmeLumenoMaj()), programme(suivant), futur, {},
+                        true))
                 return;
         } else {
             journal(QStringLiteral("Pas d'application secondaire (LumenoMaj) disponible dans la source."));
@@ -291,19 +370,25 @@ void PilotageMiseAJour::etapeApplication() {
     }
     const QString modele = programme(QStringLiteral("Lumeno2.mdb"));
     if (QFileInfo(modele).isFile()) {
+        const QString demande = programme(FichiersEchange::kDemandeMiseAJour);
+        const bool demandee = QFileInfo::exists(demande);
+        auto marquer = [this, &demande](const QString& marqueur) {
+            QString erreur;
+            if (CopieFichiers::remplacer(demande, programme(marqueur), &erreur))
+                return true;
+            journal(QStringLiteral("ERREUR dans la Copie de ") + demande + QStringLiteral(" vers ") +
+                    programme(marqueur) + QStringLiteral(" (") + erreur + QStringLiteral(")"));
+            return false;
+        };
+        // The marker that asks for the rebuild comes before the reset: whenever the catalogue may be
+        // the empty template, a start finds the marker and rescans.
+        if (demandee && !marquer(FichiersEchange::kCatalogueARefaire))
+            return;
         if (!copier(modele, programme(QStringLiteral("Lumeno1.mdb")), QStringLiteral(" (BdD vierge).")))
             return;
-        const QString demande = programme(FichiersEchange::kDemandeMiseAJour);
-        if (QFileInfo::exists(demande)) {
-            // Marker 4 first: once marker 2 exists, the main program may take over at any moment.
-            for (const QString& marqueur :
-                 {FichiersEchange::kCatalogueARefaire, FichiersEchange::kPhase1Faite}) {
-                QString erreur;
-                if (!CopieFichiers::remplacer(demande, programme(marqueur), &erreur))
-                    journal(QStringLiteral("ERREUR dans la Copie de ") + demande + QStringLiteral(" vers ") +
-                            programme(marqueur) + QStringLiteral(" (") + erreur + QStringLiteral(")"));
-            }
-        }
+        // Marker 2 last: once it exists, the main program may take over at any moment.
+        if (demandee)
+            marquer(FichiersEchange::kPhase1Faite);
         return;
     }
     const QString contact =
@@ -319,6 +404,31 @@ void PilotageMiseAJour::etapeApplication() {
             contact);
 }
 
+// A source older than the installed program is installed only when the user says so.
+bool PilotageMiseAJour::versionAccepteeOuDemandee() {
+    const QString lumeno = FichiersEchange::programmeLumeno();
+    const QVersionNumber nouvelle = VersionProgramme::lire(dansSource(lumeno));
+    const QVersionNumber installee = VersionProgramme::lire(programme(lumeno));
+    if (nouvelle.isNull() || installee.isNull() || nouvelle >= installee)
+        return true;
+    const QString texte = QStringLiteral("La version de la source (V") + nouvelle.toString() +
+                          QStringLiteral(") est plus ancienne que la version installée (V") +
+                          installee.toString() +
+                          QStringLiteral("). Voulez-vous vraiment installer cette version plus ancienne ?");
+    if (BoiteMaj::afficher({BoiteMaj::Icone::Question, QStringLiteral("Lumeno : Mise à jour"), texte,
+                            BoiteMaj::Boutons::OuiNon}) == BoiteMaj::Reponse::Oui) {
+        journal(QStringLiteral("Installation d'une version plus ancienne (V") + nouvelle.toString() +
+                QStringLiteral(") acceptée par l'utilisateur."));
+        return true;
+    }
+    journal(
+        QStringLiteral("Installation de la version V") + nouvelle.toString() +
+        QStringLiteral(" refusée par l'utilisateur : elle est plus ancienne que la version installée (V") +
+        installee.toString() + QStringLiteral(")."));
+    e_.DossierSource = e_.DossierProgramme;
+    return false;
+}
+
 void PilotageMiseAJour::etapeVeille() {
     journal(QStringLiteral("Mise à jour de Lumeno écran de veille :"));
     const QString dossier = dossierVeille_;
@@ -328,7 +438,7 @@ void PilotageMiseAJour::etapeVeille() {
     const QString reglages = programme(QStringLiteral("Lumeno1.txt"));
     const QString probleme = QStringLiteral("Problème dans la phase de mise à jour de l'écran de veille.");
     if (QFileInfo::exists(scr)) {
-        if (!copier(lumeno, scr, {})) {
+        if (!copier(lumeno, scr, {}, {}, true)) {
             journal(probleme);
             return;
         }
@@ -348,7 +458,7 @@ void PilotageMiseAJour::etapeVeille() {
     }
     if (!QDir(dossier).entryList({QStringLiteral("*.scr")}, QDir::Files).isEmpty())
         journal(QStringLiteral("Il y a du *.scr dans  ") + joindre(dossier, QStringLiteral("*.scr")));
-    if (!copier(lumeno, scr, {}) || !copier(reglages, copieReglages, {}))
+    if (!copier(lumeno, scr, {}, {}, true) || !copier(reglages, copieReglages, {}))
         journal(probleme);
 }
 
@@ -385,15 +495,45 @@ void PilotageMiseAJour::finDePhase() {
     }
     e_.journalOuvert = false;
     e_.termine = true;
+    if (a_.autoriserRelance && !a_.autoriserRelance(e_.PhaseComplements ? kRelancePhase2 : kRelancePhase1)) {
+        // This phase already handed over to Lumeno in this chain of starts: starting it again would
+        // go round in circles.
+        const QString texte = QStringLiteral(
+            "La mise à jour tourne en rond (Lumeno a déjà été relancé après cette phase) : elle est "
+            "arrêtée. Relancez Lumeno vous-même ; si le problème revient, refaites la mise à jour.");
+        journal_.ecrire(QStringLiteral("ERREUR : ") + texte);
+        BoiteMaj::afficher({BoiteMaj::Icone::Critique, QStringLiteral("Lumeno : Mise à jour"), texte,
+                            BoiteMaj::Boutons::Ok});
+        appeler(a_.sortie);
+        return;
+    }
+    appeler(a_.libererVerrou);
     if (a_.lancerLumeno && !a_.lancerLumeno())
         journal_.ecrire(QStringLiteral("Le lancement de Lumeno a échoué."));
     appeler(a_.sortie);
+}
+
+void PilotageMiseAJour::arreterMiseAJour(const QString& raison) {
+    journal(QStringLiteral("ERREUR : ") + raison);
+    // Without its request the update is over: neither program takes it up again.
+    const QString demande = programme(FichiersEchange::kDemandeMiseAJour);
+    QString erreur;
+    if (!CopieFichiers::effacer(demande, &erreur))
+        journal(QStringLiteral("ERREUR : le fichier ") + demande +
+                QStringLiteral(" ne peut pas être effacé (") + erreur + QStringLiteral(")."));
+    BoiteMaj::afficher(
+        {BoiteMaj::Icone::Critique, QStringLiteral("Lumeno : Mise à jour"), raison, BoiteMaj::Boutons::Ok});
 }
 
 void PilotageMiseAJour::etapeSourcePhase2() {
     if (QFileInfo::exists(journal_.cheminPhase1())) {
         journal_.commencerPhase2();
         e_.journalOuvert = true;
+    } else if (QFileInfo::exists(journal_.chemin())) {
+        // A phase 2 cut after its clean-up runs again: it goes on with the log as it stands, so that
+        // the log ends as every finished update's does.
+        e_.journalOuvert = true;
+        journal(QStringLiteral("Reprise de la phase 2 de la mise à jour, interrompue avant sa fin."));
     }
     const QString marqueur3 = programme(FichiersEchange::kPhase2ALancer);
     if (!QFileInfo::exists(marqueur3)) {
@@ -406,8 +546,14 @@ void PilotageMiseAJour::etapeSourcePhase2() {
     bool lu = false;
     e_.DossierSource = premiereLigne(marqueur3, &lu);
     QString erreur;
-    if (!lu || !CopieFichiers::effacer(marqueur3, &erreur))
+    if (!lu)
         journal(QStringLiteral("Erreur en init phase 2. "));
+    if (!CopieFichiers::effacer(marqueur3, &erreur))
+        // Left in place, the marker would have the two programs run phase 2 again and again.
+        arreterMiseAJour(
+            QStringLiteral("le fichier ") + marqueur3 + QStringLiteral(" ne peut pas être effacé (") +
+            erreur +
+            QStringLiteral(") : la mise à jour s'arrête après cette phase. Supprimez-le vous-même."));
     const QString marqueur5 = programme(FichiersEchange::kTelechargement);
     const LignesTexte::Lecture telechargement = LignesTexte::lire(marqueur5);
     if (telechargement.ok) {
@@ -430,8 +576,8 @@ void PilotageMiseAJour::etapeComplements1() {
         return;
     }
     for (const QString& nom : {QStringLiteral("Lumeno2.dfi"), QStringLiteral("Lumeno.hlp")})
-        if (QFileInfo(dansSource(nom)).isFile())
-            copier(dansSource(nom), programme(nom), QStringLiteral(" (fichier d'aide)."),
+        if (const QString fichier = trouverDansSource(nom); !fichier.isEmpty())
+            copier(fichier, programme(nom), QStringLiteral(" (fichier d'aide)."),
                    QStringLiteral(" dans le module compléments 1."));
 }
 
@@ -443,16 +589,42 @@ void PilotageMiseAJour::etapeComplements2() {
     }
     for (const Complement& c : kComplements) {
         const QString nom = QLatin1String(c.nom);
-        if (!QFileInfo(dansSource(nom)).isFile())
+        const QString fichier = trouverDansSource(nom);
+        if (fichier.isEmpty())
             continue;
-        if (!c.toujours && QFileInfo::exists(programme(nom))) {
-            journal(QStringLiteral("La cible ") + programme(nom) +
-                    QStringLiteral(" existe déjà. Pas de copie."));
+        // The program folder's copy may differ in case only: it is the same complement.
+        const QString present = sansCasse(e_.DossierProgramme, nom);
+        const QString cible = present.isEmpty() ? programme(nom) : present;
+        if (!c.toujours && !present.isEmpty()) {
+            journal(QStringLiteral("La cible ") + cible + QStringLiteral(" existe déjà. Pas de copie."));
             continue;
         }
-        copier(dansSource(nom), programme(nom), QString::fromUtf8(c.suffixe),
+        copier(fichier, cible, QString::fromUtf8(c.suffixe),
                QStringLiteral(" dans le module compléments 2."));
     }
+    fichiersSourceNonCopies();
+}
+
+QString PilotageMiseAJour::trouverDansSource(const QString& nom) const {
+    return sansCasse(e_.DossierSource, nom);
+}
+
+// Every file of the source that no step copies gets its line: a new version's file with an unknown
+// name is never skipped without a word.
+void PilotageMiseAJour::fichiersSourceNonCopies() {
+    QSet<QString> connus;
+    for (const QString& nom : {FichiersEchange::programmeLumeno(), FichiersEchange::programmeLumenoMaj(),
+                               FichiersEchange::kUtilitaireSuivant, QStringLiteral("Lumeno2.mdb"),
+                               QStringLiteral("Lumeno2.dfi"), QStringLiteral("Lumeno.hlp")})
+        connus.insert(nom.toLower());
+    for (const Complement& c : kComplements)
+        connus.insert(QString::fromLatin1(c.nom).toLower());
+    const QStringList noms = QDir(e_.DossierSource).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& nom : noms)
+        if (!connus.contains(nom.toLower()))
+            journal(
+                QStringLiteral("Pas de copie de ") + dansSource(nom) +
+                QStringLiteral(" : ce fichier n'est pas un fichier de Lumeno connu de cette mise à jour."));
 }
 
 void PilotageMiseAJour::etapeNettoyage() {
@@ -548,9 +720,7 @@ void PilotageMiseAJour::RetourRegistre(const QString& dossierDezippe, const QStr
     appeler(a_.masquerRegistre);
     journal(QStringLiteral("Le dossier du fichier zippé était : ") + e_.DossierZip);
     journal(QStringLiteral("Le dossier des fichiers dé-zippés était : ") + dossierDezippe);
-    messages(QStringLiteral("Après la copie des fichiers, cliquer sur OK puis sur le bouton Fermer de WinZip "
-                            "(ou Close)."),
-             {});
+    messages(QStringLiteral("Archive vérifiée et décompressée : installation de la nouvelle version."), {});
     e_.DossierSource = dossierDezippe.isEmpty() ? e_.DossierProgramme : dossierDezippe;
     QString erreur;
     const QString marqueur = programme(FichiersEchange::kTelechargement);
@@ -583,6 +753,14 @@ bool PilotageMiseAJour::choixDossier(const QString& dossier) {
 }
 
 void PilotageMiseAJour::Quitter_Click() {
+    if (e_.fenetreSeule) {
+        // No update runs in the idle window: quitting starts Lumeno again, and nothing is reset.
+        appeler(a_.arreterTimer);
+        if (a_.lancerLumeno)
+            a_.lancerLumeno();
+        appeler(a_.sortie);
+        return;
+    }
     const QString texte =
         QStringLiteral("Quitter : L'arrêt de la mise à jour a été demandé par l'utilisateur.");
     journal(texte);

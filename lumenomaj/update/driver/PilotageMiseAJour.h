@@ -14,7 +14,8 @@ struct EtatMiseAJour {
     int CompteurEtape = 0;         // step counter of Timer1
     bool PhaseComplements = false; // phase 2 runs
     bool ModeWeb = false;          // phase 1 takes its files from a download
-    QString AdresseTelechargement; // the web address of the download folder
+    QString AdresseTelechargement; // the web address of the download folder: from Lumeno's settings
+    QString DossierDezippage;      // where downloads are unpacked (the program's cache)
     QString DossierZip;            // folder of the downloaded archive
     QString FichierAnnexe;         // phase 2: the downloaded archive
     QString DossierNettoyage;      // phase 2: the folder of the unpacked files
@@ -22,6 +23,7 @@ struct EtatMiseAJour {
     QString information;           // caption of the progress label
     bool journalOuvert = false;    // lines written while the log is closed are dropped
     bool termine = false;          // the end-of-phase step ran
+    bool fenetreSeule = false;     // the idle window of the "Regedit" command: no update runs
 };
 
 // What the steps ask of the window and the other windows of LumenoMaj.
@@ -37,6 +39,10 @@ struct ActionsMiseAJour {
     std::function<bool()> debutWeb;            // starts the download; false when it cannot start
     std::function<bool()> lancerLumeno;
     std::function<void()> sortie; // ends LumenoMaj
+    // False when this hand-over to Lumeno was already made in this chain of starts (a loop).
+    std::function<bool(const QString& etape)> autoriserRelance;
+    // Gives up the update's lock, just before Lumeno is started.
+    std::function<void()> libererVerrou;
 };
 
 // The update driver behind the window LumenoMajForm: the start of each phase, the steps run by the
@@ -45,7 +51,6 @@ struct ActionsMiseAJour {
 class PilotageMiseAJour {
 public:
     static const QString kVersionMaj;
-    static const QString kAdresseTelechargement;
     // The downloaded archive, and the start of the name of the private folder it is unpacked into.
     static const QString kNomArchive;
     static const QString kPrefixeDossierDezippe;
@@ -85,7 +90,13 @@ private:
     bool sourceEstProgramme() const;
     // Logs "Copie de …" with the suffix, then copies; a failure is logged and returned.
     bool copier(const QString& source, const QString& cible, const QString& suffixe,
-                const QString& finErreur = {});
+                const QString& finErreur = {}, bool programme = false);
+    // The file of the source by that name, matched whatever its case; empty when there is none.
+    QString trouverDansSource(const QString& nom) const;
+    bool versionAccepteeOuDemandee();
+    void adresseAbsente();
+    void arreterMiseAJour(const QString& raison);
+    void fichiersSourceNonCopies();
 
     void etapeApplication();
     void etapeVeille();

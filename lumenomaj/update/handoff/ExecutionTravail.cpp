@@ -1,5 +1,6 @@
 #include "ExecutionTravail.h"
 
+#include "BoiteMaj.h"
 #include "FichiersEchange.h"
 #include "JournalMaj.h"
 #include "LanceurMaj.h"
@@ -74,11 +75,34 @@ Suite executer(const Travail& travail, const TravauxMaj& travaux, ContexteMaj& c
             return absent(contexte, QStringLiteral("La phase 1 de la mise à jour"));
         travaux.phase1();
         return Suite::Attendre;
+    case Travail::Genre::MarqueurInvalide:
+        arreterMiseAJour(contexte, texteMarqueurInvalide(travail.marqueurInvalide));
+        lancerLumenoBase(contexte);
+        return Suite::Terminer;
     case Travail::Genre::LancerLumeno:
         break;
     }
     lancerLumenoBase(contexte);
     return Suite::Terminer;
+}
+
+QString texteMarqueurInvalide(const QString& marqueur) {
+    return QStringLiteral("La mise à jour est arrêtée : ") + marqueur +
+           QStringLiteral(
+               " n'est pas un fichier ordinaire (un dossier, un lien ou un fichier spécial porte ce "
+               "nom). Supprimez-le ou renommez-le, puis relancez la mise à jour depuis Lumeno.");
+}
+
+void arreterMiseAJour(ContexteMaj& contexte, const QString& raison) {
+    contexte.journal.ecrire(QStringLiteral("ERREUR : ") + raison);
+    // Without its request the update is over: neither program takes it up again.
+    const QString demande =
+        FichiersEchange::chemin(contexte.dossierProgramme, FichiersEchange::kDemandeMiseAJour);
+    if (Aiguillage::fichierOrdinaire(demande) && !QFile::remove(demande))
+        contexte.journal.ecrire(QStringLiteral("ERREUR : le fichier ") + demande +
+                                QStringLiteral(" ne peut pas être effacé."));
+    BoiteMaj::afficher(
+        {BoiteMaj::Icone::Critique, QStringLiteral("Lumeno : Mise à jour"), raison, BoiteMaj::Boutons::Ok});
 }
 
 bool lancerLumenoBase(ContexteMaj& contexte) {

@@ -36,6 +36,13 @@ enum class Suite {
 // point, or, when that job is not part of this version, says so in the log and starts Lumeno again.
 Suite executer(const Travail& travail, const TravauxMaj& travaux, ContexteMaj& contexte);
 
+// The message of an update stopped by a marker that is not a regular file.
+QString texteMarqueurInvalide(const QString& marqueur);
+
+// Ends an update that cannot go on: the reason is logged as an error and shown, and the request
+// LumenoLog1.tmp is deleted so that no program takes the update up again.
+void arreterMiseAJour(ContexteMaj& contexte, const QString& raison);
+
 // Starts Lumeno from the program folder, in that folder; a failure is logged. The caller ends after.
 bool lancerLumenoBase(ContexteMaj& contexte);
 

@@ -120,6 +120,8 @@ LumenoMajForm::LumenoMajForm(const QString& dossierProgramme, JournalMaj& journa
     if (services_.debutWeb)
         a.debutWeb = [this] { return services_.debutWeb(*this); };
     a.lancerLumeno = services_.lancerLumeno;
+    a.autoriserRelance = services_.autoriserRelance;
+    a.libererVerrou = services_.libererVerrou;
     a.sortie = [this] { Sortie(); };
     pilotage_ = std::make_unique<PilotageMiseAJour>(dossierProgramme, journal, std::move(a), dossierVeille);
 
@@ -172,6 +174,7 @@ void LumenoMajForm::phase2() {
 }
 
 void LumenoMajForm::fenetreSeule() {
+    pilotage_->etat().fenetreSeule = true;
     show();
 }
 

@@ -31,6 +31,8 @@ public:
         std::function<void()> masquerRegistre;
         std::function<bool()> lancerLumeno;
         std::function<void()> sortie;
+        std::function<bool(const QString& etape)> autoriserRelance; // the guard against loops
+        std::function<void()> libererVerrou;
     };
 
     LumenoMajForm(const QString& dossierProgramme, JournalMaj& journal, Services services,
