@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
     const QString dossier = QDir::cleanPath(QDir(arguments[1]).absolutePath());
     QTextStream sortie(stdout);
     sortie.setEncoding(QStringConverter::Utf8);
-    sortie << DeclarationsBureau::lanceur(dossier, QStringLiteral("Recherche de Photos"), true).join(QLatin1Char('\n'))
+    sortie << DeclarationsBureau::lanceur(dossier, QStringLiteral("Recherche de Photos"), true)
+                  .join(QLatin1Char('\n'))
            << '\n';
     return 0;
 }
