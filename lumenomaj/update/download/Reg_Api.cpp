@@ -2,6 +2,7 @@
 
 #include "ControleArchive.h"
 #include "PilotageMiseAJour.h"
+#include "RaisonsSysteme.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,8 +154,8 @@ void Reg_Api::finTelechargement() {
                  QStringLiteral(" pour ") + r->url().toString();
     else if (r->error() != QNetworkReply::NoError)
         raison = QStringLiteral("Le téléchargement de ") + nom +
-                 QStringLiteral(" s'est arrêté avant la fin (erreur de réseau ") +
-                 QString::number(r->error()) + QStringLiteral(").");
+                 QStringLiteral(" s'est arrêté avant la fin (") + RaisonsSysteme::depuisReseau(r->error()) +
+                 QStringLiteral(").");
     if (!raison.isEmpty()) {
         QFile::remove(partiel(fichier));
         echec(raison);

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -82,7 +84,9 @@ bool remplacer(const QString& source, const QString& cible, QString* erreur, boo
         if (lus == 0)
             break;
     }
-    if (!sortie.flush()) {
+    // A program file must be whole on the disk before it takes the old one's name: a power cut
+    // after the rename would otherwise leave an empty program.
+    if (!sortie.flush() || ::fsync(sortie.handle()) != 0) {
         sortie.close();
         QFile::remove(temporaire);
         dire(erreur, QStringLiteral("copie interrompue vers ") + temporaire);

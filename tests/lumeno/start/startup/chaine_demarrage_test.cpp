@@ -2,12 +2,14 @@
 
 #include "EcritureReglages.h"
 #include "Horloge.h"
+#include "MarqueursMiseAJour.h"
 #include "TexteFichier.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -64,10 +66,15 @@ TEST(StartupChaine, EmptyCatalogueAfterAnUpdateRunsTheScanOnce) {
     EXPECT_EQ(f->controles().Timer2->interval(), 1000);
     f->Timer2_Timer();
     EXPECT_EQ(scans, 1);
-    EXPECT_FALSE(QFileInfo::exists(p.chemin("LumenoLog4.tmp")));
     EXPECT_EQ(f->controles().Message->text(),
               QStringLiteral("Mise à jour automatique de la Base de Donnée."));
     EXPECT_FALSE(f->controles().Timer2->isActive());
+    // The marker stays while the scan runs (a scan killed midway is done again at the next start),
+    // and goes once the scan has ended.
+    EXPECT_TRUE(QFileInfo::exists(p.chemin("LumenoLog4.tmp")));
+    f->redemarrerApresScan();
+    EXPECT_FALSE(QFileInfo::exists(p.chemin("LumenoLog4.tmp")));
+    EXPECT_EQ(scans, 1);
 }
 
 TEST(StartupChaine, WrongTemplateSizeIsReportedBeforeAnythingIsOpened) {
@@ -133,6 +140,9 @@ TEST(StartupChaine, NormalStartFillsTheListsAndStartsTheSlideshow) {
     p.base().catalogue({{"2004-06-00001-Plage", 2004}, {"2003-01-00002-Neige", 2003}});
     p.reglages(p.dossier.chemin("Photos"), QDate(2026, 6, 30));
     p.dossier.fichier("prog/LumenoLog1.tmp", "x");
+    // The log of a finished update, written after its request.
+    ASSERT_TRUE(TexteFichier::ecrire(p.chemin("Lumeno.Log"),
+                                     {"Fin de la mise à jour grâce au logiciel de Mise à jour : V6"}));
     int versions = 0, selections = 0;
     auto f = std::make_unique<FenetrePrincipale>(p.etatParDefaut());
     f->crochetsFenetre().finProgramme = [] {};
@@ -265,6 +275,7 @@ TEST(StartupChaine, PhotoOnTheCommandLineOutsideTheProgramFolder) {
 }
 
 TEST(StartupChaine, UpdateResumeReplacesTheUtilityThenStartsIt) {
+    MarqueursMiseAJour::oublierRelances();
     DossierProgramme p;
     p.base();
     p.dossier.fichier("prog/LumenoLog2.tmp", "source\r\n");
@@ -298,22 +309,143 @@ TEST(StartupChaine, UpdateResumeReplacesTheUtilityThenStartsIt) {
     EXPECT_EQ(p.fins, 1);
 }
 
-TEST(StartupChaine, UpdateResumeWithoutTheNewUtilitySaysSoAndStillRestarts) {
+// A screen saver's installation or a repair from the program folder brings no new LumenoMaj: no
+// false alarm about it, and LumenoMaj is started all the same.
+TEST(StartupChaine, UpdateResumeWithoutTheNewUtilityStillRestartsWithoutAFalseAlarm) {
+    MarqueursMiseAJour::oublierRelances();
     DossierProgramme p;
     p.base();
-    p.dossier.fichier("prog/LumenoLog2.tmp", "source\r\n");
+    p.dossier.fichier("prog/LumenoLog2.tmp", "Installation Veille Ecran\r\n");
     p.dossier.fichier("prog/LumenoMaj", "ancien");
     FenetrePrincipale& f = p.demarrer();
     p.lanceur->reussite = false;
     f.Timer2_Timer();
-    ASSERT_EQ(p.boites->messages.size(), 1);
-    EXPECT_TRUE(p.boites->messages[0].texte.contains("LumenoMajExe.tmp"));
+    EXPECT_TRUE(p.boites->messages.isEmpty());
     EXPECT_EQ(f.etat().differe, ActionDifferee::LancerUtilitaire);
     f.Timer2_Timer();
-    ASSERT_EQ(p.boites->messages.size(), 2);
-    EXPECT_EQ(p.boites->messages[1].texte,
+    ASSERT_EQ(p.boites->messages.size(), 1);
+    EXPECT_EQ(p.boites->messages[0].texte,
               QStringLiteral("Le logiciel de reboot (LumenoMaj.exe) n'est pas opérationnel."));
     EXPECT_EQ(p.fins, 1);
+    MarqueursMiseAJour::oublierRelances();
+}
+
+// A normal start after an update cut in LumenoMaj takes it up where its log says it stood, instead
+// of reporting it as done: phase 1 is run again, phase 2 gets its marker back.
+TEST(StartupChaine, AStartAfterACutUpdateTakesItUpAgain) {
+    const QString debut = "Début de la mise à jour grâce au logiciel de Mise à jour : V5.5";
+    const QString fin1 = "Copie de a vers b et lancement de Lumeno en phase intermédiaire.";
+    struct Cas {
+        const char* nom;
+        QStringList journal; // written after the request; empty: none
+        QString message;
+        bool marqueur3;
+    };
+    const Cas cas[] = {
+        {"coupée avant le journal", {}, "Reprise de la mise à jour interrompue (phase 1) ...", false},
+        {"coupée en phase 1",
+         {debut, "La source est : /source"},
+         "Reprise de la mise à jour interrompue (phase 1) ...",
+         false},
+        {"coupée en phase 2",
+         {debut, fin1, "La source en phase 2 est : /x"},
+         "Reprise de la mise à jour interrompue (phase 2) ...",
+         true},
+    };
+    for (const Cas& c : cas) {
+        MarqueursMiseAJour::oublierRelances();
+        DossierProgramme p;
+        p.base().catalogue({{"2004-06-00001-Plage", 2004}});
+        p.dossier.fichier("prog/LumenoLog1.tmp", "/source\r\n");
+        if (!c.journal.isEmpty()) {
+            ASSERT_TRUE(TexteFichier::ecrire(p.chemin("Lumeno.Log"), c.journal));
+        }
+        FenetrePrincipale& f = p.demarrer();
+        EXPECT_EQ(texte(f, "Message"), c.message) << c.nom;
+        EXPECT_EQ(f.etat().differe, ActionDifferee::LancerUtilitaire) << c.nom;
+        EXPECT_EQ(QFileInfo::exists(p.chemin("LumenoLog3.tmp")), c.marqueur3) << c.nom;
+        EXPECT_TRUE(QFileInfo::exists(p.chemin("LumenoLog1.tmp"))) << c.nom;
+        f.Timer2_Timer();
+        ASSERT_EQ(p.lanceur->demarrages.size(), 1) << c.nom;
+        EXPECT_EQ(p.lanceur->demarrages[0].programme, p.chemin("LumenoMaj"));
+        EXPECT_EQ(p.fins, 1) << c.nom;
+        EXPECT_TRUE(p.boites->messages.isEmpty()) << c.nom;
+    }
+    MarqueursMiseAJour::oublierRelances();
+}
+
+// The same hand-over asked twice in one chain of starts (inherited from the programs that started
+// this one) is a loop: the update ends with its message, and the program starts normally.
+TEST(StartupChaine, ASecondHandOverInTheSameChainEndsTheUpdate) {
+    MarqueursMiseAJour::oublierRelances();
+    ASSERT_TRUE(MarqueursMiseAJour::autoriserRelance("lumeno-phase1"));
+    DossierProgramme p;
+    p.base().catalogue({{"2004-06-00001-Plage", 2004}});
+    p.reglages(p.dossier.dossier("Photos"), QDate::currentDate());
+    p.dossier.fichier("prog/LumenoLog1.tmp", "/source\r\n");
+    FenetrePrincipale& f = p.demarrer();
+    EXPECT_EQ(f.etat().differe, ActionDifferee::LancerUtilitaire);
+    f.Timer2_Timer();
+    EXPECT_TRUE(p.lanceur->demarrages.isEmpty());
+    ASSERT_FALSE(p.boites->messages.isEmpty());
+    EXPECT_TRUE(p.boites->messages[0].texte.startsWith("La mise à jour tourne en rond"));
+    EXPECT_FALSE(QFileInfo::exists(p.chemin("LumenoLog1.tmp")));
+    EXPECT_TRUE(TexteFichier::lire(p.chemin("Lumeno.Log"))
+                    .lignes.value(0)
+                    .startsWith("ERREUR : La mise à jour "
+                                "tourne en rond"));
+    EXPECT_EQ(p.fins, 0);
+    EXPECT_TRUE(f.demarrage().termine());
+    MarqueursMiseAJour::oublierRelances();
+}
+
+// A marker that is a folder stops the update (a message, an error in the log, the request deleted)
+// and the program starts normally: the two programs never start each other on it.
+TEST(StartupChaine, AnOddMarkerEndsTheUpdateAndTheProgramStartsNormally) {
+    MarqueursMiseAJour::oublierRelances();
+    DossierProgramme p;
+    p.base().catalogue({{"2004-06-00001-Plage", 2004}});
+    p.reglages(p.dossier.dossier("Photos"), QDate::currentDate());
+    p.dossier.fichier("prog/LumenoLog1.tmp", "/source\r\n");
+    p.dossier.dossier("prog/LumenoLog3.tmp");
+    FenetrePrincipale& f = p.demarrer();
+    ASSERT_EQ(p.boites->messages.size(), 1);
+    EXPECT_EQ(p.boites->messages[0].texte,
+              MarqueursMiseAJour::texteMarqueurInvalide(p.chemin("LumenoLog3.tmp")));
+    EXPECT_FALSE(QFileInfo::exists(p.chemin("LumenoLog1.tmp")));
+    EXPECT_TRUE(p.lanceur->demarrages.isEmpty());
+    EXPECT_EQ(p.fins, 0);
+    EXPECT_TRUE(f.demarrage().termine());
+}
+
+// LumenoMaj holds the update's lock while a phase runs (a download may take minutes): a Lumeno
+// started meanwhile says so and leaves it alone.
+TEST(StartupChaine, AStartDuringARunningUpdatePhaseLeavesItAlone) {
+    DossierProgramme p;
+    p.base();
+    p.dossier.fichier("prog/LumenoLog1.tmp", "Mise à jour via Web\r\n");
+    QLockFile verrou(p.chemin("LumenoMaj.verrou"));
+    ASSERT_TRUE(verrou.tryLock(0));
+    p.demarrer();
+    ASSERT_EQ(p.boites->messages.size(), 1);
+    EXPECT_TRUE(p.boites->messages[0].texte.startsWith("Une mise à jour de Lumeno est en cours"));
+    EXPECT_EQ(p.fins, 1);
+    EXPECT_TRUE(QFileInfo::exists(p.chemin("LumenoLog1.tmp")));
+    EXPECT_TRUE(p.lanceur->demarrages.isEmpty());
+}
+
+// A start with no update in progress removes what a cut one left in the program folder.
+TEST(StartupChaine, AStartRemovesTheLeftoversOfACutUpdate) {
+    DossierProgramme p;
+    p.base().catalogue({{"2004-06-00001-Plage", 2004}});
+    p.reglages(p.dossier.dossier("Photos"), QDate::currentDate());
+    for (const char* reste : {"prog/Lumeno.maj-copie", "prog/LumenoMaj.nouveau", "prog/Lumeno1.mdb.copie"})
+        p.dossier.fichier(reste, "moitié");
+    const QString garde = p.dossier.fichier("prog/Lumeno.maj-copie.txt", "à garder");
+    p.demarrer();
+    for (const char* reste : {"Lumeno.maj-copie", "LumenoMaj.nouveau", "Lumeno1.mdb.copie"})
+        EXPECT_FALSE(QFileInfo::exists(p.chemin(reste))) << reste;
+    EXPECT_TRUE(QFileInfo::exists(garde));
 }
 
 TEST(StartupChaine, DownloadMarkerIsClearedAtTheEndOfStartUp) {

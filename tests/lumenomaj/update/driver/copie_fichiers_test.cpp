@@ -16,19 +16,49 @@ QByteArray contenu(const QString& chemin) {
 
 } // namespace
 
-TEST(LumenomajCopieFichiers, ReplacesThroughATemporaryNameAndKeepsTheModeBits) {
-    DossierTest d;
-    const QString source = d.fichier("source/Lumeno", "nouveau programme");
-    QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup);
-    const QString cible = d.fichier("programme/Lumeno", "ancien");
-    QFile::setPermissions(cible, QFileDevice::ReadOwner);
-    QString erreur;
-    ASSERT_TRUE(CopieFichiers::remplacer(source, cible, &erreur)) << erreur.toStdString();
-    EXPECT_EQ(contenu(cible), "nouveau programme");
-    EXPECT_TRUE(QFile::permissions(cible) & QFileDevice::ExeOwner);
-    EXPECT_TRUE(QFile::permissions(cible) & QFileDevice::ExeGroup);
-    EXPECT_EQ(QDir(d.chemin("programme")).entryList(QDir::Files), QStringList{"Lumeno"});
+// A copy takes the mode of the file it replaces; a program is executable whatever its source's mode
+// (a FAT stick or a zip made on Windows gives -rw-r--r--).
+TEST(LumenomajCopieFichiers, ReplacesThroughATemporaryNameWithTheModeOfTheReplacedFile) {
+    using P = QFileDevice;
+    struct Cas {
+        const char* nom;
+        QFileDevice::Permissions source;
+        QFileDevice::Permissions cible; // {} : no file to replace
+        bool programme;
+        QFileDevice::Permissions attendu;
+    };
+    const P::Permissions rw = P::ReadOwner | P::WriteOwner;
+    const P::Permissions r_r = P::ReadGroup | P::ReadOther;
+    const P::Permissions x = P::ExeOwner | P::ExeGroup | P::ExeOther;
+    const Cas cas[] = {
+        {"programme depuis une clé FAT", rw | r_r, rw | r_r | x, true, rw | r_r | x},
+        {"programme sans ancien fichier", rw | r_r, {}, true, rw | r_r | x},
+        {"ancien programme non exécutable", rw | r_r, rw | P::ReadGroup, true,
+         rw | P::ReadGroup | P::ExeOwner | P::ExeGroup},
+        {"donnée exécutable dans la source", rw | r_r | x, rw, false, rw},
+        {"donnée en lecture seule", rw, P::ReadOwner | P::ReadGroup, false, rw | P::ReadGroup},
+        {"donnée sans ancien fichier", rw | P::ReadGroup, {}, false, rw | P::ReadGroup},
+    };
+    for (const Cas& c : cas) {
+        DossierTest d;
+        const QString source = d.fichier("source/Lumeno", "nouveau programme");
+        QFile::setPermissions(source, c.source);
+        const QString cible = d.chemin("programme/Lumeno");
+        QDir().mkpath(d.chemin("programme"));
+        if (c.cible) {
+            d.fichier("programme/Lumeno", "ancien");
+            QFile::setPermissions(cible, c.cible);
+        }
+        QString erreur;
+        ASSERT_TRUE(CopieFichiers::remplacer(source, cible, &erreur, c.programme))
+            << c.nom << erreur.toStdString();
+        EXPECT_EQ(contenu(cible), "nouveau programme") << c.nom;
+        const auto bits = [](QFileDevice::Permissions p) {
+            return p & ~(P::ReadUser | P::WriteUser | P::ExeUser);
+        };
+        EXPECT_EQ(bits(QFile::permissions(cible)), bits(c.attendu)) << c.nom;
+        EXPECT_EQ(QDir(d.chemin("programme")).entryList(QDir::Files), QStringList{"Lumeno"}) << c.nom;
+    }
 }
 
 TEST(LumenomajCopieFichiers, AFailedCopyLeavesTheTargetWhole) {

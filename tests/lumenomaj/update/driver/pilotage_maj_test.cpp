@@ -380,29 +380,256 @@ TEST(LumenomajPilotage, ManualChoiceTakesOnlyAFolderHoldingTheProgram) {
     EXPECT_TRUE(b.log().contains("Définition Manuelle du dossier source : " + b.source));
 }
 
-// A web update waits for the download; a download that cannot start turns it into an update from the
-// program folder.
+// A web update waits for the download from the address Lumeno's settings gave (line 2 of the request);
+// a download that cannot start, or no address at all, turns it into an update from the program folder
+// without any request.
 TEST(LumenomajPilotage, WebUpdateWaitsForTheDownloadOrFallsBackToTheProgramFolder) {
-    for (bool demarre : {true, false}) {
+    struct Cas {
+        const char* nom;
+        QString adresse; // line 2 of the request
+        bool demarre;    // the download starts
+    };
+    const Cas cas[] = {
+        {"téléchargement lancé", "http://127.0.0.1:9/Telechar", true},
+        {"téléchargement impossible", "http://127.0.0.1:9/Telechar/", false},
+        {"aucune adresse réglée", "", true},
+    };
+    for (const Cas& c : cas) {
+        BoiteMajEnregistreuse::Portee boite;
         Banc b;
         b.installer();
-        b.demander("Mise à jour via Web");
+        LignesTexte::ecrire(b.P("LumenoLog1.tmp"), {"Mise à jour via Web", c.adresse});
         ActionsMiseAJour a;
+        int demandes = 0;
         a.demarrerTimer = [&b] { b.timer = true; };
         a.message = [&b](int n, const QString& t) { (n == 2 ? b.message2 : b.message3) = t; };
-        a.debutWeb = [demarre] { return demarre; };
+        a.debutWeb = [&demandes, &c] {
+            ++demandes;
+            return c.demarre;
+        };
         b.p = std::make_unique<PilotageMiseAJour>(b.prog, b.journal, a, b.veille);
-        b.p->etat().AdresseTelechargement = "http://127.0.0.1:9/Telechar/";
         b.p->demarrerPhase1();
         const QStringList log = b.log();
-        EXPECT_TRUE(log.contains("L'URL du site web était : http://127.0.0.1:9/Telechar/Lumeno00.zip"));
-        EXPECT_EQ(b.p->etat().DossierSource, b.prog);
-        EXPECT_EQ(b.timer, !demarre);
-        EXPECT_EQ(b.p->etat().ModeWeb, demarre);
+        const bool adresse = !c.adresse.isEmpty();
+        EXPECT_EQ(demandes, adresse ? 1 : 0) << c.nom;
+        EXPECT_EQ(log.contains("L'URL du site web était : http://127.0.0.1:9/Telechar/Lumeno00.zip"), adresse)
+            << c.nom;
+        EXPECT_EQ(b.p->etat().DossierSource, b.prog) << c.nom;
+        const bool attend = adresse && c.demarre;
+        EXPECT_EQ(b.timer, !attend) << c.nom;
+        EXPECT_EQ(b.p->etat().ModeWeb, attend) << c.nom;
         EXPECT_EQ(log.contains("Plantage à la connexion sur le site WEB. Est ce le site qui est planté ?"),
-                  !demarre);
-        if (demarre) {
-            EXPECT_EQ(b.message3, "Répondre OK ou Décompresser, Puis, attendre.");
+                  adresse && !c.demarre)
+            << c.nom;
+        if (attend) {
+            EXPECT_EQ(b.message2,
+                      "Téléchargement de la mise à jour depuis http://127.0.0.1:9/Telechar/Lumeno00.zip");
+            for (const QString& m : {b.message2, b.message3})
+                EXPECT_FALSE(m.contains("WinZip") || m.contains("fenêtre") || m.contains("Décompresser"))
+                    << m.toStdString();
+        }
+        if (!adresse) {
+            ASSERT_EQ(boite->messages.size(), 1);
+            EXPECT_TRUE(boite->messages[0].texte.contains("Site Web de photos"));
+            EXPECT_TRUE(log.contains("ERREUR : " + boite->messages[0].texte));
+        } else {
+            EXPECT_TRUE(boite->messages.isEmpty()) << c.nom;
         }
     }
+}
+
+// A source copied from a FAT stick has no executable bit: the installed programs are executable all
+// the same, and the catalogue reset comes after its rebuild marker.
+TEST(LumenomajPilotage, ProgramsFromASourceWithoutExecutableBitsStayExecutable) {
+    BoiteMajEnregistreuse::Portee boite;
+    Banc b;
+    b.installer();
+    const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QFile::setPermissions(b.P("Lumeno"), rw | QFileDevice::ExeOwner | QFileDevice::ExeGroup);
+    for (const char* nom : {"Lumeno", "LumenoMaj"})
+        QFile::setPermissions(b.S(nom), rw);
+    b.demander(b.source);
+    b.p->demarrerPhase1();
+    b.courir();
+    EXPECT_EQ(contenu(b.P("Lumeno")), "nouveau Lumeno");
+    for (const char* nom : {"Lumeno", "LumenoMajExe.tmp"})
+        EXPECT_TRUE(QFile::permissions(b.P(nom)) & QFileDevice::ExeOwner) << nom;
+    EXPECT_TRUE(QFile::permissions(b.veille + "/Lumeno.scr") & QFileDevice::ExeOwner);
+}
+
+// A catalogue reset that fails leaves its rebuild marker (so any later start with an empty catalogue
+// rescans) but no hand-over marker.
+TEST(LumenomajPilotage, TheRebuildMarkerComesBeforeTheCatalogueReset) {
+    BoiteMajEnregistreuse::Portee boite;
+    Banc b;
+    b.installer();
+    b.d.fichier("programme/Lumeno1.mdb.maj-copie/occupe", "x");
+    b.demander(b.source);
+    b.p->etat().CompteurEtape = 1;
+    b.timer = true;
+    b.p->tick();
+    EXPECT_EQ(contenu(b.P("Lumeno1.mdb")), "catalogue plein");
+    EXPECT_TRUE(QFile::exists(b.P("LumenoLog4.tmp")));
+    EXPECT_FALSE(QFile::exists(b.P("LumenoLog2.tmp")));
+}
+
+// The complements go by the names the project ships, whatever their case in the source; every other
+// file of the source gets its line in the log.
+TEST(LumenomajPilotage, ComplementsMatchTheShippedNamesAndLogEveryFileLeftOut) {
+    BoiteMajEnregistreuse::Portee boite;
+    Banc b;
+    b.installer();
+    const QString dezippe = b.d.dossier("cache/Lumeno-maj-x1");
+    for (const char* nom : {"Lumeno-page.htm", "LineScroller.js", "AUTORUN.INF", "Lumeno-Miniatures.htm",
+                            "lumeno2.DFI", "Inconnu.txt"})
+        b.d.fichier(QString("cache/Lumeno-maj-x1/") + nom, QByteArray("nouveau ") + nom);
+    b.d.fichier("cache/Lumeno-maj-x1/Lumeno", "programme");
+    b.d.fichier("programme/Lumeno-Page.htm", "page de l'utilisateur");
+    LignesTexte::ecrire(b.P("Lumeno1.Log"), {"phase 1"});
+    LignesTexte::ecrire(b.P("LumenoLog3.tmp"), {dezippe});
+    LignesTexte::ecrire(b.P("LumenoLog5.tmp"), {b.d.chemin("Lumeno00.zip"), dezippe});
+    b.p->demarrerPhase2();
+    b.courir();
+    EXPECT_EQ(contenu(b.P("LineScroller.js")), "nouveau LineScroller.js");
+    EXPECT_EQ(contenu(b.P("autorun.inf")), "nouveau AUTORUN.INF");
+    EXPECT_EQ(contenu(b.P("Lumeno-Miniatures.htm")), "nouveau Lumeno-Miniatures.htm");
+    EXPECT_EQ(contenu(b.P("Lumeno2.dfi")), "nouveau lumeno2.DFI");
+    EXPECT_EQ(contenu(b.P("Lumeno-Page.htm")), "page de l'utilisateur") << "the same page in another case";
+    EXPECT_FALSE(QFile::exists(b.P("Lumeno-page.htm")));
+    const QStringList log = b.log();
+    EXPECT_TRUE(log.contains("La cible " + b.P("Lumeno-Page.htm") + " existe déjà. Pas de copie."));
+    EXPECT_TRUE(
+        log.contains("Pas de copie de " + dezippe +
+                     "/Inconnu.txt : ce fichier n'est pas un fichier de Lumeno connu de cette mise à jour."));
+    EXPECT_EQ(log.filter("Pas de copie de ").size(), 1) << log.join("\n").toStdString();
+}
+
+// A source older than the installed version is installed only when the user says yes.
+TEST(LumenomajPilotage, AnOlderVersionIsInstalledOnlyAfterAsking) {
+    const auto programme = [](const QString& version) {
+        const QString texte = " Lumeno V" + version + "  - 27 juin 2005 ";
+        return QByteArray("ELF...") +
+               QByteArray(reinterpret_cast<const char*>(texte.utf16()), texte.size() * 2);
+    };
+    for (const BoiteMaj::Reponse reponse : {BoiteMaj::Reponse::Non, BoiteMaj::Reponse::Oui}) {
+        BoiteMajEnregistreuse::Portee boite;
+        boite->reponses = {reponse};
+        Banc b;
+        b.installer();
+        b.d.fichier("programme/Lumeno", programme("5.10"));
+        b.d.fichier("source/Lumeno", programme("5.9"));
+        b.demander(b.source);
+        b.p->demarrerPhase1();
+        b.courir();
+        ASSERT_EQ(boite->messages.size(), 1);
+        EXPECT_EQ(boite->messages[0].boutons, BoiteMaj::Boutons::OuiNon);
+        EXPECT_TRUE(
+            boite->messages[0].texte.contains("(V5.9) est plus ancienne que la version installée (V5.10)"));
+        const bool oui = reponse == BoiteMaj::Reponse::Oui;
+        EXPECT_EQ(contenu(b.P("Lumeno")), oui ? programme("5.9") : programme("5.10"));
+        EXPECT_EQ(QFile::exists(b.P("LumenoMajExe.tmp")), oui);
+    }
+    // A newer one is not asked about.
+    BoiteMajEnregistreuse::Portee boite;
+    Banc b;
+    b.installer();
+    b.d.fichier("programme/Lumeno", programme("5.2"));
+    b.d.fichier("source/Lumeno", programme("6.0"));
+    b.demander(b.source);
+    b.p->demarrerPhase1();
+    b.courir();
+    EXPECT_TRUE(boite->messages.isEmpty());
+    EXPECT_EQ(contenu(b.P("Lumeno")), programme("6.0"));
+}
+
+// The idle window of the "Regedit" command runs no update: its Quitter starts Lumeno again and
+// leaves the catalogue as it is.
+TEST(LumenomajPilotage, QuitInTheIdleWindowLeavesTheCatalogue) {
+    Banc b;
+    b.installer();
+    b.p->etat().fenetreSeule = true;
+    b.p->Quitter_Click();
+    EXPECT_FALSE(b.timer);
+    EXPECT_EQ(b.appels, (QStringList{"lumeno", "sortie"}));
+    EXPECT_EQ(contenu(b.P("Lumeno1.mdb")), "catalogue plein");
+    EXPECT_FALSE(QFile::exists(b.P("Lumeno.Log")));
+}
+
+// A phase 1 that finds the log of a cut one says so, and first removes what the cut run left: the
+// temporary copies and the unpacked folders.
+TEST(LumenomajPilotage, PhaseOneAfterACutOneSaysSoAndRemovesItsLeftovers) {
+    BoiteMajEnregistreuse::Portee boite;
+    Banc b;
+    b.installer();
+    LignesTexte::ecrire(b.P("Lumeno.Log"), kEntete + QStringList{"La source est : " + b.source});
+    b.d.fichier("programme/Lumeno.maj-copie", "moitié de programme");
+    b.d.fichier("config/lumeno/Lumeno.scr.maj-copie", "moitié");
+    b.d.fichier("cache/Lumeno-maj-abc123/Lumeno", "ancien téléchargement");
+    b.d.fichier("cache/autre/garde", "à garder");
+    b.p->etat().DossierDezippage = b.d.chemin("cache");
+    b.demander(b.source);
+    b.p->demarrerPhase1();
+    b.courir();
+    EXPECT_FALSE(QFile::exists(b.P("Lumeno.maj-copie")));
+    EXPECT_FALSE(QFile::exists(b.veille + "/Lumeno.scr.maj-copie"));
+    EXPECT_FALSE(QFileInfo::exists(b.d.chemin("cache/Lumeno-maj-abc123")));
+    EXPECT_EQ(contenu(b.d.chemin("cache/autre/garde")), "à garder");
+    const QStringList log = b.log();
+    EXPECT_EQ(log.mid(0, kEntete.size()), kEntete);
+    EXPECT_EQ(log.value(kEntete.size()), "La mise à jour précédente a été interrompue avant la fin de sa "
+                                         "phase 1 : elle reprend depuis le début.");
+    EXPECT_EQ(log.filter("Fichier temporaire d'une mise à jour interrompue enlevé : ").size(), 3);
+    EXPECT_EQ(contenu(b.P("Lumeno")), "nouveau Lumeno");
+}
+
+// A hand-over already made in this chain of starts is not made again: the update ends with its
+// message instead of starting Lumeno once more.
+TEST(LumenomajPilotage, ASecondHandOverOfTheSamePhaseIsRefused) {
+    BoiteMajEnregistreuse::Portee boite;
+    Banc b;
+    b.installer();
+    b.demander(b.source);
+    ActionsMiseAJour a;
+    a.demarrerTimer = [&b] { b.timer = true; };
+    a.arreterTimer = [&b] { b.timer = false; };
+    a.lancerLumeno = [&b] {
+        b.appels << "lumeno";
+        return true;
+    };
+    a.sortie = [&b] {
+        b.appels << "sortie";
+        b.sorti = true;
+    };
+    QStringList etapes;
+    a.autoriserRelance = [&etapes](const QString& e) {
+        etapes << e;
+        return false;
+    };
+    b.p = std::make_unique<PilotageMiseAJour>(b.prog, b.journal, a, b.veille);
+    b.p->demarrerPhase1();
+    b.courir();
+    EXPECT_EQ(etapes, QStringList{"maj-phase1"});
+    EXPECT_EQ(b.appels, QStringList{"sortie"});
+    ASSERT_EQ(boite->messages.size(), 1);
+    EXPECT_TRUE(boite->messages[0].texte.startsWith("La mise à jour tourne en rond"));
+    EXPECT_TRUE(b.log().last().startsWith("ERREUR : La mise à jour tourne en rond"));
+}
+
+// A marker 3 that cannot be deleted would have phase 2 run again and again: the update ends after
+// this phase (its request is deleted), with a message and an error in the log.
+TEST(LumenomajPilotage, PhaseTwoEndsTheUpdateWhenItsMarkerCannotBeDeleted) {
+    BoiteMajEnregistreuse::Portee boite;
+    Banc b;
+    b.installer();
+    b.demander(b.source);
+    LignesTexte::ecrire(b.P("Lumeno1.Log"), {"phase 1"});
+    b.d.fichier("programme/LumenoLog3.tmp/occupe", "x");
+    b.p->demarrerPhase2();
+    b.courir();
+    EXPECT_TRUE(b.sorti);
+    EXPECT_FALSE(QFile::exists(b.P("LumenoLog1.tmp")));
+    ASSERT_EQ(boite->messages.size(), 1);
+    EXPECT_TRUE(boite->messages[0].texte.contains("LumenoLog3.tmp ne peut pas être effacé"));
+    EXPECT_FALSE(b.log().filter("ERREUR : le fichier " + b.P("LumenoLog3.tmp")).isEmpty());
+    EXPECT_TRUE(b.log().contains(" "));
 }

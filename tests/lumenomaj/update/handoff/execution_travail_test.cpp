@@ -1,10 +1,15 @@
+#include "BoiteMaj.h"
 #include "DossierTest.h"
 #include "ExecutionTravail.h"
 #include "JournalMaj.h"
 #include "LanceurMaj.h"
 #include "LignesTexte.h"
+#include "RelancesMaj.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -120,4 +125,66 @@ TEST(LumenomajHandoffExecution, RefusedCommandsAndFailedStartsAreLogged) {
     EXPECT_EQ(banc.lancer(), Suite::Terminer);
     EXPECT_EQ(banc.journalLu().last(),
               "Le lancement de Lumeno a échoué : " + banc.dossier.chemin() + "/Lumeno");
+}
+
+// While an update is in progress, a marker that is a folder, a link or a FIFO stops it: an error in
+// the log, a message, the request deleted, Lumeno started once, and no phase run on it. Outside an
+// update such a name is no marker at all.
+TEST(LumenomajHandoffExecution, AnOddMarkerEndsTheUpdateInsteadOfRunningIt) {
+    struct Cas {
+        const char* nom;
+        const char* demande; // "fichier", "dossier", or nullptr
+        const char* bizarre; // the odd marker
+        const char* genre;   // "dossier", "fifo", "lien"
+        bool arret;
+    };
+    const Cas cas[] = {
+        {"phase 2 qui est un dossier", "fichier", "LumenoLog3.tmp", "dossier", true},
+        {"phase 2 seule, un dossier", nullptr, "LumenoLog3.tmp", "dossier", true},
+        {"reprise qui est une FIFO", "fichier", "LumenoLog2.tmp", "fifo", true},
+        {"nouvel utilitaire en lien", "fichier", "LumenoMajExe.tmp", "lien", true},
+        {"demande qui est un dossier", "dossier", "LumenoLog1.tmp", "dossier", true},
+        {"hors mise à jour", nullptr, "LumenoLog2.tmp", "dossier", false},
+    };
+    for (const Cas& c : cas) {
+        BoiteMajEnregistreuse::Portee boite;
+        Banc banc;
+        const QString bizarre = banc.dossier.chemin(c.bizarre);
+        if (c.demande && QString(c.demande) == "fichier")
+            banc.dossier.fichier("LumenoLog1.tmp", "/source\r\n");
+        if (QString(c.genre) == "dossier") {
+            banc.dossier.dossier(c.bizarre);
+        } else if (QString(c.genre) == "fifo") {
+            ASSERT_EQ(::mkfifo(bizarre.toLocal8Bit().constData(), 0600), 0);
+        } else {
+            ASSERT_TRUE(QFile::link(banc.dossier.fichier("ailleurs", "x"), bizarre));
+        }
+        int phases = 0;
+        TravauxMaj travaux;
+        travaux.phase1 = travaux.phase2 = [&phases] { ++phases; };
+        EXPECT_EQ(banc.lancer(travaux), Suite::Terminer) << c.nom;
+        EXPECT_EQ(phases, 0) << c.nom;
+        EXPECT_EQ(banc.lanceur.demarrages, QStringList{banc.lumeno()}) << c.nom;
+        if (c.arret) {
+            ASSERT_EQ(boite->messages.size(), 1) << c.nom;
+            EXPECT_TRUE(boite->messages[0].texte.startsWith("La mise à jour est arrêtée : " + bizarre))
+                << c.nom;
+            EXPECT_TRUE(banc.journalLu().value(0).startsWith("ERREUR : La mise à jour est arrêtée")) << c.nom;
+            EXPECT_FALSE(QFileInfo(banc.dossier.chemin("LumenoLog1.tmp")).isFile()) << c.nom;
+        } else {
+            EXPECT_TRUE(boite->messages.isEmpty()) << c.nom;
+        }
+    }
+}
+
+// The chain of hand-overs travels in the environment: the second ask of the same one is refused.
+TEST(LumenomajHandoffExecution, TheSameHandOverIsGrantedOncePerChainOfStarts) {
+    qunsetenv(RelancesMaj::kVariable);
+    RelancesMaj relances(QStringLiteral("lumeno-phase2"));
+    EXPECT_TRUE(relances.autoriser("maj-phase1"));
+    EXPECT_FALSE(relances.autoriser("maj-phase1"));
+    EXPECT_EQ(qEnvironmentVariable(RelancesMaj::kVariable), "lumeno-phase2,maj-phase1");
+    EXPECT_FALSE(RelancesMaj::depuisEnvironnement().autoriser("lumeno-phase2"));
+    EXPECT_TRUE(RelancesMaj::depuisEnvironnement().autoriser("maj-phase2"));
+    qunsetenv(RelancesMaj::kVariable);
 }
