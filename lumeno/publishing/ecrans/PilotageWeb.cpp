@@ -26,8 +26,12 @@ PilotageWeb::PilotageWeb(NavigateurWeb* navigateur, LiensWeb liens, QObject* par
 }
 
 void PilotageWeb::RechercheWeb_Click() {
-    faire(liens_.masquerRecherche);
     const RequeteWeb::Choix c = liens_.choix ? liens_.choix() : RequeteWeb::Choix{};
+    if (RequeteWeb::adresse(c).isEmpty()) {
+        Boite::information(QStringLiteral("Recherche Web"), RequeteWeb::kSansSite);
+        return;
+    }
+    faire(liens_.masquerRecherche);
     adresseWeb_ = RequeteWeb::adresse(c);
     const QUrl url(adresseWeb_, QUrl::StrictMode);
     if (!url.isValid())
@@ -50,8 +54,12 @@ void PilotageWeb::NavigateurAvant_Click() {
 }
 
 void PilotageWeb::pageExterne(const QString& adresse) {
+    const QString a = adresse.isEmpty() ? RequeteWeb::pageDocumentation(site()) : adresse;
+    if (a.isEmpty()) {
+        Boite::information(QStringLiteral("Lumeno"), RequeteWeb::kSansSite);
+        return;
+    }
     faire(liens_.pauseDiaporama);
-    const QString a = adresse.isEmpty() ? RequeteWeb::pageDocumentation() : adresse;
     // The desktop's opener may only find out later that no browser is there.
     QPointer<PilotageWeb> moi(this);
     if (!Lanceur::courant().ouvrirSuivi(a, [moi, perdu = liens_.navigateurPerdu](const QString&) {
@@ -64,12 +72,16 @@ void PilotageWeb::pageExterne(const QString& adresse) {
     faire(liens_.reduireFenetre);
 }
 
+QString PilotageWeb::site() const {
+    return liens_.choix ? liens_.choix().autreSite : QString();
+}
+
 void PilotageWeb::Documentation2_Click() {
-    pageExterne(RequeteWeb::pageDocumentation());
+    pageExterne(RequeteWeb::pageDocumentation(site()));
 }
 
 void PilotageWeb::Documentation3_Click() {
-    pageExterne(RequeteWeb::pageTelechargement());
+    pageExterne(RequeteWeb::pageTelechargement(site()));
 }
 
 void PilotageWeb::ModifPHPMybase2_Click() {

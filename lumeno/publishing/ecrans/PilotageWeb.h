@@ -41,6 +41,7 @@ public:
 
 private:
     void pageExterne(const QString& adresse);
+    QString site() const; // the web site of the settings
 
     NavigateurWeb* navigateur_;
     LiensWeb liens_;

@@ -308,10 +308,24 @@ void EcranAide::AideValider_Click() {
 }
 
 void EcranAide::demanderMiseAJour(const QString& source) {
+    QString adresse;
+    if (source == DemandeMiseAJour::kSourceWeb) {
+        adresse = DemandeMiseAJour::adresseTelechargement(l_.siteWeb ? l_.siteWeb() : QString());
+        if (adresse.isEmpty()) {
+            // No address is built into the program: without a site nothing is asked of the network.
+            Boite::information(
+                QStringLiteral("Lumeno"),
+                QStringLiteral("Aucun site Web n'est réglé : la mise à jour via le Web ne demande "
+                               "rien au réseau. Indiquez l'adresse du site de Lumeno dans Config "
+                               "(« Site Web de photos : »), lancez une analyse pour l'enregistrer, "
+                               "puis relancez la mise à jour."));
+            return;
+        }
+    }
     hide();
     appeler(l_.fermerCatalogue);
     const QString dossier = l_.dossierProgramme ? l_.dossierProgramme() : QDir::currentPath();
-    if (!DemandeMiseAJour::demander(dossier, source)) {
+    if (!DemandeMiseAJour::demander(dossier, source, DemandeMiseAJour::dossierSystemeParDefaut(), adresse)) {
         // The user was told; the program goes on with its catalogue and nothing is started.
         appeler(l_.rouvrirCatalogue);
         return;
@@ -357,8 +371,11 @@ void EcranAide::enregistrerSous() {
 }
 
 void EcranAide::AideAnnuler_Click() {
-    if (ModeAide_ == ModeAide::Aide)
-        Lanceur::courant().ouvrir(TexteAide::kPageDocumentation);
+    // The documentation of the site the settings name; with none set, nothing is opened.
+    const QString site = l_.siteWeb ? l_.siteWeb().trimmed() : QString();
+    if (ModeAide_ == ModeAide::Aide && !site.isEmpty())
+        Lanceur::courant().ouvrir((site.endsWith(QLatin1Char('/')) ? site : site + QLatin1Char('/')) +
+                                  QStringLiteral("Documentation.htm"));
     echapper();
 }
 

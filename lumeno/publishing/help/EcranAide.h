@@ -34,6 +34,7 @@ struct LiensAide {
     std::function<void()> fermerCatalogue;
     std::function<void()> rouvrirCatalogue;
     std::function<void()> lancerMiseAJour; // a second later: start LumenoMaj and quit
+    std::function<QString()> siteWeb;      // the web site of the settings, where updates are published
     std::function<void()> ouvrirRecherche;
     std::function<void()> effacerMessages;      // Message and MessageBas
     std::function<void()> finPreparationExport; // the explorer's file list comes back

@@ -27,7 +27,6 @@ namespace TexteAide {
 
 inline const QString kSiteWeb = QStringLiteral("https://lumeno.fr");
 inline const QString kContact = QStringLiteral("contact@lumeno.fr");
-inline const QString kPageDocumentation = QStringLiteral("https://lumeno.fr/Documentation.htm");
 
 // At most this many lines of the update log are shown: the last ones, after a line saying so.
 inline constexpr int kLignesJournalMaxi = 2000;

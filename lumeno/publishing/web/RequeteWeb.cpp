@@ -68,26 +68,23 @@ QString adresse(const Choix& c) {
                     "FondEcran=x-Lumeno//Fond.jpg&NumPhotos=0&Miniature=Vrai&Zoom=6&I_LumenoWin=1&I_Passe=") +
                 code(p);
     }
-    QString site = c.autreSite.trimmed();
-    if (!site.isEmpty()) {
-        if (p.isEmpty())
-            q.clear();
-    } else {
-        site = QString::fromLatin1(kSiteDefaut);
-        if (p.isEmpty())
-            q = QStringLiteral("/DemoWeb/DemoWeb.php");
-    }
-    if (site.left(22) == QString::fromLatin1(kSiteDefaut).left(22))
-        site = QString::fromLatin1(kServeurPhotos);
+    const QString site = c.autreSite.trimmed();
+    if (site.isEmpty())
+        return {};
+    if (p.isEmpty())
+        q.clear();
     return joindre(site, q);
 }
 
-QString pageDocumentation() {
-    return QString::fromLatin1(kSiteDefaut) + QStringLiteral("/Documentation/Lumeno.htm");
+QString pageDocumentation(const QString& site) {
+    return site.trimmed().isEmpty() ? QString()
+                                    : joindre(site.trimmed(), QStringLiteral("/Documentation/Lumeno.htm"));
 }
 
-QString pageTelechargement() {
-    return QString::fromLatin1(kSiteDefaut) + QStringLiteral("/Telechar/Lumeno_Telechargement.htm");
+QString pageTelechargement(const QString& site) {
+    return site.trimmed().isEmpty()
+               ? QString()
+               : joindre(site.trimmed(), QStringLiteral("/Telechar/Lumeno_Telechargement.htm"));
 }
 
 } // namespace RequeteWeb

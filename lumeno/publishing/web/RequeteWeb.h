@@ -5,9 +5,11 @@
 // The address of a web search on the photo web site, from the search screen's choices.
 namespace RequeteWeb {
 
-// The program's web site (used when no other site is set) and its photo server.
-inline constexpr char kSiteDefaut[] = "https://www.lumeno-photo.fr";
-inline constexpr char kServeurPhotos[] = "https://photos.lumeno-photo.fr/";
+// No address is built into the program (whoever held it would get every query, password
+// included): the site is the one the settings name, and without one nothing is asked of the network.
+inline const QString kSansSite = QStringLiteral(
+    "Aucun site Web de photos n'est réglé : rien n'est demandé au réseau. Indiquez l'adresse du "
+    "site dans Config (« Site Web de photos : »), puis lancez une analyse pour l'enregistrer.");
 
 struct Choix {
     QString motDePasse; // WebMotPasse
@@ -21,11 +23,12 @@ struct Choix {
     QString motVeille;
 };
 
-// The address to open. Every value from the user is percent-encoded in the query.
+// The address to open; empty when no site is set. Every value from the user is percent-encoded in
+// the query.
 QString adresse(const Choix& c);
 
-// The pages of the program's web site opened in the desktop browser.
-QString pageDocumentation();
-QString pageTelechargement();
+// The pages of the web site opened in the desktop browser; empty when no site is set.
+QString pageDocumentation(const QString& site);
+QString pageTelechargement(const QString& site);
 
 } // namespace RequeteWeb

@@ -56,6 +56,7 @@ LiensAide liens(FenetrePrincipale& f) {
         f.catalogue().ouvrir(QDir(f.etat().dossierProgramme).filePath(NomsFichiers::catalogue));
     };
     // Deferred action 5: a second later LumenoMaj is started and the program quits.
+    l.siteWeb = [&f] { return f.demarrage().reglages().webAutreURL; };
     l.lancerMiseAJour = [&f] {
         f.etat().etapeRelance.clear();
         f.etat().differe = ActionDifferee::LancerUtilitaire;

@@ -52,11 +52,22 @@ QStringList rendreModifiables(const QStringList& fichiers) {
     return restes;
 }
 
-bool demander(const QString& dossierProgramme, const QString& source, const QString& dossierSysteme) {
+QString adresseTelechargement(const QString& site) {
+    const QString s = site.trimmed();
+    if (s.isEmpty())
+        return {};
+    return (s.endsWith(QLatin1Char('/')) ? s : s + QLatin1Char('/')) + QStringLiteral("Telechar/");
+}
+
+bool demander(const QString& dossierProgramme, const QString& source, const QString& dossierSysteme,
+              const QString& adresse) {
     rendreModifiables(fichiersARendreModifiables(dossierProgramme, dossierSysteme));
     const QString marqueur = dansDossier(dossierProgramme, QStringLiteral("LumenoLog1.tmp"));
     QString erreur;
-    if (!TexteFichier::ecrire(marqueur, {source}, &erreur)) {
+    QStringList lignes{source};
+    if (!adresse.isEmpty())
+        lignes << adresse;
+    if (!TexteFichier::ecrire(marqueur, lignes, &erreur)) {
         Boite::information(QStringLiteral("Erreur"), QStringLiteral("Plantage à l'écriture du fichier ") +
                                                          marqueur + QStringLiteral(" : ") + erreur +
                                                          QStringLiteral(" La mise à jour n'est pas lancée."));

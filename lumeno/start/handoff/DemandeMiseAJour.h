@@ -26,8 +26,13 @@ QStringList rendreModifiables(const QStringList& fichiers);
 // Clears the attributes and writes LumenoLog1.tmp with its one line (a folder, kSourceWeb or
 // kSourceVeille). A marker that cannot be written is told to the user and false returned: the
 // update is then not started.
+// A web update's marker names, on its second line, the download address made from the web site of
+// the settings (adresse): no address is built into either program.
 bool demander(const QString& dossierProgramme, const QString& source,
-              const QString& dossierSysteme = dossierSystemeParDefaut());
+              const QString& dossierSysteme = dossierSystemeParDefaut(), const QString& adresse = {});
+
+// The download folder of a web site: where the update archive and its checksum are published.
+QString adresseTelechargement(const QString& site);
 
 // Starts LumenoMaj (after the one-second wait, which is the caller's timer). On failure the user is
 // told; the main program quits in either case.

@@ -109,7 +109,7 @@ void lireLigne(int numero, const QString& ligne, ReglagesLumeno& r) {
         break;
     case 48: {
         const QString adresse = ligne.trimmed();
-        r.webAutreURL = adresse.isEmpty() || adresse == kAdresseWebObsolete ? kAdresseWebLumeno : ligne;
+        r.webAutreURL = adresse.isEmpty() || adresse == kAdresseWebObsolete ? QString() : ligne;
         break;
     }
     case 51:

@@ -5,8 +5,8 @@
 
 #include <array>
 
-// The web site used when none is set, and the former server address that is replaced by it.
-inline const QString kAdresseWebLumeno = QStringLiteral("https://www.lumeno-photo.fr/");
+// The former server address of the web site, read as no site at all: no address is built into the
+// program, the user names the site.
 inline const QString kAdresseWebObsolete = QStringLiteral("http://212.27.40.253/lumeno/");
 
 // One catalogue root as the settings file keeps it.
@@ -30,17 +30,17 @@ struct ReglagesLumeno {
     int gaucheFenetre = 0;
     int hauteurFenetre = 0; // the remembered normal-mode size
     int largeurFenetre = 0;
-    int hScroll1 = 12;                       // slideshow speed slider
-    bool formatDeclare = false;              // line 31: FormatPhotos1 is in force
-    QString formatPhotos1;                   // the declared name pattern as typed
-    bool ConfigCheck11 = false;              // automatic thumbnails
-    int nombreMusiques = 0;                  // entries of Lumeno4.ini
-    bool ConfigCheck12 = false;              // permanent ambiance music
-    int nombreMots = 0;                      // word table size (distinct words + 1)
-    int nombreAnnees = 0;                    // distinct years + 1
-    int nombreMois = 0;                      // distinct months + 1
-    bool configCheckTri = false;             // plain alphabetical sort of the dated names
-    QString webAutreURL = kAdresseWebLumeno; // photo web site (an empty line reads as this address)
+    int hScroll1 = 12;           // slideshow speed slider
+    bool formatDeclare = false;  // line 31: FormatPhotos1 is in force
+    QString formatPhotos1;       // the declared name pattern as typed
+    bool ConfigCheck11 = false;  // automatic thumbnails
+    int nombreMusiques = 0;      // entries of Lumeno4.ini
+    bool ConfigCheck12 = false;  // permanent ambiance music
+    int nombreMots = 0;          // word table size (distinct words + 1)
+    int nombreAnnees = 0;        // distinct years + 1
+    int nombreMois = 0;          // distinct months + 1
+    bool configCheckTri = false; // plain alphabetical sort of the dated names
+    QString webAutreURL;         // photo web site; empty: none set, nothing is asked of the network
     QString webMotPasse = QStringLiteral("entrezcode");
     QDate dateMiseAJour; // last scan (line 53); invalid when none was read
     QString configAutoJour = QStringLiteral("30");

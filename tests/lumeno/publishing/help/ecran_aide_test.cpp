@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,6 +27,7 @@ struct Banc {
     LanceurEnregistreur::Portee lanceur;
     QStringList appels;
     std::optional<PhotoAEnregistrer> photo;
+    QString site = "http://127.0.0.1:9/site";
     std::unique_ptr<EcranAide> ecran;
 
     Banc() {
@@ -41,6 +43,7 @@ struct Banc {
         l.ouvrirRecherche = [this] { appels << "recherche"; };
         l.effacerMessages = [this] { appels << "messages"; };
         l.finPreparationExport = [this] { appels << "explorateur"; };
+        l.siteWeb = [this] { return site; };
         ecran = std::make_unique<EcranAide>(l);
     }
     QString texte() const { return ecran->Aide->toPlainText(); }
@@ -74,7 +77,7 @@ TEST(EcranAide, HelpModeCancelOpensTheDocumentationPage) {
     EXPECT_EQ(b.ecran->title(), "Aide");
     EXPECT_EQ(b.ecran->AideAnnuler->text(), "    Informations   sur Web");
     b.ecran->AideAnnuler->click();
-    EXPECT_EQ(b.lanceur->ouvertures, QStringList{TexteAide::kPageDocumentation});
+    EXPECT_EQ(b.lanceur->ouvertures, QStringList{"http://127.0.0.1:9/site/Documentation.htm"});
     EXPECT_FALSE(b.ecran->isVisible());
     EXPECT_EQ(b.ecran->mode(), ModeAide::Aucun);
     EXPECT_EQ(b.appels.last(), "explorateur");
@@ -92,10 +95,31 @@ TEST(EcranAide, WebScreenSaverAndRepairRequestsWriteTheirMarker) {
                          Cas{&EcranAide::Installation5, "Installation Veille Ecran"}}) {
         Banc b;
         (b.ecran.get()->*c.menu)();
-        EXPECT_EQ(b.marqueur(), QStringList{c.ligne});
+        // A web update carries the download address made from the settings' web site.
+        QStringList attendu{c.ligne};
+        if (c.ligne == "Mise à jour via Web")
+            attendu << "http://127.0.0.1:9/site/Telechar/";
+        EXPECT_EQ(b.marqueur(), attendu);
         EXPECT_EQ(b.appels, (QStringList{"fermer", "lancer"}));
         EXPECT_FALSE(b.ecran->isVisible());
     }
+}
+
+// With no web site set, the web update asks nothing of the network: it says what to set, and
+// neither writes its marker nor starts LumenoMaj; the documentation opens nothing either.
+TEST(EcranAide, NoWebSiteSetMeansNoRequestAndSaysWhatToSet) {
+    Banc b;
+    b.site = "  ";
+    b.ecran->OuvreAide();
+    b.ecran->AideAnnuler->click();
+    EXPECT_TRUE(b.lanceur->ouvertures.isEmpty());
+    b.appels.clear();
+    b.ecran->Installation3();
+    ASSERT_EQ(b.boites->messages.size(), 1);
+    EXPECT_TRUE(b.boites->messages[0].texte.startsWith("Aucun site Web n'est réglé"));
+    EXPECT_TRUE(b.boites->messages[0].texte.contains("« Site Web de photos : »"));
+    EXPECT_FALSE(QFileInfo::exists(b.prog + "/LumenoLog1.tmp"));
+    EXPECT_TRUE(b.appels.isEmpty());
 }
 
 TEST(EcranAide, InstallFromAFolderFindsANewVersionOnTheChosenVolume) {

@@ -5,7 +5,7 @@
 namespace {
 
 TEST(RequeteWeb, AddressFromTheSearchChoices) {
-    const QString serveur = RequeteWeb::kServeurPhotos;
+    const QString serveur = "https://photos.famille.example/";
     const QString fin =
         "FondEcran=x-Lumeno//Fond.jpg&NumPhotos=0&Miniature=Vrai&Zoom=6&I_LumenoWin=1&I_Passe=";
     struct Cas {
@@ -17,7 +17,10 @@ TEST(RequeteWeb, AddressFromTheSearchChoices) {
     noel.annee = "2004";
     noel.mois = "Tous";
     noel.motDefini = "Noel";
+    noel.autreSite = serveur;
     RequeteWeb::Choix vide;
+    RequeteWeb::Choix sansSite = noel;
+    sansSite.autreSite = "  ";
     RequeteWeb::Choix autreSite;
     autreSite.autreSite = "https://photos.famille.example/album";
     RequeteWeb::Choix acces = noel;
@@ -33,7 +36,9 @@ TEST(RequeteWeb, AddressFromTheSearchChoices) {
     veille.motVeille = "Mer";
     const Cas cas[] = {
         {noel, serveur + "Photos/Lumeno_Accueil.php?I_Annee=2004&I_Mot=Noel&" + fin + "secret"},
-        {vide, serveur + "DemoWeb/DemoWeb.php"},
+        // No site set: no address, whatever the choices (nothing built in is ever asked).
+        {vide, ""},
+        {sansSite, ""},
         {autreSite, "https://photos.famille.example/album"},
         {acces, serveur + "Photos/Lumeno_Accueil.php?I_Annee=2004&I_Mois=06&I_Mot=vertige&" + fin + "secret"},
         {echappe, serveur +
@@ -46,6 +51,9 @@ TEST(RequeteWeb, AddressFromTheSearchChoices) {
     };
     for (const Cas& c : cas)
         EXPECT_EQ(RequeteWeb::adresse(c.choix), c.attendu);
+    EXPECT_EQ(RequeteWeb::pageDocumentation(""), "");
+    EXPECT_EQ(RequeteWeb::pageDocumentation(serveur), serveur + "Documentation/Lumeno.htm");
+    EXPECT_EQ(RequeteWeb::pageTelechargement(" "), "");
 }
 
 } // namespace

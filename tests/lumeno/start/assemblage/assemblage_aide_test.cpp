@@ -103,10 +103,11 @@ TEST(AssemblageAide, RepairAndScreenSaverEntriesRequestTheirUpdate) {
         Programme prog;
         FenetrePrincipale& f = prog.demarrer();
         prog.menu(menu);
-        EXPECT_EQ(TexteFichier::lire(prog.p.chemin("LumenoLog1.tmp")).lignes,
-                  QStringList{QString(menu) == "Installation3" ? "Mise à jour via Web"
-                                                               : "Installation Veille Ecran"})
-            << menu;
+        // The web update names its download address, from the web site of the settings.
+        QStringList attendu{"Installation Veille Ecran"};
+        if (QString(menu) == "Installation3")
+            attendu = QStringList{"Mise à jour via Web", DossierProgramme::siteWebLocal() + "Telechar/"};
+        EXPECT_EQ(TexteFichier::lire(prog.p.chemin("LumenoLog1.tmp")).lignes, attendu) << menu;
         EXPECT_TRUE(f.controles().Timer2->isActive()) << menu;
     }
 }
@@ -115,7 +116,9 @@ TEST(AssemblageAide, RepairAndScreenSaverEntriesRequestTheirUpdate) {
 TEST(AssemblageAide, StartAfterAnUpdateShowsTheVersionScreenWithTheLog) {
     Programme prog;
     prog.p.dossier.fichier("prog/LumenoLog1.tmp", "/nouvelle\r\n");
-    prog.p.dossier.fichier("prog/Lumeno.Log", "Fin de la mise \xe0 jour\r\n"); // Windows-1252
+    // The log of a finished update, in Windows-1252.
+    prog.p.dossier.fichier("prog/Lumeno.Log",
+                           "Fin de la mise \xe0 jour gr\xe2""ce au logiciel de Mise \xe0 jour : V6\r\n");
     prog.demarrer();
     EXPECT_FALSE(QFile::exists(prog.p.chemin("LumenoLog1.tmp")));
     ASSERT_TRUE(prog.ecran()->isVisible());

@@ -148,7 +148,7 @@ TEST_F(SettingsEcriture, WriteThenReadGivesTheSameSettings) {
     const ReglagesLumeno relu = lireReglages(dossier.chemin()).reglages;
     EXPECT_EQ(relu.hScroll1, 12);
     EXPECT_TRUE(relu.deblocagePlayer);
-    EXPECT_EQ(relu.webAutreURL, kAdresseWebLumeno);
+    EXPECT_EQ(relu.webAutreURL, "");
     EXPECT_EQ(relu.dateMiseAJour, QDate(2026, 6, 30));
 }
 

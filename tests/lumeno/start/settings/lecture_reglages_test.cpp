@@ -231,9 +231,9 @@ TEST_F(SettingsLecture, SliderPatternWebAndPlayerLines) {
         const char* ligne;
         QString adresse;
     } web[] = {
-        {"", kAdresseWebLumeno},
-        {"   ", kAdresseWebLumeno},
-        {"http://212.27.40.253/lumeno/", kAdresseWebLumeno},
+        {"", ""},
+        {"   ", ""},
+        {"http://212.27.40.253/lumeno/", ""},
         {"https://photos.exemple.org/", "https://photos.exemple.org/"},
     };
     for (const auto& c : web)
