@@ -98,8 +98,8 @@ Situation situation(const QString& dossierProgramme) {
     const QDir dossier(dossierProgramme);
     const QString demande = dossier.filePath(NomsFichiers::marqueurVersion);
     Situation s;
-    const bool enCours = present(demande) || present(dossier.filePath(NomsFichiers::marqueurReprise)) ||
-                         present(dossier.filePath(NomsFichiers::marqueurPhase2));
+    // Marker 3 alone is LumenoMaj's to take (this program hands over on it only beside marker 1).
+    const bool enCours = present(demande) || present(dossier.filePath(NomsFichiers::marqueurReprise));
     if (!enCours)
         return s;
     for (const QString& nom :

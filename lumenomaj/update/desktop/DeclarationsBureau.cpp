@@ -115,7 +115,32 @@ Issue declarerApplication(const QString& dossierProgramme, const QString& dossie
     return r;
 }
 
-Issue ajouterOuvrirAvec(const QString& dossierConfiguration) {
+QStringList dossiersDonneesBureau() {
+    return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+}
+
+QStringList visionneusesJpeg(const QStringList& dossiersDonnees) {
+    QStringList applis;
+    for (const QString& dossier : dossiersDonnees) {
+        QFile cache(QDir(dossier).filePath(QStringLiteral("applications/mimeinfo.cache")));
+        if (!QFileInfo(cache.fileName()).isFile() || !cache.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList lignes = QString::fromUtf8(cache.read(4 * 1024 * 1024)).split(QLatin1Char('\n'));
+        bool section = false;
+        for (QString ligne : lignes) {
+            ligne = ligne.trimmed();
+            if (ligne.startsWith(QLatin1Char('[')))
+                section = ligne == QLatin1String("[MIME Cache]");
+            else if (section && ligne.startsWith(QLatin1String("image/jpeg=")))
+                for (const QString& a : ligne.mid(11).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                    if (a != kNomApplication && !applis.contains(a))
+                        applis << a;
+        }
+    }
+    return applis;
+}
+
+Issue ajouterOuvrirAvec(const QString& dossierConfiguration, const QStringList& dossiersDonnees) {
     Issue r;
     const QString chemin = QDir(dossierConfiguration).filePath(QStringLiteral("mimeapps.list"));
     QStringList lignes;
@@ -160,14 +185,18 @@ Issue ajouterOuvrirAvec(const QString& dossierConfiguration) {
             r.texte = chemin;
             return r;
         }
+        const QStringList avant = applis.isEmpty() ? visionneusesJpeg(dossiersDonnees) : applis;
         lignes[ligne] =
-            cle + (applis + QStringList{kNomApplication}).join(QLatin1Char(';')) + QLatin1Char(';');
+            cle + (avant + QStringList{kNomApplication}).join(QLatin1Char(';')) + QLatin1Char(';');
     } else {
         // Inserted after the last line of the section that holds something.
         qsizetype position = fin;
         while (position > debut + 1 && lignes[position - 1].trimmed().isEmpty())
             --position;
-        lignes.insert(position, cle + kNomApplication + QLatin1Char(';'));
+        lignes.insert(
+            position,
+            cle + (visionneusesJpeg(dossiersDonnees) + QStringList{kNomApplication}).join(QLatin1Char(';')) +
+                QLatin1Char(';'));
     }
     if (!QDir().mkpath(dossierConfiguration)) {
         r.texte =

@@ -37,9 +37,19 @@ struct Issue {
 // applications/lumeno.desktop under the data folder (XDG_DATA_HOME), with MimeType=image/jpeg.
 Issue declarerApplication(const QString& dossierProgramme, const QString& dossierDonnees);
 
+// The data folders of the desktop, the user's first (XDG_DATA_HOME, then XDG_DATA_DIRS).
+QStringList dossiersDonneesBureau();
+
 // Adds lumeno.desktop to the image/jpeg line of [Added Associations] in mimeapps.list of the
 // configuration folder (XDG_CONFIG_HOME), keeping every other line; the default viewer is never
-// changed.
-Issue ajouterOuvrirAvec(const QString& dossierConfiguration);
+// changed. The entry goes after those already there: without a [Default Applications] entry GIO
+// takes the first of that line as the default, so a new line first names the JPEG viewers the
+// desktop already knows (the mimeinfo.cache of each data folder, in the order GIO reads them).
+Issue ajouterOuvrirAvec(const QString& dossierConfiguration,
+                        const QStringList& dossiersDonnees = dossiersDonneesBureau());
+
+// The applications the desktop lists for JPEG photos in those folders' mimeinfo.cache, in order,
+// without lumeno.desktop.
+QStringList visionneusesJpeg(const QStringList& dossiersDonnees);
 
 } // namespace DeclarationsBureau

@@ -7,6 +7,7 @@
 #include "TexteFichier.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,14 @@ struct Installation {
     }
 
     ~Installation() { fermerLumeno(); }
+
+    // The web site of the settings (line 48 of Lumeno1.txt), where updates are published.
+    void regler(const QString& site) {
+        QStringList lignes = TexteFichier::lire(P("Lumeno1.txt")).lignes;
+        ASSERT_GE(lignes.size(), 48);
+        lignes[47] = site;
+        ASSERT_TRUE(TexteFichier::ecrire(P("Lumeno1.txt"), lignes));
+    }
 
     QString P(const QString& nom) const { return prog + "/" + nom; }
     QString S(const QString& nom) const { return source + "/" + nom; }
@@ -269,10 +278,13 @@ TEST(LumenomajCycle, WebUpdateFetchesUnpacksAndCleansUp) {
     ASSERT_EQ(zip.exitCode(), 0);
     const QByteArray archive = lire(inst.d.chemin("Lumeno00.zip"));
     ServeurBoucle serveur("/Telechar/Lumeno00.zip", archive);
+    serveur.ajouter("/Telechar/Lumeno00.zip.sha256",
+                    QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex() +
+                        "  Lumeno00.zip\n");
     ASSERT_TRUE(serveur.ecoute());
+    inst.regler(serveur.adresse());
     QProcessEnvironment env = inst.environnement();
     env.insert("LUMENO_ESSAI_MISE_A_JOUR", "Mise à jour via Web");
-    env.insert("LUMENOMAJ_ADRESSE_TELECHARGEMENT", serveur.adresse() + "/Telechar/");
     ASSERT_EQ(inst.lancer("Lumeno", env), 0);
     ASSERT_TRUE(inst.attendreFin()) << inst.etat();
     inst.fermerLumeno();
@@ -280,6 +292,11 @@ TEST(LumenomajCycle, WebUpdateFetchesUnpacksAndCleansUp) {
     EXPECT_EQ(lire(inst.P("Lumeno2.dfi")), "Aide de la nouvelle version\r\n");
     EXPECT_EQ(lire(inst.P("LisezMoi.htm")), "<p>nouveau</p>");
     EXPECT_FALSE(QFile::exists(inst.d.chemin("home/Downloads/Lumeno00.zip")));
+    EXPECT_EQ(serveur.demandes, (QStringList{"GET /Telechar/Lumeno00.zip.sha256 HTTP/1.1",
+                                             "GET /Telechar/Lumeno00.zip HTTP/1.1"}));
+    EXPECT_TRUE(inst.journal().contains("L'archive " + inst.d.chemin("home/Downloads/Lumeno00.zip") +
+                                        " correspond à sa somme de contrôle publiée (SHA-256)."))
+        << inst.etat();
     EXPECT_EQ(QDir(inst.d.chemin("cache/lumeno")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList());
     EXPECT_FALSE(QFile::exists(inst.P("LumenoLog5.tmp")));
@@ -287,6 +304,27 @@ TEST(LumenomajCycle, WebUpdateFetchesUnpacksAndCleansUp) {
     EXPECT_TRUE(log.contains("Fin normale de destruction des fichiers temporaires.")) << inst.etat();
     for (const QString& ligne : log)
         EXPECT_FALSE(ligne.startsWith("ERREUR")) << ligne.toStdString();
+}
+
+// A marker that is a folder, beside the request: LumenoMaj stops the update once, with an error in
+// the log, and the two programs never start each other again on it.
+TEST(LumenomajCycle, AnOddMarkerEndsTheUpdateWithoutARelaunchLoop) {
+    Installation inst;
+    inst.d.fichier("programme/LumenoLog1.tmp", (inst.source + "\r\n").toUtf8());
+    inst.d.dossier("programme/LumenoLog3.tmp");
+    EXPECT_EQ(inst.lancer("LumenoMaj", inst.environnement()), 0);
+    // Lumeno, started once, runs normally; nothing else is started for some seconds.
+    QDeadlineTimer limite(20000);
+    while (!limite.hasExpired() && !InstanceUnique::instanceEnCours(InstanceUnique::nomPour(inst.prog), 200))
+        QThread::msleep(100);
+    ASSERT_TRUE(InstanceUnique::instanceEnCours(InstanceUnique::nomPour(inst.prog), 200)) << inst.etat();
+    QThread::msleep(4000);
+    const QStringList log = inst.journal();
+    EXPECT_EQ(log.filter("ERREUR : La mise à jour est arrêtée : " + inst.P("LumenoLog3.tmp")).size(), 1)
+        << inst.etat();
+    EXPECT_FALSE(QFile::exists(inst.P("LumenoLog1.tmp")));
+    EXPECT_EQ(lire(inst.P("Lumeno")), lire(LUMENO_PROGRAMME)) << "nothing was installed";
+    inst.fermerLumeno();
 }
 
 namespace {
@@ -302,8 +340,9 @@ class ArretApresEtape : public ::testing::TestWithParam<Arret> {};
 
 } // namespace
 
-// A crash after any step leaves an installation that starts and finishes the update when the
-// program that stopped is started again: no program file is ever half written.
+// A crash after any step leaves an installation that finishes the update at the user's next start of
+// Lumeno (whichever program stopped): no program file is ever half written, the update is never
+// reported as done before it is, and no temporary copy is left.
 TEST_P(ArretApresEtape, LeavesAnInstallationThatFinishesTheUpdate) {
     const Arret arret = GetParam();
     Installation inst;
@@ -323,7 +362,8 @@ TEST_P(ArretApresEtape, LeavesAnInstallationThatFinishesTheUpdate) {
             << programme << " is neither the old nor the new version after step " << arret.compte;
     }
     if (!arret.suiteLancee) {
-        EXPECT_EQ(inst.lancer(arret.programme, inst.environnement()), 0);
+        // The user starts Lumeno, which takes the update up again where it stood.
+        EXPECT_EQ(inst.lancer("Lumeno", inst.environnement()), 0);
     }
     ASSERT_TRUE(inst.attendreFin()) << inst.etat();
     inst.fermerLumeno();
