@@ -101,14 +101,6 @@ struct Installation {
 
     ~Installation() { fermerLumeno(); }
 
-    // The web site of the settings (line 48 of Lumeno1.txt), where updates are published.
-    void regler(const QString& site) {
-        QStringList lignes = TexteFichier::lire(P("Lumeno1.txt")).lignes;
-        ASSERT_GE(lignes.size(), 48);
-        lignes[47] = site;
-        ASSERT_TRUE(TexteFichier::ecrire(P("Lumeno1.txt"), lignes));
-    }
-
     QString P(const QString& nom) const { return prog + "/" + nom; }
     QString S(const QString& nom) const { return source + "/" + nom; }
 
@@ -282,10 +274,10 @@ TEST(LumenomajCycle, WebUpdateFetchesUnpacksAndCleansUp) {
                     QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex() +
                         "  Lumeno00.zip\n");
     ASSERT_TRUE(serveur.ecoute());
-    inst.regler(serveur.adresse());
-    QProcessEnvironment env = inst.environnement();
-    env.insert("LUMENO_ESSAI_MISE_A_JOUR", "Mise à jour via Web");
-    ASSERT_EQ(inst.lancer("Lumeno", env), 0);
+    // The request as Lumeno writes it from the web site of its settings (its own tests check that).
+    inst.d.fichier("programme/LumenoLog1.tmp", QByteArray("Mise \xe0 jour via Web\r\n") +
+                                                   serveur.adresse().toLatin1() + "/Telechar/\r\n");
+    ASSERT_EQ(inst.lancer("LumenoMaj", inst.environnement()), 0) << inst.etat();
     ASSERT_TRUE(inst.attendreFin()) << inst.etat();
     inst.fermerLumeno();
     inst.verifierInstallation();
