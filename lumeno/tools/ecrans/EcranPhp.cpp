@@ -76,6 +76,15 @@ void EcranPhp::Php_Valider_Click() {
     annuler_->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString racine = liens_.premiereRacine ? liens_.premiereRacine() : QString();
+    // Names that are not UTF-8 are read as the old code page first, so that the web names are made
+    // from their real letters.
+    const RenommageDossiers::NomsRelus relus = RenommageDossiers::relireNomsWindows1252(racine);
+    if (!relus.echecs.isEmpty())
+        Boite::information(
+            QStringLiteral("Information"),
+            QStringLiteral("Ces noms illisibles n'ont pas pu être renommés, un fichier porte déjà "
+                           "leur nouveau nom : ") +
+                relus.echecs.join(QStringLiteral(", ")));
     RenommageDossiers::PlanWeb p = RenommageDossiers::planWeb(racine);
     for (const QString& base : p.tropLongs)
         Boite::information(
@@ -86,8 +95,9 @@ void EcranPhp::Php_Valider_Click() {
                 QStringLiteral("    Puis il faut recommencer le tout dont config puis renommer pour "
                                "web."));
     BilanRenommage bilan;
-    const int n = OutilsRenommage::executerPlan(p.plan, PlanRenommage::SiEchec::Annuler, &bilan,
-                                                QStringLiteral("Renommage pour UNIX"));
+    const int n =
+        relus.renommes + OutilsRenommage::executerPlan(p.plan, PlanRenommage::SiEchec::Annuler, &bilan,
+                                                       QStringLiteral("Renommage pour UNIX"));
     QApplication::restoreOverrideCursor();
     if (!bilan.refuses.isEmpty()) {
         // Nothing was renamed (the walk was refused, or undone): the user can cancel and mend the names.
