@@ -238,9 +238,8 @@ namespace {
 // search for July 2023 shows them and the statistics count them under 2023.
 TEST(ProgrammeExtras, PhoneNamedPhotosAreFoundByYearAndMonthAndCountedUnderTheirYear) {
     ProgrammeLumeno p;
-    p.photos({{"IMG_20230714_101112", 0, 0, Qt::blue},
-              {"PXL_20230716_093000123", 0, 0, Qt::green},
-              {"2010-08-Dune", 2010, 8, Qt::yellow}},
+    p.catalogue({{"2010-08-Dune", 2010, 8, Qt::yellow}});
+    p.photos({{"IMG_20230714_101112", 0, 0, Qt::blue}, {"PXL_20230716_093000123", 0, 0, Qt::green}},
              "Telephone");
     ReglagesLumeno r = ReglagesLumeno::parDefaut();
     r.racines[0] = {p.racine(), true, true};
