@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTimer>
 
@@ -126,7 +127,7 @@ QString premiereRacine(FenetrePrincipale& f) {
 // The folder of the explorer panel when it is on screen; empty otherwise.
 QString dossierExplorateurOuvert(FenetrePrincipale& f) {
     const auto* panneau = f.findChild<PanneauExplorateur*>();
-    return panneau && panneau->isVisible() ? panneau->dossier() : QString();
+    return panneau && panneau->File4() && panneau->File4()->isVisible() ? panneau->dossier() : QString();
 }
 
 // The catalogue roots in use (ticked, with a folder).
