@@ -139,7 +139,9 @@ TEST(MarcheCatalogue, EnleverDateNumeroteLesNomsPris) {
 
 TEST(MarcheCatalogue, EnleverDateAcoteDUnNonDate) {
     // The undated "Bal.jpg" keeps its name: the dated twin takes the numbered name, the walk goes on.
-    Arbre a({{"P", "2004-06-12-235730-Bal", "jpg", 1}, {"P", "Bal", "jpg", 4}, {"P", "2004-06-13-Mer", "jpg", 1}});
+    Arbre a({{"P", "2004-06-12-235730-Bal", "jpg", 1},
+             {"P", "Bal", "jpg", 4},
+             {"P", "2004-06-13-Mer", "jpg", 1}});
     const BilanRenommage b = executer(
         a,
         [](const FicheCatalogue& f, const QString& nom) {
