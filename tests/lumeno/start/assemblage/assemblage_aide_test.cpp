@@ -117,8 +117,8 @@ TEST(AssemblageAide, StartAfterAnUpdateShowsTheVersionScreenWithTheLog) {
     Programme prog;
     prog.p.dossier.fichier("prog/LumenoLog1.tmp", "/nouvelle\r\n");
     // The log of a finished update, in Windows-1252.
-    prog.p.dossier.fichier("prog/Lumeno.Log",
-                           "Fin de la mise \xe0 jour gr\xe2""ce au logiciel de Mise \xe0 jour : V6\r\n");
+    prog.p.dossier.fichier("prog/Lumeno.Log", "Fin de la mise \xe0 jour gr\xe2"
+                                              "ce au logiciel de Mise \xe0 jour : V6\r\n");
     prog.demarrer();
     EXPECT_FALSE(QFile::exists(prog.p.chemin("LumenoLog1.tmp")));
     ASSERT_TRUE(prog.ecran()->isVisible());

@@ -246,7 +246,10 @@ TEST(LumenomajCycle, LumenoAsksLumenoMajRunsBothPhasesAndLumenoShowsTheLog) {
     EXPECT_TRUE(log.contains("Lumeno.exe était déclaré."));
     EXPECT_TRUE(log.contains("Lumeno est dans la Liste : Ouvrir avec Liste"));
     EXPECT_TRUE(QFile::exists(inst.d.chemin("data/applications/lumeno.desktop")));
-    EXPECT_TRUE(lire(inst.config + "/mimeapps.list").contains("image/jpeg=lumeno.desktop;"));
+    // Lumeno comes after the JPEG viewers the desktop already has.
+    const QByteArray mimeapps = lire(inst.config + "/mimeapps.list");
+    EXPECT_TRUE(mimeapps.contains("image/jpeg=") && mimeapps.contains("lumeno.desktop;\n"))
+        << mimeapps.toStdString();
     EXPECT_TRUE(QFile::exists(inst.bureau + "/Lumeno.desktop"));
     // The screen saver was installed into the configuration folder.
     EXPECT_EQ(lire(inst.config + "/lumeno/Lumeno.scr"), lire(inst.S("Lumeno")));
