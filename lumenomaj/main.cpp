@@ -15,11 +15,30 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTranslator>
 
 namespace {
+
+// Qt's own texts (standard buttons, file dialogs, Qt's error texts) in French, and the same style as
+// Lumeno's windows.
+void apparence(QApplication& app) {
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    for (const QString& dossier : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                   QStringLiteral("/usr/share/qt6/translations")}) {
+        auto* traducteur = new QTranslator(&app);
+        if (traducteur->load(QStringLiteral("qtbase_fr"), dossier)) {
+            QCoreApplication::installTranslator(traducteur);
+            return;
+        }
+        delete traducteur;
+    }
+}
 
 // The program ends once the event loop runs, whoever asks and whenever.
 void finirProgramme() {
@@ -234,6 +253,7 @@ TravauxMaj travauxDisponibles(ContexteMaj& contexte) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LumenoMaj"));
+    apparence(app);
 
     // Lumeno starts this program with the program folder as working folder; no command line is used.
     const QString dossierProgramme = QDir::currentPath();

@@ -1,0 +1,97 @@
+#include "PileEcrans.h"
+
+#include <QEvent>
+#include <QWidget>
+
+PileEcrans::PileEcrans(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {
+    setObjectName(QStringLiteral("PileEcrans"));
+}
+
+bool PileEcrans::garde(const QString& dessus, const QString& dessous) {
+    static const QStringList bases{QStringLiteral("Frame1"), QStringLiteral("Frame2")};
+    static const QStringList petits{QStringLiteral("Frame4"), QStringLiteral("Frame5_Php"),
+                                    QStringLiteral("Frame6"), QStringLiteral("Frame7"),
+                                    QStringLiteral("FrameHeure")};
+    return bases.contains(dessous) && petits.contains(dessus);
+}
+
+void PileEcrans::enregistrer(QWidget* ecran) {
+    if (!ecran || ecrans_.contains(ecran))
+        return;
+    ecrans_ << QPointer<QWidget>(ecran);
+    // Nothing of the photo or of another screen shows through.
+    ecran->setAutoFillBackground(true);
+    ecran->installEventFilter(this);
+}
+
+void PileEcrans::oublier(QWidget* ecran) {
+    ecrans_.removeAll(QPointer<QWidget>(ecran));
+    couvertures_.removeIf(
+        [ecran](const Couverture& c) { return c.dessus == ecran || c.dessous == ecran || !c.dessus; });
+    if (ecran)
+        ecran->removeEventFilter(this);
+}
+
+bool PileEcrans::ouvertA(const QWidget* ecran) const {
+    // Shown, whether or not the window itself is on screen (the album hides it).
+    return ecran && !ecran->isHidden();
+}
+
+QWidget* PileEcrans::ouvert() const {
+    for (const QPointer<QWidget>& e : ecrans_)
+        if (ouvertA(e))
+            return e;
+    return nullptr;
+}
+
+QWidget* PileEcrans::dessous() const {
+    const QWidget* o = ouvert();
+    for (const Couverture& c : couvertures_)
+        if (c.dessus == o)
+            return c.dessous;
+    return nullptr;
+}
+
+bool PileEcrans::eventFilter(QObject* objet, QEvent* evenement) {
+    auto* ecran = qobject_cast<QWidget*>(objet);
+    if (ecran && !enCours_) {
+        if (evenement->type() == QEvent::ShowToParent)
+            ouverture(ecran);
+        else if (evenement->type() == QEvent::HideToParent)
+            fermeture(ecran);
+    }
+    return false;
+}
+
+void PileEcrans::ouverture(QWidget* ecran) {
+    enCours_ = true;
+    ecran->raise();
+    for (const QPointer<QWidget>& autre : std::as_const(ecrans_)) {
+        if (!autre || autre == ecran || !ouvertA(autre))
+            continue;
+        // What the screen that goes kept under it stays kept, when the new one may keep it.
+        for (Couverture& c : couvertures_)
+            if (c.dessus == autre)
+                c.dessus = garde(ecran->objectName(), c.dessous ? c.dessous->objectName() : QString())
+                               ? ecran
+                               : nullptr;
+        if (garde(ecran->objectName(), autre->objectName()))
+            couvertures_.append({ecran, autre});
+        autre->hide();
+    }
+    couvertures_.removeIf([](const Couverture& c) { return !c.dessus || !c.dessous; });
+    enCours_ = false;
+}
+
+void PileEcrans::fermeture(QWidget* ecran) {
+    QPointer<QWidget> rendu;
+    for (qsizetype i = 0; i < couvertures_.size(); ++i)
+        if (couvertures_[i].dessus == ecran) {
+            rendu = couvertures_.takeAt(i).dessous;
+            break;
+        }
+    // The screen kept under comes back unless the closing one opened another meanwhile.
+    if (rendu && !ouvert())
+        rendu->show();
+    fenetre_->update();
+}
