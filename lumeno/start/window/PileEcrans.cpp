@@ -1,7 +1,46 @@
 #include "PileEcrans.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
+
+namespace {
+
+// Where the screen's title is drawn with this alignment.
+QRect placeTitre(QGroupBox* g, Qt::Alignment alignement) {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    opt.textAlignment = alignement;
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+}
+
+bool titreCouvert(QGroupBox* g, const QRect& titre) {
+    for (const QWidget* w : g->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && w->geometry().intersects(titre))
+            return true;
+    return false;
+}
+
+// The title of a screen whose first row of controls comes up to its top goes to the right end of its
+// border, where the row leaves room, rather than under the controls.
+void degagerTitre(QWidget* ecran) {
+    auto* g = qobject_cast<QGroupBox*>(ecran);
+    if (!g || g->title().isEmpty())
+        return;
+    for (const Qt::Alignment a : {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter})
+        if (!titreCouvert(g, placeTitre(g, a))) {
+            g->setAlignment(a);
+            return;
+        }
+}
+
+} // namespace
 
 PileEcrans::PileEcrans(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {
     setObjectName(QStringLiteral("PileEcrans"));
@@ -19,8 +58,12 @@ void PileEcrans::enregistrer(QWidget* ecran) {
     if (!ecran || ecrans_.contains(ecran))
         return;
     ecrans_ << QPointer<QWidget>(ecran);
-    // Nothing of the photo or of another screen shows through.
+    // Nothing of the photo or of another screen shows through: the screen has the program's own
+    // background, a shade lighter than the black around the photo.
     ecran->setAutoFillBackground(true);
+    QPalette p = ecran->palette();
+    p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    ecran->setPalette(p);
     ecran->installEventFilter(this);
 }
 
@@ -66,6 +109,7 @@ bool PileEcrans::eventFilter(QObject* objet, QEvent* evenement) {
 void PileEcrans::ouverture(QWidget* ecran) {
     enCours_ = true;
     ecran->raise();
+    degagerTitre(ecran);
     for (const QPointer<QWidget>& autre : std::as_const(ecrans_)) {
         if (!autre || autre == ecran || !ouvertA(autre))
             continue;

@@ -34,10 +34,10 @@ gst-launch-1.0 -q videotestsrc num-buffers=45 ! video/x-raw,width=320,height=240
 ecran=""
 for n in $(seq 130 160); do [ -e "/tmp/.X$n-lock" ] || { ecran=$n; break; }; done
 [ -n "$ecran" ] || { echo "skipped: no free display number"; exit 77; }
-Xvfb ":$ecran" -screen 0 1280x800x24 >/dev/null 2>&1 &
+Xvfb ":$ecran" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY=":$ecran"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 150); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getdisplaygeometry >/dev/null 2>&1 || { kill $xvfb; echo "skipped: Xvfb did not start"; exit 77; }
 openbox >/dev/null 2>&1 &
 wm=$!
@@ -140,22 +140,38 @@ else
   sur_ecran "$principale" "after the video"
 fi
 
-# The album (Alt+M): its title bar on the screen.
-xdotool windowactivate --sync "$principale" key alt+m 2>/dev/null
-sleep 3
-cliche album
-album=$(fenetre Lumeno)
-[ -n "$album" ] && sur_ecran "$album" "album" || echec "the album never showed"
-xdotool key Escape
+# The album from the pop-up menu, a window of the same title: its title bar on the screen. Its
+# "Annuler" (Alt+A) gives the main window back.
+visible() { xdotool search --onlyvisible --name '^Lumeno$' 2>/dev/null | grep -qx "$1"; }
+menu() { # window, the beginning of an entry: the pop-up menu over the window, the entry typed
+  local g
+  read -r -a g <<<"$(geometrie "$1")"
+  xdotool mousemove $((g[0] + g[2] / 2)) $((g[1] + g[3] / 3)) click 3
+  sleep 1
+  xdotool type --delay 60 "$2"
+  xdotool key Return
+}
+menu "$principale" "Mini-A"
+album=""
+for _ in $(seq 50); do
+  album=$(xdotool search --onlyvisible --name '^Lumeno$' 2>/dev/null | grep -vx "$principale" | tail -1)
+  [ -n "$album" ] && break
+  sleep 0.1
+done
 sleep 2
-principale=$(attendre_fenetre Lumeno 5)
+cliche album
+if [ -z "$album" ]; then
+  echec "the album never showed"
+else
+  sur_ecran "$album" "album"
+  xdotool windowactivate --sync "$album" key alt+a 2>/dev/null
+  for _ in $(seq 50); do visible "$principale" && break; sleep 0.1; done
+  visible "$principale" || echec "the main window did not come back from the album"
+fi
+sleep 1
 
 # The statistics from the pop-up menu: its title bar on the screen.
-read -r -a g <<<"$(geometrie "$principale")"
-xdotool mousemove $((g[0] + g[2] / 2)) $((g[1] + g[3] / 3)) click 3
-sleep 1
-xdotool type --delay 40 "Statistiques (l"
-xdotool key Return
+menu "$principale" "Statistiques (l"
 statistiques=$(attendre_fenetre "Lumeno - Statistiques." 8)
 cliche statistiques
 if [ -z "$statistiques" ]; then
