@@ -1,4 +1,5 @@
 #include "NavigateurWeb.h"
+#include "ErreursSysteme.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -58,7 +59,8 @@ void NavigateurWeb::recevoir(QNetworkReply* reponse) {
         return;
     if (reponse->error() != QNetworkReply::NoError) {
         setPlainText(QStringLiteral("La page ") + adresse_.toDisplayString() +
-                     QStringLiteral(" ne peut pas être ouverte : ") + reponse->errorString());
+                     QStringLiteral(" ne peut pas être ouverte : ") +
+                     ErreursSysteme::depuisReseau(reponse->error()));
         emit pageChargee();
         return;
     }

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QPalette>
-#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -16,19 +15,6 @@ QString& dossierTrouve() {
     static QString dossier;
     return dossier;
 }
-
-// Fusion, and in a menu the letters typed find the entry whose text begins with them: the pop-up
-// menu holds some thirty entries.
-class StyleLumeno : public QProxyStyle {
-public:
-    StyleLumeno() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-    int styleHint(StyleHint indice, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* retour) const override {
-        if (indice == QStyle::SH_Menu_KeyboardSearch)
-            return 1;
-        return QProxyStyle::styleHint(indice, option, widget, retour);
-    }
-};
 
 QPalette paletteSombre() {
     QPalette p;
@@ -63,7 +49,8 @@ QPalette paletteSombre() {
 } // namespace
 
 void appliquer(QApplication& application) {
-    QApplication::setStyle(new StyleLumeno);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
     QApplication::setPalette(paletteSombre());
     chargerTraductions(application);
 }

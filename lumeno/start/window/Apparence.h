@@ -3,9 +3,9 @@
 class QApplication;
 class QString;
 
-// The look of every window of the program: one Qt style (Fusion, where typing in a menu finds its
-// entry) with a dark palette that matches the black photo background, and Qt's own texts (standard
-// buttons, input boxes, file and print dialogs, Qt's error texts) in French.
+// The look of every window of the program: one Qt style (Fusion) with a dark palette that matches the
+// black photo background, and Qt's own texts (standard buttons, input boxes, file and print dialogs,
+// Qt's error texts) in French.
 namespace Apparence {
 
 void appliquer(QApplication& application);

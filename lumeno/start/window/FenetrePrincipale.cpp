@@ -238,6 +238,8 @@ void FenetrePrincipale::disposer() {
         e.image = photo_.size();
     const Disposition d = Disposition::calculer(e);
     appliquerDisposition(*this, d);
+    if (pile_)
+        pile_->ajuster();
     if (crochetsFenetre_.masquerCompagnon)
         crochetsFenetre_.masquerCompagnon();
 }

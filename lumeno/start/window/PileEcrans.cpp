@@ -102,14 +102,32 @@ bool PileEcrans::eventFilter(QObject* objet, QEvent* evenement) {
             ouverture(ecran);
         else if (evenement->type() == QEvent::HideToParent)
             fermeture(ecran);
+        else if (evenement->type() == QEvent::Resize && ecran == ouvert())
+            ajuster(ecran);
     }
     return false;
 }
 
+void PileEcrans::ajuster() {
+    if (QWidget* e = ouvert())
+        ajuster(e);
+}
+
+void PileEcrans::ajuster(QWidget* ecran) {
+    enCours_ = true;
+    // As wide as the window leaves it, with the same margin on the right as on the left: the border
+    // and the title stay in sight. Its controls keep their places.
+    const int libre = fenetre_->width() - ecran->x() - std::max(0, ecran->x());
+    if (ecran->width() > libre && libre > 200)
+        ecran->resize(libre, ecran->height());
+    degagerTitre(ecran);
+    enCours_ = false;
+}
+
 void PileEcrans::ouverture(QWidget* ecran) {
+    ajuster(ecran);
     enCours_ = true;
     ecran->raise();
-    degagerTitre(ecran);
     for (const QPointer<QWidget>& autre : std::as_const(ecrans_)) {
         if (!autre || autre == ecran || !ouvertA(autre))
             continue;

@@ -26,6 +26,9 @@ public:
     // The screen kept under the open one, to be given back when it closes; nullptr when none.
     QWidget* dessous() const;
 
+    // The open screen kept inside the window (its border and title in sight) after a resize.
+    void ajuster();
+
     // Whether the screen named dessus, opening over the screen named dessous, keeps it to give back.
     static bool garde(const QString& dessus, const QString& dessous);
 
@@ -39,6 +42,7 @@ private:
     };
 
     bool ouvertA(const QWidget* ecran) const;
+    void ajuster(QWidget* ecran);
     void ouverture(QWidget* ecran);
     void fermeture(QWidget* ecran);
 

@@ -143,15 +143,17 @@ fi
 # The album from the pop-up menu, a window of the same title: its title bar on the screen. Its
 # "Annuler" (Alt+A) gives the main window back.
 visible() { xdotool search --onlyvisible --name '^Lumeno$' 2>/dev/null | grep -qx "$1"; }
-menu() { # window, the beginning of an entry: the pop-up menu over the window, the entry typed
+# The pop-up menu's entries have no shortcut letter: an entry is reached by its rank in the menu
+# (Mini-Album is the 10th, "Statistiques (locales)" the 24th); a menu that changes order shows here as
+# the wrong window, or none.
+menu() { # window, rank of the entry
   local g
   read -r -a g <<<"$(geometrie "$1")"
   xdotool mousemove $((g[0] + g[2] / 2)) $((g[1] + g[3] / 3)) click 3
   sleep 1
-  xdotool type --delay 60 "$2"
-  xdotool key Return
+  xdotool key --delay 40 $(for _ in $(seq "$2"); do printf 'Down '; done) Return
 }
-menu "$principale" "Mini-A"
+menu "$principale" 10
 album=""
 for _ in $(seq 50); do
   album=$(xdotool search --onlyvisible --name '^Lumeno$' 2>/dev/null | grep -vx "$principale" | tail -1)
@@ -171,7 +173,7 @@ fi
 sleep 1
 
 # The statistics from the pop-up menu: its title bar on the screen.
-menu "$principale" "Statistiques (l"
+menu "$principale" 24
 statistiques=$(attendre_fenetre "Lumeno - Statistiques." 8)
 cliche statistiques
 if [ -z "$statistiques" ]; then
