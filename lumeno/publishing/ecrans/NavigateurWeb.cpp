@@ -1,5 +1,4 @@
 #include "NavigateurWeb.h"
-#include "ErreursSysteme.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -59,8 +58,7 @@ void NavigateurWeb::recevoir(QNetworkReply* reponse) {
         return;
     if (reponse->error() != QNetworkReply::NoError) {
         setPlainText(QStringLiteral("La page ") + adresse_.toDisplayString() +
-                     QStringLiteral(" ne peut pas être ouverte : ") +
-                     ErreursSysteme::depuisReseau(reponse->error()));
+                     QStringLiteral(" ne peut pas être ouverte : ") + reponse->errorString());
         emit pageChargee();
         return;
     }
