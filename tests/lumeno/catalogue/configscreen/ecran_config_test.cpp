@@ -41,8 +41,8 @@ ReglagesLumeno reglagesEssai(const DossierTest& d) {
     return r;
 }
 
-const char* const kCoches[] = {"ConfigCheck6",  "ConfigCheck7",      "ConfigCheck8", "ConfigCheck11",
-                               "ConfigCheck12", "ConfigCheckTri",    "TexteCheck16", "QuickTimeCheck17",
+const char* const kCoches[] = {"ConfigCheck6",  "ConfigCheck7",       "ConfigCheck8",     "ConfigCheck11",
+                               "ConfigCheck12", "ConfigCheckTri",     "TexteCheck16",     "QuickTimeCheck17",
                                "VocaleCheck19", "PersonnagesCheck20", "DateAppareilCheck"};
 
 } // namespace
