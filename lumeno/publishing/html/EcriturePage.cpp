@@ -4,12 +4,22 @@
 #include "Windows1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace EcriturePage {
+
+namespace {
+
+bool identique(const QString& chemin, const QByteArray& contenu) {
+    QFile f(chemin);
+    return f.exists() && f.size() == contenu.size() && f.open(QIODevice::ReadOnly) && f.readAll() == contenu;
+}
+
+} // namespace
 
 QByteArray encoder(const QStringList& lignes) {
     qsizetype taille = 0;
@@ -29,6 +39,8 @@ QByteArray encoder(const QStringList& lignes) {
 // It is not forced to the disk: an album is made again from the catalogue, and syncing every page
 // made the generator several times slower than copying as many files.
 bool ecrire(const QString& chemin, const QByteArray& contenu, QString* erreur) {
+    if (identique(chemin, contenu))
+        return true;
     // A new page replaces nothing: it is written in place, and taken away again if the write fails.
     QFile nouveau(chemin);
     if (nouveau.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -62,13 +74,17 @@ bool ecrire(const QString& chemin, const QStringList& lignes, QString* erreur) {
     return ecrire(chemin, encoder(lignes), erreur);
 }
 
-bool creerVide(const QString& chemin, QString* erreur) {
+bool ouvrable(const QString& chemin, QString* erreur) {
+    const bool existait = QFileInfo::exists(chemin);
     QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
         if (erreur)
             *erreur = f.errorString();
         return false;
     }
+    f.close();
+    if (!existait)
+        f.remove();
     return true;
 }
 
