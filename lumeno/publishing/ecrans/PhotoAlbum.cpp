@@ -155,10 +155,10 @@ AlbumUnePasse::Preparation preparer(const Reglages& r, const FicheHtml& f) {
     const ExifAlbum::Gardees gardees = ExifAlbum::lire(octets.left(256 * 1024));
     const QByteArray copie = ExifAlbum::inserer(jpeg(image, kQualiteCopie),
                                                 ExifAlbum::segment(gardees, image.width(), image.height()));
-    const QImage petite = image.width() > kCoteMiniature || image.height() > kCoteMiniature
-                              ? image.scaled(kCoteMiniature, kCoteMiniature, Qt::KeepAspectRatio,
-                                             Qt::SmoothTransformation)
-                              : image;
+    const QImage petite =
+        image.width() > kCoteMiniature || image.height() > kCoteMiniature
+            ? image.scaled(kCoteMiniature, kCoteMiniature, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : image;
     if (copie.isEmpty() || !ecrire(p.copie, copie, date) || !ecrire(p.miniature, jpeg(petite, 80), date))
         return p;
     p.ok = true;

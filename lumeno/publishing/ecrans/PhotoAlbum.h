@@ -16,10 +16,10 @@ inline constexpr int kQualiteCopie = 85;   // JPEG quality of a web copy
 inline constexpr int kCoteMiniature = 240; // longer side of the album's own thumbnails
 
 struct Reglages {
-    QString racine;          // the first catalogue root (its thumbnails serve albums without copies)
-    QStringList racines;     // every catalogue root, the first one first
-    QString dossierProjet;   // where the copies go (Photos/ and Miniatures/)
-    bool copier = false;     // "Copier les photos dans l'album"
+    QString racine;              // the first catalogue root (its thumbnails serve albums without copies)
+    QStringList racines;         // every catalogue root, the first one first
+    QString dossierProjet;       // where the copies go (Photos/ and Miniatures/)
+    bool copier = false;         // "Copier les photos dans l'album"
     QSize boitePixels{900, 675}; // the picture area the photos are fitted into
 };
 

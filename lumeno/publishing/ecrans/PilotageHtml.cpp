@@ -1,12 +1,14 @@
 #include "PilotageHtml.h"
 
 #include "Boite.h"
-#include "CopieCd.h"
 #include "Chemins.h"
+#include "CopieCd.h"
 #include "EcranHtml.h"
 #include "PhotoAlbum.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,9 +142,9 @@ void PilotageHtml::terminer(const GenerateurHtml::Fin& fin, const ProjetHtml& pr
                            "sont pas dans Lumeno-Php-MyBase.txt.")
                 .arg(fin.exclusPhp);
     if (!projet.option2) {
-        Boite::information(QStringLiteral("Information."),
-                           GenerateurHtml::messageFin(fin, QStringLiteral("Fin de Génération de Pages Html !")) +
-                               exclus);
+        Boite::information(
+            QStringLiteral("Information."),
+            GenerateurHtml::messageFin(fin, QStringLiteral("Fin de Génération de Pages Html !")) + exclus);
         return;
     }
     if (liens_.curseurAttente)
@@ -201,7 +203,8 @@ void PilotageHtml::HtmlAlbumSelection_Click() {
             return;
         }
     }
-    const QList<AlbumUnePasse::Element> elements = liens_.selection ? liens_.selection() : QList<AlbumUnePasse::Element>{};
+    const QList<AlbumUnePasse::Element> elements =
+        liens_.selection ? liens_.selection() : QList<AlbumUnePasse::Element>{};
     bool photo = false;
     for (const AlbumUnePasse::Element& e : elements)
         photo = photo || e.genre == AlbumUnePasse::Genre::Photo;
@@ -224,6 +227,8 @@ void PilotageHtml::HtmlAlbumSelection_Click() {
     arret_ = std::make_shared<std::atomic<bool>>(false);
     const std::shared_ptr<std::atomic<bool>> arret = arret_;
     QPointer<PilotageHtml> moi(this);
+    // The worker waits until the frame has shown each step: the count read on screen is where a
+    // stop asked for at that moment takes effect.
     const auto avancement = [moi](const AlbumUnePasse::Avancement& a) {
         QMetaObject::invokeMethod(
             moi.data(),
@@ -235,12 +240,14 @@ void PilotageHtml::HtmlAlbumSelection_Click() {
                 if (!moi->arret_->load())
                     moi->ecran_->HtmlAvancement->setText(AlbumUnePasse::texteAvancement(a));
             },
-            Qt::QueuedConnection);
+            Qt::BlockingQueuedConnection);
     };
     ecran_->enCours(true);
-    ecran_->message(QStringLiteral("Album HTML de la sélection en cours : ") + QString::number(elements.size()) +
+    ecran_->message(QStringLiteral("Album HTML de la sélection en cours : ") +
+                    QString::number(elements.size()) +
                     QStringLiteral(" éléments. « Annuler » l'arrête avec les photos déjà faites."));
-    travail_ = QThread::create([album, issue, arret, avancement] { *issue = album->executer(*arret, avancement); });
+    travail_ =
+        QThread::create([album, issue, arret, avancement] { *issue = album->executer(*arret, avancement); });
     travail_->setObjectName(QStringLiteral("AlbumHtml"));
     connect(travail_, &QThread::finished, this, [this, issue, p] {
         travail_->deleteLater();
@@ -277,9 +284,10 @@ void PilotageHtml::finAlbum(const AlbumUnePasse::Issue& issue, const ProjetHtml&
             QStringLiteral("Information."),
             GenerateurHtml::messageFin(
                 issue.fin,
-                QStringLiteral("Album arrêté à %1 éléments sur %2 : il contient les photos déjà faites. "
-                               "« Album HTML de la sélection » avec le même nom de projet le reprend là où il "
-                               "s'est arrêté.")
+                QStringLiteral(
+                    "Album arrêté à %1 éléments sur %2 : il contient les photos déjà faites. "
+                    "« Album HTML de la sélection » avec le même nom de projet le reprend là où il "
+                    "s'est arrêté.")
                     .arg(issue.faits)
                     .arg(issue.total)) +
                 illisibles);
@@ -313,7 +321,9 @@ void PilotageHtml::arretSilencieux() {
         // Quit: the album is closed with what was done, without a word.
         arret_->store(true);
         travail_->disconnect(this);
-        travail_->wait();
+        // The worker may be waiting for its last step to be shown.
+        while (!travail_->wait(QDeadlineTimer(20)))
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         delete travail_;
         travail_ = nullptr;
     }

@@ -63,7 +63,8 @@ AlbumUnePasse::Issue AlbumUnePasse::executer(const std::atomic<bool>& arret,
             }
             const int i = soumis;
             pool.start([&, i] {
-                Preparation p = preparer_(elements_[i].fiche);
+                // Asked to stop: the photos not begun yet are not prepared for nothing.
+                Preparation p = arret.load() ? Preparation{} : preparer_(elements_[i].fiche);
                 {
                     std::lock_guard<std::mutex> l(verrou);
                     preparations[std::size_t(i)] = std::move(p);

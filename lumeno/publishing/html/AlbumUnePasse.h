@@ -46,7 +46,7 @@ public:
         bool interrompu = false;  // stopped before the end of the selection
         int faits = 0;            // items of the selection made into the album
         int total = 0;
-        int illisibles = 0;   // photos that could not be read
+        int illisibles = 0;     // photos that could not be read
         bool echecPage = false; // a page could not be written: the run ended there
         QString messageEchec;
         GenerateurHtml::Fin fin;

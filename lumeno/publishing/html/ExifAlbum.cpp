@@ -13,9 +13,7 @@ enum Type : quint16 { Octet = 1, Ascii = 2, Court = 3, Long = 4, Rationnel = 5, 
 // A reader of the TIFF structure inside the EXIF segment, bounded at every step.
 class Tiff {
 public:
-    explicit Tiff(QByteArray donnees) : d_(std::move(donnees)) {
-        intel_ = d_.startsWith("II");
-    }
+    explicit Tiff(QByteArray donnees) : d_(std::move(donnees)) { intel_ = d_.startsWith("II"); }
     bool valide() const { return d_.size() >= 8 && (d_.startsWith("II*") || d_.startsWith("MM\0*")); }
     quint16 u16(qsizetype o) const {
         if (o < 0 || o + 2 > d_.size())

@@ -271,9 +271,13 @@ void GenerateurHtml::texte(const FicheHtml& f, double lt, double ht, const QStri
 
 bool GenerateurHtml::ecrireRecherche(QString* chemin, QString* raison) const {
     // One page a year; Lumeno-Recherche.htm, which the album's frame opens, is the first year's.
+    // The years in order, the undated photos last.
     QList<PagesHtml::AnneeRecherche> annees;
     for (auto it = recherche_.cbegin(); it != recherche_.cend(); ++it)
-        annees.append({it.key(), PagesHtml::nomPageRecherche(it.key())});
+        if (it.key() > 0)
+            annees.append({it.key(), PagesHtml::nomPageRecherche(it.key())});
+    if (recherche_.contains(0))
+        annees.append({0, PagesHtml::nomPageRecherche(0)});
     if (annees.isEmpty())
         annees.append({0, PagesHtml::nomPageRecherche(0)});
     for (const PagesHtml::AnneeRecherche& a : annees) {
@@ -418,8 +422,9 @@ QString GenerateurHtml::dossierListePhp(const QString& racine, const QString& de
 QString GenerateurHtml::messageFin(const Fin& fin, const QString& debut) {
     if (fin.liensCasses == 0)
         return debut;
-    return debut + QStringLiteral(" Attention : %1 lien(s) des pages ne mènent à aucun fichier (photo "
-                                  "déplacée, supprimée ou illisible), par exemple : ")
-                       .arg(fin.liensCasses) +
+    return debut +
+           QStringLiteral(" Attention : %1 lien(s) des pages ne mènent à aucun fichier (photo "
+                          "déplacée, supprimée ou illisible), par exemple : ")
+               .arg(fin.liensCasses) +
            fin.exemplesLiens.join(QStringLiteral(" ; ")) + QLatin1Char('.');
 }

@@ -47,7 +47,7 @@ public:
         bool silencieux = false; // a set-up had failed: nothing to say
         bool vide = false;       // no photo was added: the previous album is left as it was
         QString message;
-        int exclusPhp = 0; // items left out of the PHP list (a comma or a line break in their texts)
+        int exclusPhp = 0;         // items left out of the PHP list (a comma or a line break in their texts)
         int liensCasses = 0;       // links of the album's pages that lead nowhere
         QStringList exemplesLiens; // a few of them, "page : link"
     };

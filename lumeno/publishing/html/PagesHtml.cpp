@@ -288,9 +288,9 @@ QStringList celluleMiniature(int compteur, const QString& cheminMiniature, const
                              int hauteur) {
     const QString page = nomPage(1, compteur);
     return {q("<td align=\"center\"><A HREF=\"") + page + q("\">"),
-            q("<IMG SRC=\"") + html(EchappementWeb::url(cheminMiniature)) + q("\" border=\"0\" loading=\"lazy\" ALT=\"") +
-                html(nom) + QLatin1Char('-') + page + q("\" width= ") + n(largeur) + q(" height= ") +
-                n(hauteur) + q(" ></A>")};
+            q("<IMG SRC=\"") + html(EchappementWeb::url(cheminMiniature)) +
+                q("\" border=\"0\" loading=\"lazy\" ALT=\"") + html(nom) + QLatin1Char('-') + page +
+                q("\" width= ") + n(largeur) + q(" height= ") + n(hauteur) + q(" ></A>")};
 }
 
 QStringList liensMiniatures(int index, int nombre) {

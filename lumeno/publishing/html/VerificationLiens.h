@@ -9,9 +9,9 @@
 namespace VerificationLiens {
 
 struct Resultat {
-    int pages = 0;      // pages read
-    int liens = 0;      // links checked
-    int casses = 0;     // links that lead to no file
+    int pages = 0;        // pages read
+    int liens = 0;        // links checked
+    int casses = 0;       // links that lead to no file
     QStringList exemples; // the first few, "page : link"
 };
 
