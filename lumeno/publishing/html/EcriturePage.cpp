@@ -39,8 +39,6 @@ QByteArray encoder(const QStringList& lignes) {
 // It is not forced to the disk: an album is made again from the catalogue, and syncing every page
 // made the generator several times slower than copying as many files.
 bool ecrire(const QString& chemin, const QByteArray& contenu, QString* erreur) {
-    if (identique(chemin, contenu))
-        return true;
     // A new page replaces nothing: it is written in place, and taken away again if the write fails.
     QFile nouveau(chemin);
     if (nouveau.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -52,6 +50,8 @@ bool ecrire(const QString& chemin, const QByteArray& contenu, QString* erreur) {
         nouveau.remove();
         return false;
     }
+    if (identique(chemin, contenu))
+        return true;
     const QString temporaire = chemin + QStringLiteral(".lumeno-ecriture");
     QFile f(temporaire);
     bool ok =

@@ -124,6 +124,7 @@ GenerateurHtml::Resultat GenerateurHtml::demarrer(const ProjetHtml& projet) {
     }
     recherche_.clear();
     cellules_.clear();
+    registre_.vider();
     irfan1_.clear();
     irfan2_.clear();
     php_.clear();
@@ -134,6 +135,13 @@ GenerateurHtml::Resultat GenerateurHtml::demarrer(const ProjetHtml& projet) {
 
 QString GenerateurHtml::fichier(const QString& nom) const {
     return ::Chemins::joindre(dossierProjet_, nom);
+}
+
+bool GenerateurHtml::ecrirePage(const QString& chemin, const QByteArray& contenu, QString* raison) {
+    if (!EcriturePage::ecrire(chemin, contenu, raison))
+        return false;
+    registre_.page(chemin, contenu);
+    return true;
 }
 
 QString GenerateurHtml::xLumenoAlbum() const {
@@ -202,12 +210,12 @@ GenerateurHtml::Resultat GenerateurHtml::photo(const FicheHtml& f, double lt, do
         QString raison;
         const QByteArray page1 = EcriturePage::encoder(PagesHtml::page1(p));
         const QString chemin1 = fichier(PagesHtml::nomPage(1, n));
-        if (!EcriturePage::ecrire(chemin1, page1, &raison))
+        if (!ecrirePage(chemin1, page1, &raison))
             return echec(chemin1, raison);
         QString lien = PagesHtml::nomPage(1, n);
         if (!nomReserve(f.nom)) {
             const QString copie = fichier(f.nom + QStringLiteral(".htm"));
-            if (!EcriturePage::ecrire(copie, page1, &raison))
+            if (!ecrirePage(copie, page1, &raison))
                 return echec(copie, raison);
             lien = f.nom + QStringLiteral(".htm");
         }
@@ -221,7 +229,7 @@ GenerateurHtml::Resultat GenerateurHtml::photo(const FicheHtml& f, double lt, do
             if (projet_.option1 && g.genre != 3)
                 continue;
             const QString chemin = fichier(PagesHtml::nomPage(g.genre, n));
-            if (!EcriturePage::ecrire(chemin, g.lignes(p), &raison))
+            if (!ecrirePage(chemin, EcriturePage::encoder(g.lignes(p)), &raison))
                 return echec(chemin, raison);
         }
         recherche_[std::max(f.annee, 0)] << PagesHtml::optionRecherche(n, f.nom);
@@ -269,7 +277,7 @@ void GenerateurHtml::texte(const FicheHtml& f, double lt, double ht, const QStri
     commentaire_ = commentaire;
 }
 
-bool GenerateurHtml::ecrireRecherche(QString* chemin, QString* raison) const {
+bool GenerateurHtml::ecrireRecherche(QString* chemin, QString* raison) {
     // One page a year; Lumeno-Recherche.htm, which the album's frame opens, is the first year's.
     // The years in order, the undated photos last.
     QList<PagesHtml::AnneeRecherche> annees;
@@ -291,14 +299,14 @@ bool GenerateurHtml::ecrireRecherche(QString* chemin, QString* raison) const {
             noms << kRecherche;
         for (const QString& nom : noms) {
             *chemin = fichier(nom);
-            if (!EcriturePage::ecrire(*chemin, page, raison))
+            if (!ecrirePage(*chemin, page, raison))
                 return false;
         }
     }
     return true;
 }
 
-bool GenerateurHtml::ecrireMiniatures(QString* chemin, QString* raison) const {
+bool GenerateurHtml::ecrireMiniatures(QString* chemin, QString* raison) {
     const int parPage = PagesHtml::kMiniaturesParPage;
     const int pages = std::max<int>(1, int((cellules_.size() + parPage - 1) / parPage));
     for (int index = 0; index < pages; ++index) {
@@ -322,7 +330,7 @@ bool GenerateurHtml::ecrireMiniatures(QString* chemin, QString* raison) const {
             pied.insert(2, lien);
         l << pied;
         *chemin = fichier(PagesHtml::nomPageMiniatures(index));
-        if (!EcriturePage::ecrire(*chemin, l, raison))
+        if (!ecrirePage(*chemin, EcriturePage::encoder(l), raison))
             return false;
     }
     return true;
@@ -369,8 +377,9 @@ GenerateurHtml::Fin GenerateurHtml::arreter() {
 
     const int m = ++compteur_;
     const QStringList fermeture = PagesHtml::pageFermeture(projet_.nom);
+    const QByteArray pageFermeture = EcriturePage::encoder(fermeture);
     for (int genre : {1, 2, 4, 3})
-        if (!EcriturePage::ecrire(fichier(PagesHtml::nomPage(genre, m)), fermeture, &raison))
+        if (!ecrirePage(fichier(PagesHtml::nomPage(genre, m)), pageFermeture, &raison))
             return rate(fichier(PagesHtml::nomPage(genre, m)), raison);
     // The entry page names the thumbnail page with a capital M.
     const QString majuscule = fichier(QStringLiteral("Lumeno-Miniatures.htm"));
@@ -383,20 +392,24 @@ GenerateurHtml::Fin GenerateurHtml::arreter() {
         QString nom;
         QString cible;
     };
-    QStringList entrees;
     for (const Entree& e : {Entree{QStringLiteral("Accueil"), QStringLiteral("Lumeno-Accueil.htm")},
                             Entree{QStringLiteral("Miniatures"), QStringLiteral("Lumeno-Miniatures.htm")}}) {
         const QByteArray page = EcriturePage::encoder(PagesHtml::pageEntree(projet_.nom, e.cible));
         for (const QString& nom : {e.nom + QStringLiteral(".htm"),
                                    e.nom + QLatin1Char('-') + projet_.nom + QStringLiteral(".htm")}) {
             const QString entree = ::Chemins::joindre(projet_.album(), nom);
-            if (!EcriturePage::ecrire(entree, page, &raison))
+            if (!ecrirePage(entree, page, &raison))
                 return rate(entree, raison);
-            entrees << entree;
         }
     }
-    // The album is done only when every picture and link of its pages leads somewhere.
-    const VerificationLiens::Resultat liens = VerificationLiens::verifier(dossierProjet_, entrees);
+    // The album is done only when every picture and link of its pages leads somewhere: the pages
+    // written by this run and the template pages it came with.
+    for (const QString& modele : ModelesHtml::fichiersProjet())
+        if (modele.endsWith(QLatin1String(".htm")))
+            registre_.lire(fichier(modele));
+    registre_.lire(majuscule);
+    const VerificationLiens::Resultat liens = registre_.verifier();
+    registre_.vider();
     fin.liensCasses = liens.casses;
     fin.exemplesLiens = liens.exemples;
     fin.ok = true;

@@ -2,6 +2,7 @@
 
 #include "PagesHtml.h"
 #include "ProjetHtml.h"
+#include "VerificationLiens.h"
 
 #include <QMap>
 #include <QString>
@@ -78,8 +79,10 @@ private:
     Resultat echec(const QString& chemin, const QString& raison);
     QString fichier(const QString& nom) const;
     QString xLumenoAlbum() const;
-    bool ecrireRecherche(QString* chemin, QString* raison) const;
-    bool ecrireMiniatures(QString* chemin, QString* raison) const;
+    // Every page goes through here: written, and kept in the register of the links to check.
+    bool ecrirePage(const QString& chemin, const QByteArray& contenu, QString* raison);
+    bool ecrireRecherche(QString* chemin, QString* raison);
+    bool ecrireMiniatures(QString* chemin, QString* raison);
 
     ProjetHtml projet_;
     QString dossierProjet_;
@@ -97,4 +100,5 @@ private:
     QMap<int, QStringList> recherche_;
     std::vector<QStringList> cellules_;
     QStringList irfan1_, irfan2_, php_, liens_;
+    VerificationLiens::Registre registre_;
 };
