@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -127,6 +128,14 @@ int banc(int photos, int essais) {
     return 0;
 }
 
+// Processor time (user + system) of this process, or of its finished children, in ms.
+double processeur(int qui) {
+    rusage u{};
+    getrusage(qui, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+
 // The album of N camera photos made in one go with its web copies, and convert -resize of the same
 // files, one process a core at a time. The photos are a few distinct 12-megapixel pictures under N
 // names (hard links): decoding costs the same, and the disk holds them.
@@ -180,6 +189,7 @@ int bancWeb(int photos) {
     xargs.setProcessEnvironment(env);
     xargs.setWorkingDirectory(sortie);
     QElapsedTimer t;
+    const double enfantsAvant = processeur(RUSAGE_CHILDREN);
     t.start();
     xargs.start("xargs",
                 {"-0", "-P", QString::number(coeurs), "-I{}", "sh", "-c",
@@ -189,6 +199,7 @@ int bancWeb(int photos) {
     xargs.closeWriteChannel();
     xargs.waitForFinished(-1);
     const double convert = t.nsecsElapsed() / 1e6;
+    const double convertProcesseur = processeur(RUSAGE_CHILDREN) - enfantsAvant;
     const int convertis = int(QDir(sortie).entryList(QDir::Files).size());
 
     ProjetHtml p;
@@ -203,20 +214,25 @@ int bancWeb(int photos) {
     r.dossierProjet = racine + "/x-Lumeno/Projets/Banc";
     r.copier = true;
     std::atomic<bool> arret{false};
+    const double moiAvant = processeur(RUSAGE_SELF);
     t.restart();
     const AlbumUnePasse::Issue issue = AlbumUnePasse(p, elements, [r](const FicheHtml& f) {
                                            return PhotoAlbum::preparer(r, f);
                                        }).executer(arret, {});
     const double album = t.nsecsElapsed() / 1e6;
+    const double albumProcesseur = processeur(RUSAGE_SELF) - moiAvant;
     const int copies = int(QDir(r.dossierProjet + "/Photos/2015 Voyage").entryList(QDir::Files).size());
 
     std::printf("%d photos of 4000 x 3000 (%d distinct pictures), %d cores\n", photos, distinctes, coeurs);
-    std::printf("convert -resize 1600x1600> -quality 85, %d at once (baseline): %.1f s, %d copies\n", coeurs,
-                convert / 1000, convertis);
-    std::printf("album in one go (pages, web copies, thumbnails, link check): %.1f s, %d copies, %d broken "
-                "links\n",
-                album / 1000, copies, issue.fin.liensCasses);
-    std::printf("ratio album / convert: %.2f x\n", album / convert);
+    std::printf(
+        "convert -resize 1600x1600> -quality 85, %d at once (baseline): %.1f s (processor %.1f s), %d "
+        "copies\n",
+        coeurs, convert / 1000, convertProcesseur / 1000, convertis);
+    std::printf("album in one go (pages, web copies, thumbnails, link check): %.1f s (processor %.1f s), %d "
+                "copies, %d broken links\n",
+                album / 1000, albumProcesseur / 1000, copies, issue.fin.liensCasses);
+    std::printf("ratio album / convert: %.2f x (processor time: %.2f x)\n", album / convert,
+                albumProcesseur / convertProcesseur);
     return issue.fin.ok && copies == photos ? 0 : 1;
 }
 

@@ -1,7 +1,8 @@
 #include "EcranHtml.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
+#include <QCompleter>
+#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,16 +60,14 @@ EcranHtml::EcranHtml(QWidget* parent) : QFrame(parent) {
     HtmlDossierAlbum->setToolTip(QStringLiteral("Le dossier où l'album est écrit : Accueil.htm et le dossier "
                                                 "x-Lumeno de l'album. Vide : le premier dossier Photos."));
     dossier->addWidget(HtmlDossierAlbum, 1);
-    HtmlChoixDossier = new QPushButton(QStringLiteral("Choisir…"), this);
-    HtmlChoixDossier->setObjectName(QStringLiteral("HtmlChoixDossier"));
-    dossier->addWidget(HtmlChoixDossier);
+    // The folder is typed, the existing folders offered as it is typed (no dialog to wait on).
+    auto* completion = new QCompleter(this);
+    auto* dossiers = new QFileSystemModel(completion);
+    dossiers->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    dossiers->setRootPath(QString());
+    completion->setModel(dossiers);
+    HtmlDossierAlbum->setCompleter(completion);
     l->addLayout(dossier);
-    connect(HtmlChoixDossier, &QPushButton::clicked, this, [this] {
-        const QString d = QFileDialog::getExistingDirectory(this, QStringLiteral("Dossier de l'album"),
-                                                            HtmlDossierAlbum->text());
-        if (!d.isEmpty())
-            HtmlDossierAlbum->setText(d);
-    });
     HtmlCopierPhotos = coche("HtmlCopierPhotos", QStringLiteral("Copier les photos dans l'album"), false);
     HtmlCopierPhotos->setToolTip(
         QStringLiteral("L'album reçoit des copies des photos pour le web (1600 pixels au plus) et ses "
@@ -101,9 +100,9 @@ EcranHtml::EcranHtml(QWidget* parent) : QFrame(parent) {
 }
 
 void EcranHtml::enCours(bool actif) {
-    for (QWidget* w : std::initializer_list<QWidget*>{HtmlNomProjet, HtmlOption1, HtmlOption2, HtmlOption3,
-                                                      HtmlDossierAlbum, HtmlChoixDossier, HtmlCopierPhotos,
-                                                      HtmlAlbumSelection, HtmlSuite})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{HtmlNomProjet, HtmlOption1, HtmlOption2, HtmlOption3,
+                                         HtmlDossierAlbum, HtmlCopierPhotos, HtmlAlbumSelection, HtmlSuite})
         w->setEnabled(!actif);
     HtmlProgression->setVisible(actif);
     if (actif) {

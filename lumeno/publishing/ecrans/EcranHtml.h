@@ -23,9 +23,8 @@ public:
     QPushButton* HtmlSuite;
 
     // The album of the current selection made in one go, into a folder of the user's choice.
-    QLineEdit* HtmlDossierAlbum;   // empty: beside the photos, in the first root
-    QPushButton* HtmlChoixDossier; // chooses that folder
-    QCheckBox* HtmlCopierPhotos;   // web copies and thumbnails inside the album
+    QLineEdit* HtmlDossierAlbum; // empty: beside the photos, in the first root
+    QCheckBox* HtmlCopierPhotos; // web copies and thumbnails inside the album
     QPushButton* HtmlAlbumSelection;
     QProgressBar* HtmlProgression;
     QLabel* HtmlAvancement; // count and time left

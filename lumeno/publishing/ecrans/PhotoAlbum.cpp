@@ -2,6 +2,7 @@
 
 #include "CheminMedia.h"
 #include "Chemins.h"
+#include "EcritureSure.h"
 #include "ExifAlbum.h"
 #include "MiniatureHtml.h"
 
@@ -14,7 +15,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace PhotoAlbum {
 
@@ -42,8 +42,8 @@ void tailleAffichee(const Reglages& r, QSize photo, AlbumUnePasse::Preparation& 
 bool ecrire(const QString& chemin, const QByteArray& octets, const QDateTime& date) {
     if (!QDir().mkpath(QFileInfo(chemin).absolutePath()))
         return false;
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit())
+    // A copy is made again from its photo: written safely, not forced to the disk.
+    if (!EcritureSure::ecrire(chemin, octets, nullptr, EcritureSure::Donnees::Programme))
         return false;
     // The copy carries the photo's date: a later run sees it is up to date.
     QFile fait(chemin);
