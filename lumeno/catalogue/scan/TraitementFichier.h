@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActPhoto.h"
+#include "CacheDates.h"
 #include "Catalogue.h"
 #include "Datation.h"
 #include "FormatDeclare.h"
@@ -21,8 +22,10 @@
 struct OptionsTraitement {
     OptionsGenres genres;
     FormatDeclare format;
-    bool triAlpha = false; // ConfigCheckTri
-    int AnneeMaxi = 0;     // the newest year a photo can carry, read once for the whole scan
+    bool triAlpha = false;                  // ConfigCheckTri
+    int AnneeMaxi = 0;                      // the newest year a photo can carry, read once for the whole scan
+    bool dateAppareil = true;               // date undated photos by a camera name or their EXIF date
+    const CacheDates* cacheDates = nullptr; // the EXIF dates of the previous scan
 };
 
 // A folder met by the walk, with its root.
@@ -40,6 +43,16 @@ struct ContexteDossier {
     QByteArray rep;           // Rep and Rab as stored
     QByteArray rab;
     MotsConnus mots; // its files' words, made once each where they repeat
+    // The dates of its photos kept by the previous scan, and the folder opened once for the photos
+    // whose dates are looked for (each file then found without walking its whole path again).
+    const CacheDates::Dossier* cacheDates = nullptr;
+    int descripteur = -1;
+    bool ouvert = false;
+
+    ContexteDossier() = default;
+    ContexteDossier(ContexteDossier&& autre) noexcept;
+    ContexteDossier& operator=(ContexteDossier&&) = delete;
+    ~ContexteDossier();
 
     // The stored Type as UTF-8, converted once for each type met in the folder.
     QByteArray typeStocke(const QString& type);
@@ -58,6 +71,10 @@ struct FichierTraite {
     int cleAnnee = 0;     // the year and month keys for the found lists
     int cleMois = 0;
     QStringList mots; // the file's words, in slot order
+    // A photo whose EXIF date was looked for: what the date cache keeps of it.
+    bool dateCherchee = false;
+    bool dateLueDuFichier = false; // read from the photo, not found in the cache
+    CacheDates::Entree date;
 
     // Full path of the real file.
     QString chemin() const;

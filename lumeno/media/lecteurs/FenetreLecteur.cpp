@@ -175,9 +175,13 @@ void FenetreLecteur::modeSon() {
     if (isMaximized() || (isMinimized() && etat != -1))
         showNormal();
     disposerBarre(dejaSono);
-    if (etat == 1 || (etat == -1 && etatAvant == 1))
+    if (etat == 1 || (etat == -1 && etatAvant == 1)) {
+        // A window shown before (after a video) and minimised while hidden is mapped normal by
+        // some window managers (openbox): shown first, it is minimised like any window.
+        if (!isVisible())
+            show();
         showMinimized();
-    else
+    } else
         show();
 }
 
