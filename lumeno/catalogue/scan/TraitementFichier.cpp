@@ -182,6 +182,9 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
     if (genre.stocke.isNull())
         genre.stocke = act.Type.toUtf8();
     act.Type.clear();
+    // Rep and Rab come from the folder below: the placeholder the writer gave Rep is not converted.
+    act.Rep.clear();
+    act.Rab.clear();
     f.ligne = LigneCatalogue::depuis(act);
     f.clefRepliee = OrdreClef::formeRepliee(f.ligne.Clef);
     f.ligne.Type = genre.stocke;
