@@ -5,6 +5,7 @@
 #include "ExecutionTravail.h"
 #include "JournalMaj.h"
 #include "JournalMetadonnees.h"
+#include "JournalRenommageExif.h"
 #include "LanceurMaj.h"
 #include "LumenoMajForm.h"
 #include "MajPHP.h"
@@ -86,6 +87,9 @@ void ouvrirMetadonnees(const CommandeExif& commande, ContexteMaj& contexte) {
     frmMain::Sorties sorties;
     sorties.journal = ecrire;
     sorties.terminer = finirProgramme;
+    sorties.montrerPlan = !automatique();
+    sorties.journalRenommage =
+        contexte.dossierProgramme + QLatin1Char('/') + JournalRenommageExif::nomFichier();
     auto* fenetre = new frmMain(sorties);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     bool ok = false;
@@ -266,6 +270,8 @@ int main(int argc, char* argv[]) {
     else
         BoiteMaj::installer(std::make_shared<BoiteMajDialogue>());
 
+    // A renaming walk killed mid-way is finished or undone before anything else runs.
+    RepriseRenommageExif::reprendreAuDemarrage(dossierProgramme);
     const Travail travail = Aiguillage::choisir(dossierProgramme);
     if (ExecutionTravail::executer(travail, travauxDisponibles(contexte), contexte) ==
         ExecutionTravail::Suite::Attendre)
