@@ -371,12 +371,17 @@ void EcranAide::enregistrerSous() {
 }
 
 void EcranAide::AideAnnuler_Click() {
-    // The documentation of the site the settings name; with none set, nothing is opened.
-    const QString site = l_.siteWeb ? l_.siteWeb().trimmed() : QString();
-    if (ModeAide_ == ModeAide::Aide && !site.isEmpty())
+    const bool informations = ModeAide_ == ModeAide::Aide;
+    // The screen closes first: a browser that cannot be reached opens it again.
+    echapper();
+    if (!informations)
+        return;
+    if (l_.informationsWeb)
+        l_.informationsWeb();
+    else if (const QString site = l_.siteWeb ? l_.siteWeb().trimmed() : QString(); !site.isEmpty())
+        // The documentation of the site the settings name; with none set, nothing is opened.
         Lanceur::courant().ouvrir((site.endsWith(QLatin1Char('/')) ? site : site + QLatin1Char('/')) +
                                   QStringLiteral("Documentation.htm"));
-    echapper();
 }
 
 void EcranAide::echapper() {

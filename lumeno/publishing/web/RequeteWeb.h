@@ -20,7 +20,7 @@ struct Choix {
     QString mot;        // ChoixMot
     bool veilleWeb = false;
     QString anneeVeille;
-    QString motVeille;
+    QString motVeille; // the screen saver's web word
 };
 
 // The address to open; empty when no site is set. Every value from the user is percent-encoded in

@@ -6,6 +6,7 @@
 #include "FenetrePrincipale.h"
 #include "MoteurDiaporama.h"
 #include "NomsFichiers.h"
+#include "PolitiqueGeometrie.h"
 #include "RaccordFenetre.h"
 #include "ReglagesLumeno.h"
 #include "TexteAide.h"
@@ -38,8 +39,8 @@ LiensAide liens(FenetrePrincipale& f) {
             f.controles().Timer1->stop();
         if (!f.isMaximized() && !f.isFullScreen() && !f.isMinimized() &&
             (f.largeurTwips() < kLargeurMini || f.hauteurTwips() < kHauteurMini))
-            f.resize(f.enPixels(std::max(f.largeurTwips(), kLargeurMini)),
-                     f.enPixels(std::max(f.hauteurTwips(), kHauteurMini)));
+            PolitiqueGeometrie::redimensionner(&f, f.enPixels(std::max(f.largeurTwips(), kLargeurMini)),
+                                               f.enPixels(std::max(f.hauteurTwips(), kHauteurMini)));
     };
     l.photoAffichee = [&f]() -> std::optional<PhotoAEnregistrer> {
         auto* raccord = f.findChild<RaccordFenetre*>();
@@ -78,6 +79,11 @@ LiensAide liens(FenetrePrincipale& f) {
             liste->setEnabled(true);
             liste->setToolTip(QStringLiteral("Double clic pour visualiser une photo du dossier"));
         }
+    };
+    // The same page and the same way as the menu's "Documentation sur web".
+    l.informationsWeb = [&f] {
+        if (auto* a = f.controles().Menu->findChild<QAction*>(QStringLiteral("Documentation2")))
+            a->trigger();
     };
     return l;
 }
