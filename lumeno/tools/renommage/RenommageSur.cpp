@@ -1,5 +1,7 @@
 #include "RenommageSur.h"
 
+#include "ErreursSysteme.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,7 +32,7 @@ QString raison(RenommageSur::Issue issue, int e) {
     if (issue == RenommageSur::Issue::Echec && (e == EACCES || e == EPERM || e == EROFS))
         return QStringLiteral("dossier protégé en écriture");
     if (issue == RenommageSur::Issue::Echec)
-        return QString::fromLocal8Bit(std::strerror(e));
+        return ErreursSysteme::depuisErrno(e);
     return RenommageSur::texte(issue);
 }
 
@@ -115,7 +117,8 @@ Issue copier(const QString& source, const QString& cible, QString* erreur) {
         return echec(Issue::NomInvalide, {});
     QFile entree(source);
     if (!entree.open(QIODevice::ReadOnly))
-        return echec(entree.exists() ? Issue::Echec : Issue::SourceAbsente, entree.errorString());
+        return echec(entree.exists() ? Issue::Echec : Issue::SourceAbsente,
+                     ErreursSysteme::depuisFichier(entree));
     // O_EXCL: the target is created here or the copy stops; an existing file is never opened.
     const QByteArray c = QFile::encodeName(cible);
     const int fd = ::open(c.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -132,7 +135,7 @@ Issue copier(const QString& source, const QString& cible, QString* erreur) {
     ok = ok && sortie.flush();
     if (ok)
         ok = sortie.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
-    const QString detail = sortie.errorString();
+    const QString detail = ErreursSysteme::depuisFichier(sortie);
     sortie.close();
     if (!ok) {
         ::unlink(c.constData());

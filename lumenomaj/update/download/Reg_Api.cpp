@@ -1,6 +1,7 @@
 #include "Reg_Api.h"
 
 #include "PilotageMiseAJour.h"
+#include "RaisonsSysteme.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +94,7 @@ void Reg_Api::finTelechargement() {
                 QStringLiteral("Plantage à la connexion sur le site WEB. Est ce le site qui est planté ?"));
             sorties_.journal(
                 QStringLiteral("ou, votre connexion qui n'est pas établie ? : Il faut être connecté ! (") +
-                r->errorString() + QStringLiteral(")"));
+                RaisonsSysteme::depuisReseau(int(r->error())) + QStringLiteral(")"));
         }
         if (sorties_.ouvrirManuel)
             sorties_.ouvrirManuel();
