@@ -57,8 +57,8 @@ void veille(const QByteArray& octets) {
 
 void contextes(const QByteArray& octets) {
     GrilleContextes grille;
-    remplirGrille(grille, TexteFichier::decoder(octets), 2026, 1800);
-    (void)lignesAEcrire(grille);
+    FichierContextes::remplirGrille(grille, TexteFichier::decoder(octets), 2026, 1800);
+    (void)FichierContextes::lignesAEcrire(grille);
     std::optional<QString> demarrage;
     LignesContexte lignes;
     for (const QString& nom : nomsContextes(grille))

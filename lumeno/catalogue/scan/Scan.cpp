@@ -62,7 +62,7 @@ bool remplacer(const QString& source, const QString& cible, QString* erreur) {
     std::filesystem::rename(QFile::encodeName(source).toStdString(), QFile::encodeName(cible).toStdString(),
                             ec);
     if (ec && erreur)
-        *erreur = QString::fromStdString(ec.message());
+        *erreur = ErreursSysteme::depuisErrno(ec.value());
     return !ec;
 }
 

@@ -1,6 +1,7 @@
 #include "RenommageSur.h"
 
 #include "ErreursSysteme.h"
+#include "LectureSure.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -115,10 +116,11 @@ Issue copier(const QString& source, const QString& cible, QString* erreur) {
     };
     if (!nomFichierValide(QFileInfo(cible).fileName()))
         return echec(Issue::NomInvalide, {});
-    QFile entree(source);
-    if (!entree.open(QIODevice::ReadOnly))
-        return echec(entree.exists() ? Issue::Echec : Issue::SourceAbsente,
-                     ErreursSysteme::depuisFichier(entree));
+    // Only a regular file is copied: a FIFO would block the copy for ever.
+    QFile entree;
+    QString raisonLecture;
+    if (!LectureSure::ouvrir(entree, source, &raisonLecture))
+        return echec(QFileInfo::exists(source) ? Issue::Echec : Issue::SourceAbsente, raisonLecture);
     // O_EXCL: the target is created here or the copy stops; an existing file is never opened.
     const QByteArray c = QFile::encodeName(cible);
     const int fd = ::open(c.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

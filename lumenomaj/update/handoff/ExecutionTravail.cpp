@@ -6,6 +6,7 @@
 #include "JournalMaj.h"
 #include "LanceurMaj.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ Suite executerCommande(const CommandeMaj& commande, const TravauxMaj& travaux, C
         // The job runs on this folder and no other: a folder that is not there (the line may be the
         // first half of a name cut by a line break) is refused, never looked for elsewhere.
         // A name holding "/" (the second half of a folder name cut in two) is refused likewise.
-        const QFileInfo dossier(exif->dossier);
+        const QFileInfo dossier(QDir::cleanPath(exif->dossier));
         QString raison;
         if (!dossier.isDir())
             raison = QStringLiteral("Commande Exif refusée : ") + exif->dossier +

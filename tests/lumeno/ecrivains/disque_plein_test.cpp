@@ -86,7 +86,7 @@ TEST(EcrivainsDisquePlein, EveryWriterKeepsTheOldFileAndSaysWhy) {
         {"contextes", "Lumeno2.txt", "ancien\r\n",
          [](const QString& dossier, const QString&) {
              GrilleContextes grille;
-             remplirGrille(grille, FichierContextes::contenuParDefaut(), 2026, 1800);
+             FichierContextes::remplirGrille(grille, FichierContextes::contenuParDefaut(), 2026, 1800);
              const FichierContextes::ResultatEnregistrement r =
                  FichierContextes::enregistrer(grille, dossier);
              EXPECT_FALSE(r.ok);

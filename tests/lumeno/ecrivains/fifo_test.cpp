@@ -70,7 +70,7 @@ TEST(LecteursFifo, EveryReaderSkipsAFifoAtOnce) {
         {"contextes", "Lumeno2.txt",
          [](const QString& d, const QString&) {
              GrilleContextes grille;
-             return ChargemenContexte(grille, d, 2026, 1800);
+             return FichierContextes::ChargemenContexte(grille, d, 2026, 1800);
          }},
     };
     for (const Lecteur& l : lecteurs) {

@@ -69,11 +69,10 @@ struct LotTeste {
     }
 };
 
-// A disk whose sync fails for the new version of any photo named "...Deux...".
+// A disk whose sync fails for the new version of the photo named "...Deux..." (the word of its name
+// that the filler writes into its fields: the temporaries have names of their own).
 int disqueCasseSurDeux(int fd) {
-    if (QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd))
-            .symLinkTarget()
-            .contains(QStringLiteral("Deux"))) {
+    if (lire(QStringLiteral("/proc/self/fd/%1").arg(fd)).contains("Deux")) {
         errno = EIO;
         return -1;
     }
