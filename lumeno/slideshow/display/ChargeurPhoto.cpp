@@ -3,7 +3,9 @@
 #include "LectureSure.h"
 #include "Twips.h"
 
+#include "DecodagePhoto.h"
 #include <QFileInfo>
+
 #include <QImageReader>
 
 #include <algorithm>
@@ -24,6 +26,7 @@ QSize tailleDecodage(const QSize& taille, const QSize& cible) {
 }
 
 QImage decoder(const QString& chemin, const QSize& cible) {
+    DecodagePhoto::installer(); // HEIC among the readers
     QImageReader lecteur(chemin);
     lecteur.setAutoTransform(false);
     const QSize taille = lecteur.size();

@@ -9,7 +9,8 @@
 namespace {
 
 bool estJpeg(const QString& type) {
-    return type == QLatin1String("JPG") || type == QLatin1String("Jpg") || type == QLatin1String("jpg");
+    return type == QLatin1String("JPG") || type == QLatin1String("Jpg") || type == QLatin1String("jpg") ||
+           type == QLatin1String("JPEG") || type == QLatin1String("Jpeg") || type == QLatin1String("jpeg");
 }
 
 } // namespace
@@ -123,10 +124,11 @@ Selection::Resultat Selection::RechercheSelection() {
             --etat_.SautMiniAlbum;
             continue;
         }
-        if (etat_.BddEOF)
-            return Resultat::Trouve;
+        // Every item delivered counts, the catalogue's last one too: the album opens from the count.
         ++etat_.EvitePhotos;
         ++etat_.SautMiniAlbum;
+        if (etat_.BddEOF)
+            return Resultat::Trouve;
         if (etat_.SautDiaporama < 2) {
             etat_.historique.enregistrer(courant_.Rep, courant_.Nom, courant_.Type);
             return Resultat::Trouve;

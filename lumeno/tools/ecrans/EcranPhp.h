@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LiensOutils.h"
+#include "PlanRenommage.h"
 
 #include <QGroupBox>
 
@@ -19,6 +20,9 @@ public:
     void Php_Annuler_Click();
 
 private:
+    void finRenommage(const BilanRenommage& bilan);
+    int nomsRelus_ = 0; // names read as Windows-1252 and renamed before the plan was proposed
+
     LiensOutils liens_;
     QLabel* message_;
     QLabel* message2_;

@@ -5,10 +5,13 @@
 #include "EcritureReglages.h"
 #include "FabriqueMiniature.h"
 #include "FenetrePrincipale.h"
+#include "JournalRenommage.h"
 #include "ListeDossiers.h"
+#include "MarcheCatalogue.h"
 #include "ProgrammeLumeno.h"
 #include "RaccordFenetre.h"
 #include "SaisieEnregistreuse.h"
+#include "Sqlite.h"
 #include "TexteAide.h"
 
 #include <QDir>
@@ -19,9 +22,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -43,6 +51,17 @@ bool boite(ProgrammeLumeno& p, const QString& morceau) {
 
 ElementVisu affiche(ProgrammeLumeno& p) {
     return p.fenetre().findChild<RaccordFenetre*>()->moteur().visu;
+}
+
+// The plan window of a bulk renaming, waiting for its answer.
+QWidget* fenetrePlan(ProgrammeLumeno& p) {
+    QWidget* w = p.trouver("FenetrePlan");
+    return w && w->isVisible() ? w : nullptr;
+}
+
+// The plan shown, then accepted with one of its buttons.
+bool accepterPlan(ProgrammeLumeno& p, const QString& bouton = "PlanRenommer") {
+    return ProgrammeLumeno::attendre([&] { return fenetrePlan(p) != nullptr; }) && p.cliquer(bouton);
 }
 
 // Started on its catalogue, the first photo on screen.
@@ -118,31 +137,59 @@ TEST(ProgrammeOutils, EnleverUnMotRenommeEtRescanne) {
     ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
     ASSERT_EQ(saisies->demandes.size(), 2);
     EXPECT_EQ(saisies->demandes[0].titre, "Choix du Mot à Enlever");
+    ASSERT_TRUE(accepterPlan(p));
     // The comment that the catalogue does not hold follows its photo.
     EXPECT_EQ(fichiers(p), QStringList({"Dune.jpg", "Merge.jpg", "Merge.txt", "Neige.jpg"}));
     ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "sont renommé(es)"); }, 10000));
     EXPECT_TRUE(boite(p, "2 photo(s) sont renommé(es) et, la base de données a été mise à jour."));
 }
 
-TEST(ProgrammeOutils, RenommageRefuseQuandUnNomEstPris) {
+// Two new names already taken: the plan shows them first with their reason; "Renommer" waits for
+// a plan without clash, "Renommer sans les conflits" renames all the others.
+TEST(ProgrammeOutils, PlanAvecDeuxConflitsRenommeLesAutres) {
     ProgrammeLumeno p;
     p.catalogue();
-    p.fichier("Photos/Vacances/Merge.jpg", "deja la");
+    p.fichier("Photos/Vacances/Plag.jpg", "deja la");
+    p.fichier("Photos/Vacances/Dun.jpg", "aussi");
     p.demarrer();
     SaisieEnregistreuse::Portee saisies;
-    saisies->reponses = {QString("Pla"), QString("Mer")};
+    saisies->reponses = {QString("e"), QString()};
     ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
-    EXPECT_TRUE(boite(p, "Aucun fichier n'a été renommé"));
-    EXPECT_EQ(lire(p.chemin("Photos/Vacances/Merge.jpg")), "deja la");
-    EXPECT_TRUE(QFile::exists(p.chemin("Photos/Vacances/Plage.jpg")));
+    QWidget* plan = nullptr;
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return (plan = fenetrePlan(p)) != nullptr; }));
+    EXPECT_TRUE(
+        p.trouver<QLabel>("PlanCompte")->text().startsWith("3 fichier(s) à renommer, dont 2 en conflit"));
+    EXPECT_TRUE(p.trouver<QLabel>("PlanTitre")->text().contains("dans le dossier racine"));
+    auto* liste = p.trouver<QTreeView>("PlanListe");
+    ASSERT_EQ(liste->model()->rowCount(), 3);
+    // The clashes first, with their reason.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(liste->model()->index(i, 3).data().toString(), "un autre fichier porte déjà ce nom");
+    EXPECT_EQ(liste->model()->index(2, 1).data().toString(), "Neige.jpg");
+    EXPECT_EQ(liste->model()->index(2, 2).data().toString(), "Nige.jpg");
+    EXPECT_FALSE(p.trouver<QPushButton>("PlanRenommer")->isEnabled());
+    ASSERT_TRUE(p.cliquer("PlanRenommerSansConflits"));
+    EXPECT_FALSE(plan->isVisible());
+    EXPECT_EQ(fichiers(p), QStringList({"Dun.jpg", "Dune.jpg", "Nige.jpg", "Plag.jpg", "Plage.jpg"}));
+    EXPECT_EQ(lire(p.chemin("Photos/Vacances/Plag.jpg")), "deja la");
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "sont renommé(es)"); }, 10000));
+    EXPECT_TRUE(boite(p, "1 photo(s) sont renommé(es)"));
+
+    // Cancelled in the plan window: nothing renamed, no scan.
+    p.boites().messages.clear();
     ProgrammeLumeno::laisserTourner(200);
-    EXPECT_FALSE(boite(p, "sont renommé(es)")) << "nothing changed: no scan";
+    saisies->reponses = {QString("ige"), QString("eige")};
+    ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
+    ASSERT_TRUE(accepterPlan(p, "PlanAnnuler"));
+    ProgrammeLumeno::laisserTourner(200);
+    EXPECT_TRUE(QFile::exists(p.chemin("Photos/Vacances/Nige.jpg")));
+    EXPECT_FALSE(boite(p, "sont renommé(es)"));
 
     // Cancel at the first question renames nothing.
     saisies->reponses = {std::nullopt};
-    p.boites().messages.clear();
     ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
     EXPECT_TRUE(p.boites().messages.isEmpty());
+    EXPECT_EQ(fenetrePlan(p), nullptr);
 }
 
 TEST(ProgrammeOutils, FormatDeclareAllerEtRetour) {
@@ -159,6 +206,7 @@ TEST(ProgrammeOutils, FormatDeclareAllerEtRetour) {
     ASSERT_TRUE(p.choisirMenu("RenommerNomLumenoVersSpecial"));
     EXPECT_TRUE(
         boite(p, "Ce module va renommer des photos au Format AAAA-MM dans le format déclaré : AAAAMMxxxx"));
+    ASSERT_TRUE(accepterPlan(p));
     ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "sont renommé(es)"); }, 10000));
     // The scan dated them by the pattern (code 2): the tool into the dated scheme finds them.
     auto* config = p.trouver<EcranConfig>("Frame1");
@@ -167,6 +215,7 @@ TEST(ProgrammeOutils, FormatDeclareAllerEtRetour) {
     EXPECT_EQ(fichiers(p), QStringList({"200406-Plage.jpg", "200407-Port.jpg"}));
     p.boites().messages.clear();
     ASSERT_TRUE(p.choisirMenu("RenommerNomSpecialVersLumeno"));
+    ASSERT_TRUE(accepterPlan(p));
     ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "sont renommé(es)"); }, 10000));
     EXPECT_TRUE(boite(p, "2 photo(s) sont renommé(es)"));
     EXPECT_EQ(fichiers(p), QStringList({"2004-06-Plage.jpg", "2004-07-Port.jpg"}));
@@ -193,6 +242,7 @@ TEST(ProgrammeOutils, SynchroDeLHeure) {
 
     heure->setText("102000");
     ASSERT_TRUE(p.cliquer("ModifHeureValider"));
+    ASSERT_TRUE(accepterPlan(p));
     EXPECT_FALSE(p.trouver("FrameHeure")->isVisible());
     EXPECT_EQ(fichiers(p),
               QStringList({"2004-06-12-102000-Mariage.jpg", "2004-06-13-000230-Bal.jpg", "Photo.jpg"}));
@@ -273,6 +323,7 @@ TEST(ProgrammeOutils, NomsPourLeWeb) {
     ASSERT_TRUE(p.choisirMenu("Php_AccentConfig"));
     ASSERT_TRUE(p.trouver("Frame5_Php")->isVisible());
     ASSERT_TRUE(p.cliquer("Php_Valider"));
+    ASSERT_TRUE(accepterPlan(p));
     EXPECT_EQ(fichiers(p, "Photos/Noël"), QStringList({"Noel_a_Paris.jpg"}));
     ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "1 photo(s) sont renommé(es)"); }, 10000));
 }
@@ -316,9 +367,16 @@ TEST(ProgrammeOutils, RenommerSuivantLaDateDesFichiersSurLEcranAide) {
           QDateTime(QDate(2004, 6, 25), QTime(14, 5, 33)));
     dater(p.fichier("Photos/Appareil/MVI_0002.avi", "video"), QDateTime(QDate(2004, 6, 25), QTime(14, 7, 0)));
     p.demarrer();
-    p.fenetre().crochets().pointerExplorateur(appareil);
     auto* aide = p.trouver<EcranAide>("Frame6");
     ASSERT_NE(aide, nullptr);
+    // Explorer closed: the first root, never the folder the program runs from.
+    ASSERT_TRUE(p.choisirMenu("RenommerDateCreation"));
+    EXPECT_EQ(aide->findChild<ListeDossiers*>("Dir5")->chemin(), p.racine());
+    ASSERT_TRUE(p.cliquer("AideAnnuler"));
+    // The explorer open on the camera's folder: that folder.
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    p.fenetre().crochets().pointerExplorateur(appareil);
+    ASSERT_TRUE(p.trouver("File4")->isVisible());
     const auto visible = [aide](const char* nom) {
         auto* w = aide->findChild<QWidget*>(nom);
         return w && w->isVisible();
@@ -351,6 +409,7 @@ TEST(ProgrammeOutils, RenommerSuivantLaDateDesFichiersSurLEcranAide) {
     aide->findChild<QLineEdit*>("AideAjoutTexte")->setText("Plage");
     p.fenetre().controles().Message->setText("avant");
     ASSERT_TRUE(p.cliquer("AideValider"));
+    ASSERT_TRUE(accepterPlan(p));
     EXPECT_FALSE(aide->isVisible());
     EXPECT_EQ(aide->mode(), ModeAide::Aucun);
     EXPECT_EQ(fichiers(p, "Photos/Appareil"),
@@ -379,4 +438,192 @@ TEST(ProgrammeOutils, RenommerSuivantLaDateDesFichiersSurLEcranAide) {
               QStringList({"2004-06-25-140533-Plage-IMG_1140.jpg", "2004-06-25-140700-Plage-MVI_0002.avi"}));
     EXPECT_TRUE(
         p.boites().messages.last().texte.startsWith("Traitement de 2 photos et vidéos (0 renommé(e)s)."));
+}
+
+namespace {
+
+// The scan a tool started has ended: the configuration screen is gone and the slideshow runs again.
+bool scanFini(ProgrammeLumeno& p) {
+    return ProgrammeLumeno::attendre(
+        [&] {
+            auto* config = p.trouver<EcranConfig>("Frame1");
+            return boite(p, "sont renommé(es)") && config && !config->scanEnCours();
+        },
+        10000);
+}
+
+// The base names the catalogue holds, in name order.
+QStringList nomsCatalogue(ProgrammeLumeno& p) {
+    std::vector<FicheCatalogue> fiches;
+    EXPECT_TRUE(MarcheCatalogue::lireFiches(p.dossierProgramme() + "/Lumeno1.mdb", fiches));
+    QStringList l;
+    for (const FicheCatalogue& f : fiches)
+        l << f.nom + "." + f.type;
+    l.sort();
+    return l;
+}
+
+} // namespace
+
+// The last walk given back from its journal; refused, saying why, once a file has moved since.
+TEST(ProgrammeOutils, AnnulerLeDernierRenommage) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    p.demarrer();
+    SaisieEnregistreuse::Portee saisies;
+    saisies->reponses = {QString("Pla"), QString("Mer")};
+    ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
+    ASSERT_TRUE(accepterPlan(p));
+    ASSERT_TRUE(scanFini(p));
+    EXPECT_EQ(fichiers(p), QStringList({"Dune.jpg", "Merge.jpg", "Neige.jpg"}));
+
+    p.boites().messages.clear();
+    ASSERT_TRUE(p.choisirMenu("AnnulerDernierRenommage"));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return fenetrePlan(p) != nullptr; }));
+    EXPECT_TRUE(
+        p.trouver<QLabel>("PlanTitre")
+            ->text()
+            .startsWith("Annuler le dernier renommage (Renommer en enlevant/changer une partie du Nom)"));
+    ASSERT_TRUE(p.cliquer("PlanRenommer"));
+    EXPECT_EQ(fichiers(p), QStringList({"Dune.jpg", "Neige.jpg", "Plage.jpg"}));
+    ASSERT_TRUE(scanFini(p));
+    EXPECT_EQ(nomsCatalogue(p), QStringList({"Dune.jpg", "Neige.jpg", "Plage.jpg"}));
+
+    // Renamed again, then the file moved elsewhere: the undo renames nothing and says which file.
+    saisies->reponses = {QString("Pla"), QString("Mer")};
+    p.boites().messages.clear();
+    ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
+    ASSERT_TRUE(accepterPlan(p));
+    ASSERT_TRUE(scanFini(p));
+    QDir().mkpath(p.chemin("Photos/Ailleurs"));
+    ASSERT_TRUE(QFile::rename(p.chemin("Photos/Vacances/Merge.jpg"), p.chemin("Photos/Ailleurs/Merge.jpg")));
+    p.boites().messages.clear();
+    ASSERT_TRUE(p.choisirMenu("AnnulerDernierRenommage"));
+    EXPECT_TRUE(boite(p, "ne peut pas être annulé"));
+    EXPECT_TRUE(boite(p, "le fichier a été déplacé ou supprimé depuis"));
+    EXPECT_EQ(fenetrePlan(p), nullptr);
+    EXPECT_EQ(fichiers(p), QStringList({"Dune.jpg", "Neige.jpg"}));
+}
+
+// "Enlever la date" beside an undated twin: the dated photo takes the numbered name, the others go on.
+TEST(ProgrammeOutils, EnleverLaDateAcoteDUnJumeauNonDate) {
+    ProgrammeLumeno p;
+    // Catalogued as dated, then scanned: the scan gives "Bal" its true code, undated.
+    p.catalogue({{"2004-06-12-235730-Bal", 2004, 6}, {"Bal", 2004, 6}, {"2004-06-13-101010-Mer", 2004, 6}});
+    p.demarrer();
+    ASSERT_TRUE(p.scanner());
+    p.boites().messages.clear();
+    ASSERT_TRUE(p.choisirMenu("EnleverDateLumeno"));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return fenetrePlan(p) != nullptr; }));
+    EXPECT_TRUE(p.trouver<QLabel>("PlanCompte")->text().contains("aucun conflit"));
+    ASSERT_TRUE(p.cliquer("PlanRenommer"));
+    const QStringList apres = fichiers(p);
+    ASSERT_EQ(apres.size(), 3);
+    EXPECT_TRUE(apres.contains("Bal.jpg"));
+    EXPECT_TRUE(apres.contains("Mer.jpg"));
+    EXPECT_TRUE(apres.filter(QRegularExpression("^Bal- \\d+\\.jpg$")).size() == 1)
+        << apres.join(", ").toStdString();
+    ASSERT_TRUE(scanFini(p));
+    EXPECT_TRUE(boite(p, "2 photo(s) sont renommé(es)"));
+}
+
+// The explorer open on another folder: the time shift corrects that folder, not the displayed photo's.
+TEST(ProgrammeOutils, SynchroDeLHeureDansLeDossierDeLExplorateur) {
+    ProgrammeLumeno p;
+    p.catalogue({{"2004-06-12-101500-Mariage", 2004, 6, Qt::blue}});
+    p.fichier("Photos/Appareil2/2004-06-12-101000-Gateau.jpg", "x");
+    demarrerSurUnePhoto(p);
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    p.fenetre().crochets().pointerExplorateur(p.chemin("Photos/Appareil2"));
+    ASSERT_TRUE(p.trouver("File4")->isVisible());
+    ASSERT_TRUE(p.choisirMenu("HeureRenommerDebut2"));
+    EXPECT_TRUE(p.trouver<QLabel>("ModifHeureLabel")
+                    ->text()
+                    .contains("Dans le cas actuel le dossier est : " + p.chemin("Photos/Appareil2")));
+    p.trouver<QLineEdit>("ModifHeureNew")->setText("102000");
+    ASSERT_TRUE(p.cliquer("ModifHeureValider"));
+    ASSERT_TRUE(accepterPlan(p));
+    EXPECT_EQ(fichiers(p, "Photos/Appareil2"), QStringList({"2004-06-12-101500-Gateau.jpg"}));
+    EXPECT_EQ(fichiers(p), QStringList({"2004-06-12-101500-Mariage.jpg"}));
+}
+
+// A rotation asked within a second of a rename: one file stays, under the new name, turned.
+TEST(ProgrammeOutils, RenommerPuisTournerDansLaSeconde) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue}});
+    demarrerSurUnePhoto(p);
+    const QSize avant = QImage(p.chemin("Photos/Vacances/Plage.jpg")).size();
+    ASSERT_TRUE(p.choisirMenu("RenommerPhoto2"));
+    p.trouver<QLineEdit>("RenommerNom")->setText("2010-07-Plage");
+    ASSERT_TRUE(p.cliquer("RenommerValider"));
+    ASSERT_TRUE(p.choisirMenu("IrfanviewRotationR"));
+    p.tickDiffere(); // the turn
+    p.tickDiffere(); // the redisplay
+    ProgrammeLumeno::laisserTourner(100);
+    EXPECT_EQ(fichiers(p), QStringList({"2010-07-Plage.jpg"}));
+    EXPECT_EQ(QImage(p.chemin("Photos/Vacances/2010-07-Plage.jpg")).size(), avant.transposed());
+}
+
+// A walk the program was killed in the middle of: the next start says so, finishes it or undoes it
+// as the user chooses, leaves no temporary name, and scans so that the catalogue matches the disk.
+TEST(ProgrammeOutils, RenommageInterrompuRepriseAuDemarrage) {
+    for (const bool terminer : {true, false}) {
+        ProgrammeLumeno p;
+        p.catalogue();
+        const QString v = p.chemin("Photos/Vacances");
+        {
+            // The journal as a killed walk leaves it: whole plan, the first move made and written.
+            JournalRenommage j;
+            ASSERT_TRUE(j.commencer(
+                JournalRenommage::chemin(p.dossierProgramme()), "a1b2c3", "Essai",
+                {{v + "/Plage.jpg", v + "/2010-07-Plage.jpg"}, {v + "/Dune.jpg", v + "/2010-08-Dune.jpg"}}));
+            ASSERT_TRUE(QFile::rename(v + "/Plage.jpg", v + "/2010-07-Plage.jpg"));
+            j.noter(JournalRenommage::Etat::Fait, 0);
+        }
+        p.boites().reponses = {terminer ? Boite::Reponse::Oui : Boite::Reponse::Non};
+        p.demarrer();
+        ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "a été interrompu"); }));
+        EXPECT_TRUE(boite(p, "Le renommage « Essai » a été interrompu"));
+        EXPECT_TRUE(boite(p, "1 fichier(s) renommé(s), 1 restant(s)"));
+        const QStringList attendus = terminer
+                                         ? QStringList({"2010-07-Plage.jpg", "2010-08-Dune.jpg", "Neige.jpg"})
+                                         : QStringList({"Dune.jpg", "Neige.jpg", "Plage.jpg"});
+        EXPECT_EQ(QDir(v).entryList(QDir::Files | QDir::Hidden, QDir::Name), attendus);
+        ASSERT_TRUE(scanFini(p));
+        EXPECT_EQ(nomsCatalogue(p), attendus);
+    }
+}
+
+// Names in Windows-1252 bytes, as an old disk or a zip holds them: the scan tells them, the web
+// names tool reads them in that code page, and the next scan catalogues them.
+TEST(ProgrammeOutils, NomsIllisiblesRelusParLOutilWeb) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue}});
+    p.fichier("Photos/Anciens/Gateau.jpg", "x");
+    p.fichier("Photos/Anciens/Autre/Photo.jpg", "x");
+    const QByteArray anciens = QFile::encodeName(p.chemin("Photos/Anciens"));
+    ASSERT_EQ(::rename((anciens + "/Gateau.jpg").constData(), (anciens + "/caf\xe9.jpg").constData()), 0);
+    ASSERT_EQ(::rename((anciens + "/Autre").constData(), (anciens + "/\xc9t\xe9").constData()), 0);
+    p.demarrer();
+    ASSERT_TRUE(p.scanner());
+    ASSERT_TRUE(boite(p, "2 noms illisibles : ")) << p.boites().messages.last().texte.toStdString();
+    EXPECT_TRUE(boite(p, "/Anciens/caf\\xe9.jpg"));
+    EXPECT_TRUE(boite(p, "/Anciens/\\xc9t\\xe9"));
+
+    ASSERT_TRUE(p.choisirMenu("Php_AccentConfig"));
+    ASSERT_TRUE(p.cliquer("Php_Valider"));
+    // Nothing else to make web-safe: no plan to show.
+    EXPECT_EQ(fenetrePlan(p), nullptr);
+    EXPECT_EQ(fichiers(p, "Photos/Anciens"), QStringList({"café.jpg"}));
+    EXPECT_EQ(fichiers(p, "Photos/Anciens/Été"), QStringList({"Photo.jpg"}));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "2 photo(s) sont renommé(es)"); }, 10000));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return p.fenetre().controles().Timer1->isActive(); }, 10000));
+
+    SqliteDatabase base(p.dossierProgramme() + "/Lumeno1.mdb", SqliteDatabase::Mode::ReadOnly);
+    SqliteStatement r(base, "SELECT Rep, Nom FROM Table1 ORDER BY Nom");
+    QStringList noms;
+    while (r.step())
+        noms << QDir::cleanPath(r.text(0) + "/" + r.text(1).trimmed()).mid(p.racine().size());
+    EXPECT_TRUE(noms.contains("/Anciens/café")) << noms.join(", ").toStdString();
+    EXPECT_TRUE(noms.contains("/Anciens/Été/Photo")) << noms.join(", ").toStdString();
 }
