@@ -8,39 +8,51 @@
 #include "EcritureEnregistrement.h"
 #include "ListeDossier.h"
 #include "MotsNom.h"
+#include "OrdreClef.h"
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-
-// The EXIF date of a JPEG, from the cache while the file keeps its size and time, else read.
-void chercherDateExif(const OptionsTraitement& options, FichierTraite& f) {
-    struct stat st;
-    if (::stat(QFile::encodeName(f.chemin()).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return;
-    f.dateCherchee = true;
-    f.date.taille = st.st_size;
-    f.date.modification = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (options.cacheDates) {
-        if (const CacheDates::Entree* e = options.cacheDates->trouver(f.chemin());
-            e && e->taille == f.date.taille && e->modification == f.date.modification) {
-            f.date.annee = e->annee;
-            f.date.mois = e->mois;
-            return;
-        }
-    }
-    const DatePriseVue d = lireDatePriseVue(f.chemin(), options.AnneeMaxi);
-    f.dateLueDuFichier = true;
-    f.date.annee = d.annee;
-    f.date.mois = d.mois;
-}
 
 bool estTypeListeMusique(const QString& type) {
     return type == QLatin1String("Mp3") || type == QLatin1String("MP3") || type == QLatin1String("mp3") ||
            type == QLatin1String("mp2") || type == QLatin1String("rmi") || type == QLatin1String("wma") ||
            kTypesMusiquesActuelles.contains(type);
+}
+
+// The EXIF date of a JPEG, from the cache while the file keeps its size and time, else read.
+void chercherDateExif(const OptionsTraitement& options, ContexteDossier& contexte, FichierTraite& f) {
+    if (!contexte.ouvert) {
+        contexte.ouvert = true;
+        contexte.descripteur =
+            ::open(QFile::encodeName(f.dossier->chemin).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (contexte.descripteur < 0)
+        return;
+    const QByteArray nom = QFile::encodeName(f.nomFichier);
+    struct stat st;
+    if (::fstatat(contexte.descripteur, nom.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+        return;
+    f.dateCherchee = true;
+    f.date.taille = st.st_size;
+    f.date.modification = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (contexte.cacheDates) {
+        const auto e = contexte.cacheDates->constFind(f.nomFichier);
+        if (e != contexte.cacheDates->constEnd() && e->taille == f.date.taille &&
+            e->modification == f.date.modification) {
+            f.date.annee = e->annee;
+            f.date.mois = e->mois;
+            return;
+        }
+    }
+    const DatePriseVue d = lireDatePriseVue(contexte.descripteur, nom.constData(), options.AnneeMaxi);
+    f.dateLueDuFichier = true;
+    f.date.annee = d.annee;
+    f.date.mois = d.mois;
 }
 
 } // namespace
@@ -50,42 +62,75 @@ ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierP
     c.datation = daterDossier(dossier.chemin, dossier.longueurRacine, options.AnneeMaxi);
     c.rep = EcritureEnregistrement::repStocke(dossier.chemin).toUtf8();
     c.rab = EcritureEnregistrement::rabStocke(dossier.rab).toUtf8();
+    if (options.dateAppareil && options.cacheDates)
+        c.cacheDates = options.cacheDates->dossier(dossier.chemin);
     return c;
 }
 
-QByteArray ContexteDossier::typeStocke(const QString& type) {
-    for (const auto& [texte, octets] : types_) {
-        if (texte == type)
-            return octets;
+ContexteDossier::ContexteDossier(ContexteDossier&& autre) noexcept
+    : datation(std::move(autre.datation)), rep(std::move(autre.rep)), rab(std::move(autre.rab)),
+      mots(std::move(autre.mots)), cacheDates(autre.cacheDates), descripteur(autre.descripteur),
+      ouvert(autre.ouvert), types_(std::move(autre.types_)) {
+    autre.descripteur = -1;
+}
+
+ContexteDossier::~ContexteDossier() {
+    if (descripteur >= 0)
+        ::close(descripteur);
+}
+
+ContexteDossier::TypeConnu& ContexteDossier::typeDe(QStringView extension, const OptionsGenres& options) {
+    const bool court = extension.size() <= 4;
+    quint64 cle = 0;
+    if (court) {
+        for (const QChar c : extension)
+            cle = cle << 16 | c.unicode();
+        for (TypeConnu& t : types_) {
+            if (t.extension == cle)
+                return t;
+        }
     }
-    QByteArray octets = type.toUtf8();
-    if (types_.size() < 16)
-        types_.emplace_back(type, octets);
-    return octets;
+    TypeConnu t;
+    t.extension = cle;
+    t.type = typeCatalogue(extension.toString());
+    t.genre = genreDuType(t.type);
+    t.accepte = genreAccepte(t.type, options);
+    t.jpeg = estTypeJpeg(t.type);
+    t.listeMusique = estTypeListeMusique(t.type);
+    if (!court) {
+        autre_ = std::move(t);
+        return autre_;
+    }
+    types_.push_back(std::move(t));
+    return types_.back();
 }
 
 std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
                                             ContexteDossier& contexte, const QString& nomFichier) {
-    const AnatomieNom anatomie = decouperNom(nomFichier);
-    if (!anatomie.media)
+    // The kind first, from the extension alone: a file the catalogue does not want costs no more.
+    const QStringView extension = extensionMedia(nomFichier);
+    if (extension.isEmpty())
         return std::nullopt;
-    const QString type = typeCatalogue(anatomie.extension);
-    const GenreFichier genreType = genreDuType(type);
+    ContexteDossier::TypeConnu& genre = contexte.typeDe(extension, options.genres);
+    if (genre.genre != GenreFichier::Playlist && genre.accepte == GenreFichier::Aucun)
+        return std::nullopt;
     FichierTraite f;
     f.dossier = &dossier;
     f.nomFichier = nomFichier;
-    if (genreType == GenreFichier::Playlist) {
+    if (genre.genre == GenreFichier::Playlist) {
         f.playlist = true;
         return f;
     }
     qint64 taille = 0;
-    if (genreType == GenreFichier::Commentaire && options.genres.texte) {
+    if (genre.accepte == GenreFichier::Commentaire) {
         taille = tailleFichier(f.chemin());
         if (taille < 0)
             return std::nullopt; // gone since the folder was listed
     }
-    if (genreDuFichier(type, taille, nomFichier, options.genres) == GenreFichier::Aucun)
+    if (genreDuFichier(genre.accepte, taille, nomFichier) == GenreFichier::Aucun)
         return std::nullopt;
+    const QString& type = genre.type;
+    const AnatomieNom anatomie = decouperNom(nomFichier);
 
     const int n = int(anatomie.baseMarquee.size());
     Datation date = dater(anatomie.baseMarquee, n, contexte.datation, options.format, options.AnneeMaxi);
@@ -98,8 +143,8 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
             date.annee = nomAppareil.annee;
             date.mois = nomAppareil.mois;
             baseMots = nomAppareil.baseMots;
-        } else if (estTypeJpeg(type)) {
-            chercherDateExif(options, f);
+        } else if (genre.jpeg) {
+            chercherDateExif(options, contexte, f);
             if (f.date.annee > 0) {
                 date.code = DateAppareil;
                 date.annee = f.date.annee;
@@ -134,14 +179,19 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
     act.Mots = texteMots(f.mots);
     act = EcritureEnregistrement::preparer(std::move(act));
     // A folder holds few types: each is converted once and its bytes shared by the rows.
-    const QByteArray typeStocke = contexte.typeStocke(act.Type);
+    if (genre.stocke.isNull())
+        genre.stocke = act.Type.toUtf8();
     act.Type.clear();
+    // Rep and Rab come from the folder below: the placeholder the writer gave Rep is not converted.
+    act.Rep.clear();
+    act.Rab.clear();
     f.ligne = LigneCatalogue::depuis(act);
-    f.ligne.Type = typeStocke;
+    f.clefRepliee = OrdreClef::formeRepliee(f.ligne.Clef);
+    f.ligne.Type = genre.stocke;
     // The folder's fields are the same for all its files.
     f.ligne.Rep = contexte.rep;
     f.ligne.Rab = contexte.rab;
-    f.listeMusique = estTypeListeMusique(type);
+    f.listeMusique = genre.listeMusique;
     return f;
 }
 

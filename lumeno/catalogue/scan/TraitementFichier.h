@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 #include <utility>
@@ -43,12 +44,33 @@ struct ContexteDossier {
     QByteArray rep;           // Rep and Rab as stored
     QByteArray rab;
     MotsConnus mots; // its files' words, made once each where they repeat
+    // The dates of its photos kept by the previous scan, and the folder opened once for the photos
+    // whose dates are looked for (each file then found without walking its whole path again).
+    const CacheDates::Dossier* cacheDates = nullptr;
+    int descripteur = -1;
+    bool ouvert = false;
 
-    // The stored Type as UTF-8, converted once for each type met in the folder.
-    QByteArray typeStocke(const QString& type);
+    ContexteDossier() = default;
+    ContexteDossier(ContexteDossier&& autre) noexcept;
+    ContexteDossier& operator=(ContexteDossier&&) = delete;
+    ~ContexteDossier();
+
+    // What an extension means, worked out once for each extension met in the folder (a folder
+    // holds few), then found by comparing one number.
+    struct TypeConnu {
+        quint64 extension = 0;                      // its UTF-16 units packed: extensions have 3 or 4
+        QString type;                               // typeCatalogue()
+        GenreFichier genre = GenreFichier::Aucun;   // genreDuType()
+        GenreFichier accepte = GenreFichier::Aucun; // genreAccepte() under the scan's options
+        bool jpeg = false;
+        bool listeMusique = false;
+        QByteArray stocke; // the stored Type as UTF-8, converted for its first row
+    };
+    TypeConnu& typeDe(QStringView extension, const OptionsGenres& options);
 
 private:
-    std::vector<std::pair<QString, QByteArray>> types_;
+    std::vector<TypeConnu> types_;
+    TypeConnu autre_; // an extension too long to pack, worked out each time
 };
 ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierParcouru& dossier);
 
@@ -58,7 +80,10 @@ struct FichierTraite {
     const DossierParcouru* dossier = nullptr; // its folder
     QString nomFichier;                       // the real file name
     LigneCatalogue ligne; // the row, writer's limits applied, Mots as if the file gets its words
-    int cleAnnee = 0;     // the year and month keys for the found lists
+    // The row's key with its ASCII capitals lowered, made while the files are shared among the
+    // cores: plain byte order of these is the catalogue order, so the sort compares bytes only.
+    QByteArray clefRepliee;
+    int cleAnnee = 0; // the year and month keys for the found lists
     int cleMois = 0;
     QStringList mots; // the file's words, in slot order
     // A photo whose EXIF date was looked for: what the date cache keeps of it.
