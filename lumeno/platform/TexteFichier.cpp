@@ -1,9 +1,10 @@
 #include "TexteFichier.h"
 
+#include "EcritureSure.h"
+#include "LectureSure.h"
 #include "Windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -52,11 +53,8 @@ QStringList decoder(const QByteArray& contenu) {
 
 Lecture lire(const QString& chemin) {
     Lecture r;
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return r;
-    const QByteArray contenu = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    QByteArray contenu;
+    if (!LectureSure::lire(chemin, &contenu))
         return r;
     r.lignes = decoder(contenu);
     r.ok = true;
@@ -96,25 +94,54 @@ QByteArray encoder(const QStringList& lignes) {
     return out;
 }
 
+bool aUnControle(const QString& texte) {
+    for (QChar c : texte) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+QString visible(const QString& texte) {
+    QString v;
+    v.reserve(texte.size());
+    for (QChar c : texte) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            v += QChar(0x23CE); // ⏎
+        else if (c.unicode() < 0x20)
+            v += QChar(0x2400 + c.unicode()); // the control pictures: ␉ for a tab …
+        else if (c.unicode() == 0x7F)
+            v += QChar(0x2421);
+        else
+            v += c;
+    }
+    return v;
+}
+
+QString refusNom(const QString& texte, const QString& genre) {
+    const bool saut = texte.contains(QLatin1Char('\n')) || texte.contains(QLatin1Char('\r'));
+    return genre +
+           (saut ? QStringLiteral(" avec un saut de ligne : ")
+                 : QStringLiteral(" avec un caractère de contrôle : ")) +
+           visible(texte);
+}
+
 bool ecrire(const QString& chemin, const QStringList& lignes, QString* erreur) {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (erreur)
-            *erreur = f.errorString();
-        return false;
+    for (const QString& l : lignes) {
+        if (aUnControle(l)) {
+            if (erreur)
+                *erreur = refusNom(l);
+            return false;
+        }
     }
-    // A write cut short (a full disk) shows at the flush; the commit alone would put the cut file in
-    // place of the old one.
-    if (f.write(encoder(lignes)) < 0 || !f.flush() || !f.commit()) {
-        if (erreur)
-            *erreur = f.errorString();
-        return false;
-    }
-    return true;
+    return EcritureSure::ecrire(chemin, encoder(lignes), erreur);
 }
 
 bool ajouter(const QString& chemin, const QStringList& lignes) {
     QFile f(chemin);
+    // A log that is a FIFO or a device would block the program.
+    if (f.exists() && !LectureSure::estOrdinaire(chemin))
+        return false;
     // An existing UTF-8 log stays UTF-8; a new or single-byte one stays single-byte while it can.
     bool utf8 = false;
     if (f.exists() && f.open(QIODevice::ReadOnly)) {
@@ -129,7 +156,9 @@ bool ajouter(const QString& chemin, const QStringList& lignes) {
         out += kBom;
         utf8 = true;
     }
-    for (const QString& l : lignes) {
+    for (const QString& brute : lignes) {
+        // A log line stays one line, whatever name it quotes.
+        const QString l = aUnControle(brute) ? visible(brute) : brute;
         out += utf8 ? l.toUtf8() : Windows1252::encode(l);
         out += "\r\n";
     }

@@ -121,4 +121,19 @@ QString erreurListe(const QString& chemin, const QString& detail) {
            detail + QStringLiteral(").");
 }
 
+QString titreNomsControle() {
+    return QStringLiteral("Noms à renommer");
+}
+
+QString nomsControle(const QStringList& noms) {
+    QString texte =
+        QString::number(noms.size()) +
+        QStringLiteral(" nom(s) avec un saut de ligne ou un caractère de contrôle ne sont pas dans "
+                       "les listes de musiques et de playlists ; renommez-les pour les y retrouver : ");
+    texte += noms.mid(0, 10).join(QStringLiteral(", "));
+    if (noms.size() > 10)
+        texte += QStringLiteral(", …");
+    return texte;
+}
+
 } // namespace MessagesScan

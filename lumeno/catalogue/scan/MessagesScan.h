@@ -33,5 +33,9 @@ QString titreErreurEcriture();
 QString erreurBase(const QString& detail);
 QString erreurReglages(const QString& chemin, const QString& detail);
 QString erreurListe(const QString& chemin, const QString& detail);
+// Names holding a line break or another control character are kept out of the line files (music
+// list, playlists): one of them would read as two lines. Shown made visible, ten at most.
+QString titreNomsControle();
+QString nomsControle(const QStringList& noms);
 
 } // namespace MessagesScan

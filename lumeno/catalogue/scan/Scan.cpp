@@ -5,6 +5,7 @@
 #include "Datation.h"
 #include "EcritureEnregistrement.h"
 #include "EcritureReglages.h"
+#include "ErreursSysteme.h"
 #include "Horloge.h"
 #include "ListeDossier.h"
 #include "MessagesScan.h"
@@ -60,7 +61,7 @@ bool remplacer(const QString& source, const QString& cible, QString* erreur) {
     std::filesystem::rename(QFile::encodeName(source).toStdString(), QFile::encodeName(cible).toStdString(),
                             ec);
     if (ec && erreur)
-        *erreur = QString::fromStdString(ec.message());
+        *erreur = ErreursSysteme::depuisErrno(ec.value());
     return !ec;
 }
 
@@ -415,7 +416,8 @@ bool Scan::construireCatalogue(const QString& chemin, const std::vector<const Fi
         transaction.commit();
         resultat_.enregistrements = tri;
     } catch (const SqliteError& e) {
-        resultat_.erreur = QString::fromUtf8(e.what());
+        // The engine's text is English and quotes the statement: the user reads the reason.
+        resultat_.erreur = ErreursSysteme::depuisSqlite(e.code());
         return false;
     }
     if (!synchroniser(chemin)) {
@@ -476,7 +478,8 @@ void Scan::conclure() {
     QFile modele(cheminModele_);
     if (!temporaire.open() || !modele.open(QIODevice::ReadOnly) ||
         temporaire.write(modele.readAll()) != modele.size() || !temporaire.flush()) {
-        echecEcriture(temporaire.errorString(), MessagesScan::erreurBase(temporaire.errorString()));
+        const QString raison = ErreursSysteme::depuisFichier(temporaire);
+        echecEcriture(raison, MessagesScan::erreurBase(raison));
         return;
     }
     temporaire.close();
@@ -489,11 +492,27 @@ void Scan::conclure() {
         const QString lumeno4 = Chemins::joindre(p_.dossierProgramme, QStringLiteral("Lumeno4.ini"));
         const QString lumeno7 = Chemins::joindre(p_.dossierProgramme, QStringLiteral("Lumeno7.ini"));
         QString erreur;
+        // A name with a line break would read as two lines of a list: it stays out, and is named (a
+        // music line starts with its one-character flag).
+        QStringList ecartes;
+        const auto sansControle = [&ecartes](const QStringList& lignes, int drapeau) {
+            QStringList gardees;
+            for (const QString& l : lignes) {
+                if (TexteFichier::aUnControle(l))
+                    ecartes << TexteFichier::visible(l.mid(drapeau));
+                else
+                    gardees << l;
+            }
+            return gardees;
+        };
         // The lists are rebuilt at the next scan: their failure is told and the scan goes on.
-        if (!TexteFichier::ecrire(lumeno4, musiques, &erreur))
+        if (!TexteFichier::ecrire(lumeno4, sansControle(musiques, 1), &erreur))
             erreurEcriture(MessagesScan::erreurListe(lumeno4, erreur));
-        if (!TexteFichier::ecrire(lumeno7, lignesPlaylists_, &erreur))
+        if (!TexteFichier::ecrire(lumeno7, sansControle(lignesPlaylists_, 0), &erreur))
             erreurEcriture(MessagesScan::erreurListe(lumeno7, erreur));
+        if (!ecartes.isEmpty())
+            boite(Boite::Icone::Information, MessagesScan::titreNomsControle(),
+                  MessagesScan::nomsControle(ecartes));
     };
 
     if (fiches_.empty()) {

@@ -196,12 +196,13 @@ void PanneauPlaylist::ouvrirChoisie() {
     fichiersChoix_.clear();
     if (chemin.isEmpty())
         return;
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Only a regular file: a FIFO named like a playlist would block the window.
+    const TexteFichier::Lecture lecture = TexteFichier::lire(chemin);
+    if (!lecture.ok) {
         message(QStringLiteral("Impossible d'ouvrir ") + chemin);
         return;
     }
-    playlist_.lireM3U(TexteFichier::decoder(f.readAll()), QFileInfo(chemin).absolutePath());
+    playlist_.lireM3U(lecture.lignes, QFileInfo(chemin).absolutePath());
     select_->addItems(playlist_.noms());
     if (select_->count() > 0)
         select_->setCurrentRow(0);

@@ -1,22 +1,29 @@
 #include "MiniatureHtml.h"
 
 #include "CheminMiniature.h"
+#include "EcritureSure.h"
+#include "LectureSure.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace MiniatureHtml {
 
 bool assurer(const QString& racine, const QString& rep, const QString& nom, const QString& type,
              const QString& fichierPhoto) {
     const QString cible = CheminMiniature::chemin(racine, rep, nom, type);
-    if (QFileInfo::exists(cible))
+    // An empty thumbnail (cut by a full disk in an earlier version) is made again.
+    const QFileInfo existante(cible);
+    if (existante.exists() && existante.size() > 0)
         return true;
-    QImageReader lecteur(fichierPhoto);
+    QFile photo;
+    if (!LectureSure::ouvrir(photo, fichierPhoto))
+        return false;
+    QImageReader lecteur(&photo);
     lecteur.setAutoTransform(true);
     const QSize taille = lecteur.size();
     if (taille.isValid())
@@ -24,12 +31,16 @@ bool assurer(const QString& racine, const QString& rep, const QString& nom, cons
     const QImage image = lecteur.read();
     if (image.isNull() || !QDir().mkpath(QFileInfo(cible).absolutePath()))
         return false;
-    QSaveFile f(cible);
     const QByteArray format = QFileInfo(cible).suffix().toLower().toLatin1();
-    return f.open(QIODevice::WriteOnly) &&
-           image.save(&f,
-                      QImageWriter::supportedImageFormats().contains(format) ? format.constData() : "JPG") &&
-           f.commit();
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    if (!image.save(&tampon,
+                    QImageWriter::supportedImageFormats().contains(format) ? format.constData() : "JPG"))
+        return false;
+    // Written whole or not at all: a thumbnail cut short never stays under its final name, and the
+    // next album makes it again. The album makes it again too, so it is not synced.
+    return EcritureSure::ecrire(cible, octets, nullptr, EcritureSure::Donnees::Programme);
 }
 
 } // namespace MiniatureHtml

@@ -1,5 +1,7 @@
 #include "NavigateurWeb.h"
 
+#include "ErreursSysteme.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -58,7 +60,8 @@ void NavigateurWeb::recevoir(QNetworkReply* reponse) {
         return;
     if (reponse->error() != QNetworkReply::NoError) {
         setPlainText(QStringLiteral("La page ") + adresse_.toDisplayString() +
-                     QStringLiteral(" ne peut pas être ouverte : ") + reponse->errorString());
+                     QStringLiteral(" ne peut pas être ouverte : ") +
+                     ErreursSysteme::depuisReseau(int(reponse->error())) + QLatin1Char('.'));
         emit pageChargee();
         return;
     }

@@ -1,5 +1,7 @@
 #include "ExportDocuments.h"
 
+#include "ErreursSysteme.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,7 +60,7 @@ ExportDocuments::Copie ExportDocuments::copier(const NomExport::Element& e, cons
     // QFile::copy writes a temporary file and renames it: no half copy under the target's name,
     // and it refuses a target that exists.
     if (!source.copy(c.cible))
-        return echec(source.errorString());
+        return echec(ErreursSysteme::depuisFichier(source));
     QFile cible(c.cible);
     if (cible.open(QIODevice::ReadWrite))
         cible.setFileTime(QFileInfo(fichierSource).lastModified(), QFileDevice::FileModificationTime);

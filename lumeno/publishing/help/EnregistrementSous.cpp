@@ -1,5 +1,7 @@
 #include "EnregistrementSous.h"
 
+#include "ErreursSysteme.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,7 +74,7 @@ Resultat copier(const QString& source, const QString& dossierCible,
     fs::rename(versChemin(temporaire), versChemin(r.cible), ec);
     if (ec) {
         QFile::remove(temporaire);
-        r.erreur = QString::fromStdString(ec.message());
+        r.erreur = ErreursSysteme::depuisErrno(ec.value());
         return r;
     }
     r.issue = Issue::Copiee;

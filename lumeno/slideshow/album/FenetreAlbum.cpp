@@ -2,6 +2,7 @@
 
 #include "ChargeurPhoto.h"
 #include "Hasard.h"
+#include "LectureSure.h"
 #include "PolitiqueGeometrie.h"
 #include "Twips.h"
 
@@ -193,7 +194,8 @@ void FenetreAlbum::AffichageMignonnette(const QString& nom, const QString& rep, 
 void FenetreAlbum::poserCase(int k, const QString& chemin) {
     QImageReader lecteur(chemin);
     lecteur.setAutoTransform(false);
-    const QSize taille = lecteur.size();
+    // A FIFO or a device under a photo's name would block the album: read as no picture.
+    const QSize taille = LectureSure::estOrdinaire(chemin) ? lecteur.size() : QSize();
     GeometrieCase& g = cases_geo_[k];
     if (!taille.isValid() || taille.isEmpty()) {
         // Not a picture: the cell stays empty and the page goes on.

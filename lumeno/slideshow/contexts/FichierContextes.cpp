@@ -1,11 +1,13 @@
 #include "FichierContextes.h"
 
+#include "EcritureSure.h"
+#include "LectureSure.h"
 #include "Nombres.h"
 #include "TexteFichier.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace FichierContextes {
 
@@ -101,20 +103,16 @@ QStringList lignesAEcrire(const GrilleContextes& grille) {
 namespace {
 
 QByteArray contenuFichier(const QString& chemin, bool* existe) {
-    QFile f(chemin);
-    *existe = f.exists();
-    if (!*existe || !f.open(QIODevice::ReadOnly))
+    *existe = QFileInfo::exists(chemin);
+    QByteArray octets;
+    if (!*existe || !LectureSure::lire(chemin, &octets))
         return {};
-    return f.readAll();
+    return octets;
 }
 
 // Puts back the exact bytes of a file, through a temporary file as well.
 bool remettre(const QString& chemin, const QByteArray& octets) {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    // A write cut short shows at the flush, not at the commit.
-    return f.write(octets) == octets.size() && f.flush() && f.commit();
+    return EcritureSure::ecrire(chemin, octets);
 }
 
 } // namespace

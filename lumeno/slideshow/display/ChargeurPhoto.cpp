@@ -1,5 +1,6 @@
 #include "ChargeurPhoto.h"
 
+#include "LectureSure.h"
 #include "Twips.h"
 
 #include "DecodagePhoto.h"
@@ -55,6 +56,11 @@ Photo charger(const QString& chemin, const Cadre& cadre) {
     const QFileInfo info(chemin);
     if (!info.isFile()) {
         photo.etat = Etat::Absent;
+        return photo;
+    }
+    // A FIFO or a device under a photo's name would block the decoding thread for ever.
+    if (!LectureSure::estOrdinaire(chemin)) {
+        photo.etat = Etat::Illisible;
         return photo;
     }
     photo.tailleFichier = info.size();

@@ -7,6 +7,7 @@
 #include "EcranHtml.h"
 #include "EcranRecherche.h"
 #include "FenetrePrincipale.h"
+#include "LectureSure.h"
 #include "MiniatureHtml.h"
 #include "NavigateurWeb.h"
 #include "PilotageExport.h"
@@ -74,10 +75,10 @@ QString fichier(const ElementVisu& v) {
 // The comment as its text slide shows it. A comment typed in another editor may be UTF-8 without
 // its byte-order mark: valid UTF-8 is read as such.
 QString commentaire(const ElementVisu& v) {
-    QFile f(fichier(v));
-    if (!f.open(QIODevice::ReadOnly))
+    // Only a regular file: a FIFO named like a comment would block the slideshow.
+    QByteArray octets;
+    if (!LectureSure::lire(fichier(v), &octets))
         return {};
-    const QByteArray octets = f.readAll();
     QStringList lignes = TexteFichier::decoder(octets);
     if (!octets.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -4,6 +4,8 @@
 #include "Lanceur.h"
 #include "TexteFichier.h"
 
+#include <utility>
+
 namespace {
 
 const QString kTitre = QStringLiteral("Lumeno");
@@ -79,6 +81,17 @@ Resultat lancerExif(const QString& dossierProgramme, ModeExif mode, const QStrin
         return Resultat::Refuse;
     if (dossier.isEmpty())
         return Resultat::Refuse;
+    // A line break in a name would cut the command file's line in two: the job would run on
+    // another folder. Refused here, naming what is wrong.
+    for (const auto& [nom, genre] : {std::pair{dossier, QStringLiteral("nom de dossier")},
+                                     std::pair{nomFichier, QStringLiteral("nom de fichier")}}) {
+        if (TexteFichier::aUnControle(nom)) {
+            Boite::information(kTitre, QStringLiteral("Le traitement est refusé : ") +
+                                           TexteFichier::refusNom(nom, genre) +
+                                           QStringLiteral(". Renommez-le d'abord."));
+            return Resultat::Refuse;
+        }
+    }
     if (mode == ModeExif::LecturePhoto && !estNomJpeg(nomFichier)) {
         Boite::information(kTitre,
                            QStringLiteral("La photo ") + nomFichier +
@@ -99,6 +112,12 @@ Resultat lancerExif(const QString& dossierProgramme, ModeExif mode, const QStrin
 }
 
 Resultat lancerMajPhp(const QString& dossierProgramme, const QString& dossier) {
+    if (TexteFichier::aUnControle(dossier)) {
+        Boite::information(kTitre, QStringLiteral("Le traitement est refusé : ") +
+                                       TexteFichier::refusNom(dossier, QStringLiteral("nom de dossier")) +
+                                       QStringLiteral(". Renommez-le d'abord."));
+        return Resultat::Refuse;
+    }
     const Resultat r = ecrireEtDemarrer(dossierProgramme, {QStringLiteral("MajPHP-") + dossier}, nullptr);
     if (r == Resultat::EchecEcriture)
         Boite::information(QStringLiteral("Erreur"),

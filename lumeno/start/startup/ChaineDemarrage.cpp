@@ -2,6 +2,7 @@
 
 #include "Boite.h"
 #include "ChargementContextes.h"
+#include "ErreursSysteme.h"
 #include "GenresFichiers.h"
 #include "Hasard.h"
 #include "Horloge.h"
@@ -370,7 +371,9 @@ bool ChaineDemarrage::ouvrirCatalogue() {
             if (etat_.modeVeille)
                 vue_.modeFenetre();
             vue_.curseurAttente(false);
-            vue_.messageHaut(QStringLiteral("Erreur au Démarrage phase 1"));
+            // The way out is said: a new scan rebuilds the catalogue.
+            vue_.messageHaut(QStringLiteral("Erreur au Démarrage phase 1 : ") +
+                             ErreursSysteme::catalogueEndommage());
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "MarqueursMiseAJour.h"
 
+#include "ErreursSysteme.h"
 #include "NomsFichiers.h"
 #include "TexteFichier.h"
 
@@ -59,7 +60,7 @@ Remplacement remplacerUtilitaire(const QString& dossierProgramme, QString* erreu
     if (ec) {
         QFile::remove(temporaire);
         if (erreur)
-            *erreur = QString::fromStdString(ec.message());
+            *erreur = ErreursSysteme::depuisErrno(ec.value());
         return Remplacement::Echec;
     }
     return Remplacement::Fait;

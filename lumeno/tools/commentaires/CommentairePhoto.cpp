@@ -1,10 +1,11 @@
 #include "CommentairePhoto.h"
 
 #include "CheminMedia.h"
+#include "EcritureSure.h"
+#include "LectureSure.h"
 #include "Windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace CommentairePhoto {
@@ -15,10 +16,10 @@ QString chemin(const QString& rep, const QString& nom, bool texteCheck16) {
 
 Contenu lire(const QString& chemin) {
     Contenu c;
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray octets;
+    // A FIFO named like a comment would block the window: only a regular file is read.
+    if (!LectureSure::lire(chemin, &octets))
         return c;
-    QByteArray octets = f.readAll();
     c.existe = true;
     if (octets.startsWith("\xEF\xBB\xBF")) {
         c.encodage = Encodage::Utf8Bom;
@@ -69,14 +70,7 @@ QByteArray encoder(const QString& texte, const Contenu& forme) {
 }
 
 bool ecrire(const QString& chemin, const QString& texte, const Contenu& forme, QString* erreur) {
-    QSaveFile f(chemin);
-    const QByteArray octets = encoder(texte, forme);
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit()) {
-        if (erreur)
-            *erreur = f.errorString();
-        return false;
-    }
-    return true;
+    return EcritureSure::ecrire(chemin, encoder(texte, forme), erreur);
 }
 
 bool supprimer(const QString& chemin) {

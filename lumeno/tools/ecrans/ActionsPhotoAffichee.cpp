@@ -6,6 +6,8 @@
 #include "ErreursSysteme.h"
 #include "FabriqueMiniature.h"
 #include "Lanceur.h"
+#include "LectureSure.h"
+#include "RotationImage.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -18,7 +20,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTransform>
 
@@ -32,28 +33,8 @@ bool estImage(const QString& type) {
 }
 
 bool commenceCommeJpeg(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) && f.read(2) == QByteArray("\xFF\xD8");
-}
-
-// GIF and BMP pictures are not compressed by blocks: they are turned pixel for pixel, which loses
-// nothing either. Written through a temporary file renamed over the picture.
-bool tournerImage(const QString& chemin, RotationJpeg::Sens sens, QString* erreur) {
-    QImageReader lecteur(chemin);
-    const QByteArray format = lecteur.format();
-    const QImage image = lecteur.read();
-    if (image.isNull()) {
-        *erreur = lecteur.errorString();
-        return false;
-    }
-    const QImage tournee =
-        image.transformed(QTransform().rotate(sens == RotationJpeg::Sens::Droite ? 90 : -90));
-    QSaveFile s(chemin);
-    if (!s.open(QIODevice::WriteOnly) || !tournee.save(&s, format.constData()) || !s.commit()) {
-        *erreur = s.errorString();
-        return false;
-    }
-    return true;
+    QFile f;
+    return LectureSure::ouvrir(f, chemin) && f.read(2) == QByteArray("\xFF\xD8");
 }
 
 } // namespace
@@ -183,7 +164,7 @@ void ActionsPhotoAffichee::rotationDifferee() {
     } else if (photoATourner_.type.compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0) {
         erreur = QStringLiteral("ce fichier n'est pas une photo JPEG malgré son nom");
     } else {
-        reussie = tournerImage(fichier, sens_, &erreur);
+        reussie = RotationImage::tourner(fichier, sens_ == RotationJpeg::Sens::Droite, &erreur);
     }
     QApplication::restoreOverrideCursor();
     if (!reussie) {

@@ -91,7 +91,8 @@ void EcranCommentaire::AjoutTexteValider_Click() {
             QStringLiteral("Perdu... pas de solution pour le moment."),
             QStringLiteral("Il n'est pas possible d'enregistrer le fichier de commentaires dans ce "
                            "dossier car ce dernier est sûrement protégé en écriture (c'est le cas d'un "
-                           "CD par exemple)."));
+                           "CD par exemple).") +
+                (erreur.isEmpty() ? QString() : QStringLiteral("\n\nRaison : ") + erreur + QLatin1Char('.')));
         // The text stays in the editor: shown again, nothing lost.
         show();
         return;

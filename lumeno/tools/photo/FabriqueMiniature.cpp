@@ -1,8 +1,10 @@
 #include "FabriqueMiniature.h"
 
+#include "LectureSure.h"
 #include "RenommageSur.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -42,7 +44,11 @@ QSize taille(const QSize& p) {
 bool creer(const QString& photo, const QString& miniature) {
     if (QFileInfo::exists(miniature))
         return true;
-    QImageReader lecteur(photo);
+    // A FIFO named like a photo would block the thumbnail thread for ever.
+    QFile source;
+    if (!LectureSure::ouvrir(source, photo))
+        return false;
+    QImageReader lecteur(&source);
     lecteur.setAutoTransform(true);
     QSize origine = lecteur.size();
     if (!origine.isValid())

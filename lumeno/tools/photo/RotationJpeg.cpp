@@ -1,8 +1,7 @@
 #include "RotationJpeg.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "EcritureSure.h"
+#include "LectureSure.h"
 
 #include <turbojpeg.h>
 
@@ -131,20 +130,17 @@ Resultat tourner(const QByteArray& jpeg, Sens sens, QByteArray& sortie) {
 }
 
 Resultat tournerFichier(const QString& chemin, Sens sens) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {Issue::Echec, f.errorString()};
-    const QByteArray jpeg = f.readAll();
-    f.close();
+    QByteArray jpeg;
+    QString raison;
+    if (!LectureSure::lire(chemin, &jpeg, &raison))
+        return {Issue::Echec, raison};
     QByteArray sortie;
     Resultat r = tourner(jpeg, sens, sortie);
     if (r.issue != Issue::SansPerte && r.issue != Issue::SansPerteRogne)
         return r;
-    const QFileDevice::Permissions droits = QFileInfo(chemin).permissions();
-    QSaveFile s(chemin);
-    if (!s.open(QIODevice::WriteOnly) || s.write(sortie) != sortie.size() || !s.commit())
-        return {Issue::Echec, s.errorString()};
-    QFile::setPermissions(chemin, droits);
+    // The photo is the user's: synced before it replaces the old one, which stays on any failure.
+    if (!EcritureSure::ecrire(chemin, sortie, &raison))
+        return {Issue::Echec, raison};
     return r;
 }
 

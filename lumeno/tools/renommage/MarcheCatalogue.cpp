@@ -1,6 +1,7 @@
 #include "MarcheCatalogue.h"
 
 #include "CheminMedia.h"
+#include "ErreursSysteme.h"
 #include "GenresFichiers.h"
 #include "Sqlite.h"
 
@@ -177,7 +178,7 @@ bool lireFiches(const QString& cheminCatalogue, std::vector<FicheCatalogue>& fic
         return true;
     } catch (const SqliteError& e) {
         if (erreur)
-            *erreur = QString::fromStdString(e.what());
+            *erreur = ErreursSysteme::depuisSqlite(e.code());
         return false;
     }
 }

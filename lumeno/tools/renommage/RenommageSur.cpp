@@ -1,5 +1,8 @@
 #include "RenommageSur.h"
 
+#include "ErreursSysteme.h"
+#include "LectureSure.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,7 +33,7 @@ QString raison(RenommageSur::Issue issue, int e) {
     if (issue == RenommageSur::Issue::Echec && (e == EACCES || e == EPERM || e == EROFS))
         return QStringLiteral("dossier protégé en écriture");
     if (issue == RenommageSur::Issue::Echec)
-        return QString::fromLocal8Bit(std::strerror(e));
+        return ErreursSysteme::depuisErrno(e);
     return RenommageSur::texte(issue);
 }
 
@@ -113,9 +116,11 @@ Issue copier(const QString& source, const QString& cible, QString* erreur) {
     };
     if (!nomFichierValide(QFileInfo(cible).fileName()))
         return echec(Issue::NomInvalide, {});
-    QFile entree(source);
-    if (!entree.open(QIODevice::ReadOnly))
-        return echec(entree.exists() ? Issue::Echec : Issue::SourceAbsente, entree.errorString());
+    // Only a regular file is copied: a FIFO would block the copy for ever.
+    QFile entree;
+    QString raisonLecture;
+    if (!LectureSure::ouvrir(entree, source, &raisonLecture))
+        return echec(QFileInfo::exists(source) ? Issue::Echec : Issue::SourceAbsente, raisonLecture);
     // O_EXCL: the target is created here or the copy stops; an existing file is never opened.
     const QByteArray c = QFile::encodeName(cible);
     const int fd = ::open(c.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -132,7 +137,7 @@ Issue copier(const QString& source, const QString& cible, QString* erreur) {
     ok = ok && sortie.flush();
     if (ok)
         ok = sortie.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
-    const QString detail = sortie.errorString();
+    const QString detail = ErreursSysteme::depuisFichier(sortie);
     sortie.close();
     if (!ok) {
         ::unlink(c.constData());

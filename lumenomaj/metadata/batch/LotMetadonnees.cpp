@@ -2,6 +2,8 @@
 
 #include "RenommageExif.h"
 
+#include <EcritureProtegee.h>
+
 #include <QDate>
 #include <QDir>
 
@@ -68,6 +70,13 @@ void LotMetadonnees::demarrer(const OptionsEquilibre& options) {
     arretDemande_ = false;
     echecs_ = enregistrees_ = renommees_ = occupees_ = 0;
     enCours_ = true;
+    // A fill killed in this folder left its hidden copies: they are no photo, and the user never
+    // sees them to remove them.
+    const int restes = EcritureProtegee::nettoyer(dossier_);
+    if (restes > 0)
+        journal(
+            QString::number(restes) +
+            QStringLiteral(" copie(s) temporaire(s) laissée(s) par un traitement interrompu retirée(s)."));
     afficher(QStringLiteral("Début du traitement du dossier"));
     if (mode_ == Mode::Remplissage)
         return relancer(kLecture);

@@ -1,6 +1,7 @@
 #include "FichierJpeg.h"
 
 #include "GroupeRemplacements.h"
+#include "LectureOrdinaire.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -51,11 +52,11 @@ QByteArray enteteSegment(uchar code, qint64 longueurCharge) {
 bool FichierJpeg::lire(const QString& chemin, QString* erreur) {
     *this = FichierJpeg();
     chemin_ = chemin;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        definirErreur(
-            erreur,
-            QStringLiteral("Impossible d'ouvrir le fichier %1 : %2").arg(chemin, fichier.errorString()));
+    QFile fichier;
+    QString raison;
+    // A FIFO or a device named like a photo would block the job: only a regular file is opened.
+    if (!LectureOrdinaire::ouvrir(fichier, chemin, &raison)) {
+        definirErreur(erreur, QStringLiteral("Impossible d'ouvrir le fichier %1 : %2").arg(chemin, raison));
         return false;
     }
     tailleSource_ = fichier.size();
@@ -227,11 +228,11 @@ bool FichierJpeg::preparer(RemplacementFichier& remplacement, QString* erreur) c
         }
     }
 
-    QFile source(chemin_);
-    if (!source.open(QIODevice::ReadOnly)) {
-        definirErreur(
-            erreur,
-            refus(QStringLiteral("impossible de relire %1 (%2).").arg(chemin_, source.errorString())));
+    QFile source;
+    QString raisonLecture;
+    if (!LectureOrdinaire::ouvrir(source, chemin_, &raisonLecture)) {
+        definirErreur(erreur,
+                      refus(QStringLiteral("impossible de relire %1 (%2).").arg(chemin_, raisonLecture)));
         return false;
     }
     if (source.size() != tailleSource_ || !source.seek(positionImage_)) {

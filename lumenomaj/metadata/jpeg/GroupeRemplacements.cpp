@@ -1,5 +1,7 @@
 #include "GroupeRemplacements.h"
 
+#include "RaisonsSysteme.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +37,7 @@ bool synchroniserDossier(const QString& dossier, QString* erreur) {
     if (resultat != 0) {
         *erreur = QStringLiteral("la mise sur disque du dossier %1 a échoué (%2) : le remplacement peut être "
                                  "perdu en cas de coupure de courant.")
-                      .arg(QDir::toNativeSeparators(dossier), QString::fromLocal8Bit(std::strerror(numero)));
+                      .arg(QDir::toNativeSeparators(dossier), RaisonsSysteme::depuisErrno(numero));
         return false;
     }
     return true;

@@ -1,9 +1,11 @@
 #include "RemplacementFichier.h"
 
+#include "EcritureProtegee.h"
+#include "RaisonsSysteme.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,24 +18,13 @@
 namespace {
 
 QString raisonSysteme(int numero) {
-    return QString::fromLocal8Bit(std::strerror(numero));
+    return RaisonsSysteme::depuisErrno(numero);
 }
 
 void definirErreur(QString* erreur, const QString& texte) {
     if (erreur != nullptr) {
         *erreur = texte;
     }
-}
-
-// Hidden and without the photo's extension: no folder listing of photos ever shows it.
-QString nomTemporaire(const QFileInfo& cible) {
-    static const char chiffres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString suffixe;
-    for (int i = 0; i < 8; ++i) {
-        suffixe += QLatin1Char(chiffres[QRandomGenerator::global()->bounded(int(sizeof chiffres) - 1)]);
-    }
-    return cible.absolutePath() + QStringLiteral("/.") + cible.fileName() + QLatin1Char('.') + suffixe +
-           QStringLiteral(".enregistrement");
 }
 
 } // namespace
@@ -71,31 +62,21 @@ bool RemplacementFichier::ouvrir(QString* erreur) {
     const QFileInfo info(cible_);
     struct stat etat {};
     const bool existe = ::stat(QFile::encodeName(cible_).constData(), &etat) == 0;
-    for (int essai = 0; essai < 100; ++essai) {
-        const QString nom = nomTemporaire(info);
-        // Exclusive: never an existing file, nor a link planted under the name.
-        const int fd =
-            ::open(QFile::encodeName(nom).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            definirErreur(erreur,
-                          QStringLiteral("impossible de créer un fichier dans le dossier %1 (%2).")
-                              .arg(QDir::toNativeSeparators(info.absolutePath()), raisonSysteme(errno)));
-            return false;
-        }
-        descripteur_ = fd;
-        temporaire_ = nom;
-        // The new version keeps the permissions of the file it replaces.
-        if (existe) {
-            ::fchmod(fd, etat.st_mode & 07777);
-        }
-        return true;
+    // A short name of a fixed form, never built from the photo's name (a 230-byte name would make
+    // it too long), that the next job in the folder recognises if this run is killed.
+    QString raison;
+    const int fd = EcritureProtegee::creerTemporaire(info.absolutePath(), &temporaire_, &raison);
+    if (fd < 0) {
+        definirErreur(erreur, QStringLiteral("impossible de créer un fichier dans le dossier %1 (%2).")
+                                  .arg(QDir::toNativeSeparators(info.absolutePath()), raison));
+        return false;
     }
-    definirErreur(erreur, QStringLiteral("aucun nom de fichier temporaire libre dans le dossier %1.")
-                              .arg(QDir::toNativeSeparators(info.absolutePath())));
-    return false;
+    descripteur_ = fd;
+    // The new version keeps the permissions of the file it replaces.
+    if (existe) {
+        ::fchmod(fd, etat.st_mode & 07777);
+    }
+    return true;
 }
 
 bool RemplacementFichier::ecrire(const char* octets, qint64 longueur, QString* erreur) {

@@ -4,10 +4,10 @@
 #include <QtGlobal>
 
 // The first step of a safe replace: the new version of a file is written into a temporary file beside
-// it (same folder, hidden, a name no photo has, created exclusively, with the target's permission
-// bits), and its write-back to the disk is started. The target is not touched until the second step
-// (GroupeRemplacements) has made the temporary durable and renamed it over the target. Destroyed or
-// abandoned before that, it removes its temporary: the target stays as it was.
+// it (same folder, hidden, the short fixed-form name of EcritureProtegee, created exclusively, with the
+// target's permission bits), and its write-back to the disk is started. The target is not touched until the
+// second step (GroupeRemplacements) has made the temporary durable and renamed it over the target. Destroyed
+// or abandoned before that, it removes its temporary: the target stays as it was.
 class RemplacementFichier {
 public:
     // Resolves a symbolic link, so that the link stays and its target gets the new version.

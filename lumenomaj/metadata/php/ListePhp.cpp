@@ -1,26 +1,21 @@
 #include "ListePhp.h"
 
 #include "Cp1252.h"
+#include "EcritureProtegee.h"
+#include "LectureOrdinaire.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
 bool lireTout(const QString& chemin, QByteArray* contenu, QString* erreur) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QString raison;
+    if (!LectureOrdinaire::lire(chemin, contenu, &raison)) {
         *erreur = QStringLiteral("Le fichier ") + QDir::toNativeSeparators(chemin) +
-                  QStringLiteral(" ne peut pas être lu : ") + f.errorString();
-        return false;
-    }
-    *contenu = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        *erreur = QStringLiteral("Erreur de lecture du fichier ") + QDir::toNativeSeparators(chemin) +
-                  QStringLiteral(" : ") + f.errorString();
+                  QStringLiteral(" ne peut pas être lu : ") + raison;
         return false;
     }
     return true;
@@ -28,11 +23,10 @@ bool lireTout(const QString& chemin, QByteArray* contenu, QString* erreur) {
 
 // Writes beside the target and renames over it: the target is either the old file or the new one.
 bool ecrireTout(const QString& chemin, const QByteArray& contenu, QString* erreur) {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size() || !f.flush() || !f.commit()) {
+    QString raison;
+    if (!EcritureProtegee::ecrire(chemin, contenu, &raison)) {
         *erreur = QStringLiteral("Erreur d'écriture du fichier ") + QDir::toNativeSeparators(chemin) +
-                  QStringLiteral(" : ") + f.errorString() +
-                  QStringLiteral(". Le fichier est resté tel quel.");
+                  QStringLiteral(" : ") + raison + QStringLiteral(". Le fichier est resté tel quel.");
         return false;
     }
     return true;

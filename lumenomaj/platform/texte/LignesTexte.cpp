@@ -1,9 +1,11 @@
 #include "LignesTexte.h"
 
 #include "Cp1252.h"
+#include "EcritureProtegee.h"
+#include "LectureOrdinaire.h"
+#include "RaisonsSysteme.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -45,11 +47,8 @@ QStringList decoder(const QByteArray& contenu) {
 
 Lecture lire(const QString& chemin) {
     Lecture lecture;
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return lecture;
-    const QByteArray contenu = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    QByteArray contenu;
+    if (!LectureOrdinaire::lire(chemin, &contenu))
         return lecture;
     lecture.lignes = decoder(contenu);
     lecture.ok = true;
@@ -61,23 +60,65 @@ QByteArray encoder(const QStringList& lignes) {
     return (utf8 ? kBom : QByteArray()) + encoderEn(lignes, utf8);
 }
 
-bool ecrire(const QString& chemin, const QStringList& lignes, QString* erreur) {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(encoder(lignes)) < 0 || !f.flush() || !f.commit()) {
-        if (erreur)
-            *erreur = f.errorString();
-        return false;
+bool aUnControle(const QString& texte) {
+    for (QChar c : texte) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return true;
     }
-    return true;
+    return false;
 }
 
-bool ajouter(const QString& chemin, const QStringList& lignes, QString* erreur) {
+QString visible(const QString& texte) {
+    QString v;
+    v.reserve(texte.size());
+    for (QChar c : texte) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            v += QChar(0x23CE); // ⏎
+        else if (c.unicode() < 0x20)
+            v += QChar(0x2400 + c.unicode()); // the control pictures: ␉ for a tab …
+        else if (c.unicode() == 0x7F)
+            v += QChar(0x2421);
+        else
+            v += c;
+    }
+    return v;
+}
+
+QString refusNom(const QString& texte, const QString& genre) {
+    const bool saut = texte.contains(QLatin1Char('\n')) || texte.contains(QLatin1Char('\r'));
+    return genre +
+           (saut ? QStringLiteral(" avec un saut de ligne : ")
+                 : QStringLiteral(" avec un caractère de contrôle : ")) +
+           visible(texte);
+}
+
+bool ecrire(const QString& chemin, const QStringList& lignes, QString* erreur) {
+    for (const QString& l : lignes) {
+        if (aUnControle(l)) {
+            if (erreur)
+                *erreur = refusNom(l);
+            return false;
+        }
+    }
+    return EcritureProtegee::ecrire(chemin, encoder(lignes), erreur);
+}
+
+bool ajouter(const QString& chemin, const QStringList& brutes, QString* erreur) {
+    // A log line stays one line, whatever name it quotes.
+    QStringList lignes;
+    for (const QString& l : brutes)
+        lignes += aUnControle(l) ? visible(l) : l;
     QFile f(chemin);
     if (!f.exists())
         return ecrire(chemin, lignes, erreur);
+    if (!LectureOrdinaire::estOrdinaire(chemin)) {
+        if (erreur)
+            *erreur = LectureOrdinaire::raisonPasOrdinaire();
+        return false;
+    }
     if (!f.open(QIODevice::ReadWrite)) {
         if (erreur)
-            *erreur = f.errorString();
+            *erreur = RaisonsSysteme::depuisFichier(f);
         return false;
     }
     const QByteArray ancien = f.readAll();
@@ -87,9 +128,9 @@ bool ajouter(const QString& chemin, const QStringList& lignes, QString* erreur) 
         f.close();
         return ecrire(chemin, decoder(ancien) + lignes, erreur);
     }
-    if (!f.seek(f.size()) || f.write(encoderEn(lignes, fichierUtf8)) < 0) {
+    if (!f.seek(f.size()) || f.write(encoderEn(lignes, fichierUtf8)) < 0 || !f.flush()) {
         if (erreur)
-            *erreur = f.errorString();
+            *erreur = RaisonsSysteme::depuisFichier(f);
         return false;
     }
     return true;

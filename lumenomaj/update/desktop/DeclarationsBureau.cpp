@@ -1,11 +1,12 @@
 #include "DeclarationsBureau.h"
 
+#include "EcritureProtegee.h"
 #include "FichiersEchange.h"
+#include "LectureOrdinaire.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -13,16 +14,9 @@ namespace {
 // The .desktop files are UTF-8 with LF line ends, as the desktop reads them.
 bool ecrire(const QString& chemin, const QStringList& lignes, QString* erreur,
             QFileDevice::Permissions permissions = {}) {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) {
-        *erreur = f.errorString();
+    if (!EcritureProtegee::ecrire(chemin, (lignes.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
+                                  erreur))
         return false;
-    }
-    f.write((lignes.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    if (!f.commit()) {
-        *erreur = f.errorString();
-        return false;
-    }
     if (permissions)
         QFile::setPermissions(chemin, permissions);
     return true;
@@ -102,9 +96,9 @@ Issue declarerApplication(const QString& dossierProgramme, const QString& dossie
     }
     const QString chemin = QDir(dossier).filePath(kNomApplication);
     const QStringList lignes = lanceur(dossierProgramme, QStringLiteral("Recherche de Photos"), true);
-    QFile existant(chemin);
-    if (existant.open(QIODevice::ReadOnly) &&
-        existant.readAll() == (lignes.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) {
+    QByteArray existant;
+    if (LectureOrdinaire::lire(chemin, &existant) &&
+        existant == (lignes.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) {
         r.ok = r.dejaFait = true;
         r.texte = chemin;
         return r;
@@ -146,11 +140,12 @@ Issue ajouterOuvrirAvec(const QString& dossierConfiguration, const QStringList& 
     QStringList lignes;
     QFile f(chemin);
     if (f.exists()) {
-        if (!f.open(QIODevice::ReadOnly)) {
-            r.texte = chemin + QStringLiteral(" ne peut pas être lu");
+        QByteArray octets;
+        QString raison;
+        if (!LectureOrdinaire::lire(chemin, &octets, &raison)) {
+            r.texte = chemin + QStringLiteral(" ne peut pas être lu : ") + raison;
             return r;
         }
-        const QByteArray octets = f.readAll();
         if (octets.contains('\0')) {
             r.texte = chemin + QStringLiteral(" n'est pas un fichier texte : il est laissé tel quel");
             return r;

@@ -2,6 +2,7 @@
 
 #include "FichiersEchange.h"
 #include "PilotageMiseAJour.h"
+#include "RaisonsSysteme.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -26,8 +27,8 @@ struct Ecrivain {
 };
 
 QString texteErreur(archive* a) {
-    const char* e = archive_error_string(a);
-    return e ? QString::fromUtf8(e) : QStringLiteral("erreur inconnue");
+    // libarchive's own text is English: the user reads the reason of ours.
+    return RaisonsSysteme::depuisArchive(archive_errno(a));
 }
 
 // The name of an entry is kept only when it stays below the folder: relative, without "..".

@@ -1,5 +1,7 @@
 #include "CopieFichiers.h"
 
+#include "RaisonsSysteme.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -107,7 +109,7 @@ bool remplacer(const QString& source, const QString& cible, QString* erreur, boo
     fs::rename(versChemin(temporaire), versChemin(cible), ec);
     if (ec) {
         QFile::remove(temporaire);
-        dire(erreur, QString::fromStdString(ec.message()));
+        dire(erreur, RaisonsSysteme::depuisErrno(ec.value()));
         return false;
     }
     return true;
@@ -131,7 +133,7 @@ bool effacer(const QString& fichier, QString* erreur) {
     }
     fs::remove(versChemin(fichier), ec);
     if (ec) {
-        dire(erreur, QString::fromStdString(ec.message()));
+        dire(erreur, RaisonsSysteme::depuisErrno(ec.value()));
         return false;
     }
     return true;

@@ -5,7 +5,9 @@
 #include "JournalMaj.h"
 #include "LanceurMaj.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -25,6 +27,23 @@ Suite executerCommande(const CommandeMaj& commande, const TravauxMaj& travaux, C
     if (const auto* exif = std::get_if<CommandeExif>(&commande)) {
         if (!travaux.metadonnees)
             return absent(contexte, QStringLiteral("La fenêtre des métadonnées (Exif, IPTC, Microsoft)"));
+        // The job runs on this folder and no other: a folder that is not there (the line may be the
+        // first half of a name cut by a line break) is refused, never looked for elsewhere.
+        // A name holding "/" (the second half of a folder name cut in two) is refused likewise.
+        const QFileInfo dossier(QDir::cleanPath(exif->dossier));
+        QString raison;
+        if (!dossier.isDir())
+            raison = QStringLiteral("Commande Exif refusée : ") + exif->dossier +
+                     (dossier.exists() ? QStringLiteral(" n'est pas un dossier.")
+                                       : QStringLiteral(" : ce dossier n'existe pas."));
+        else if (exif->nomFichier.contains(QLatin1Char('/')))
+            raison = QStringLiteral("Commande Exif refusée : le nom ") + exif->nomFichier +
+                     QStringLiteral(" n'est pas un nom de fichier.");
+        if (!raison.isEmpty()) {
+            contexte.journal.ecrire(raison);
+            BoiteMaj::information(QStringLiteral("LumenoMaj"), raison);
+            return Suite::Terminer;
+        }
         travaux.metadonnees(*exif);
         return Suite::Attendre;
     }

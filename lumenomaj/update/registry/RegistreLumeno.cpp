@@ -1,7 +1,9 @@
 #include "RegistreLumeno.h"
 
+#include "EcritureProtegee.h"
+#include "LectureOrdinaire.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -67,13 +69,15 @@ bool RegistreLumeno::charger(QString* erreur) {
     QFile f(fichier_);
     if (!f.exists())
         return true;
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray octets;
+    QString raison;
+    if (!LectureOrdinaire::lire(fichier_, &octets, &raison)) {
         if (erreur)
-            *erreur = QStringLiteral("le registre ") + fichier_ + QStringLiteral(" ne peut pas être lu");
+            *erreur = QStringLiteral("le registre ") + fichier_ + QStringLiteral(" ne peut pas être lu : ") +
+                      raison;
         refuse_ = true;
         return false;
     }
-    const QByteArray octets = f.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString texte = utf8(octets);
     if (octets.contains('\0') || utf8.hasError()) {
@@ -124,11 +128,11 @@ bool RegistreLumeno::enregistrer(QString* erreur) {
             texte += (v.key().isEmpty() ? QStringLiteral("@") : echapper(v.key())).toUtf8() + "=" +
                      v->type.toUtf8() + ":" + echapper(v->donnee).toUtf8() + "\n";
     }
-    QSaveFile f(fichier_);
-    if (!f.open(QIODevice::WriteOnly) || f.write(texte) != texte.size() || !f.commit()) {
+    QString raison;
+    if (!EcritureProtegee::ecrire(fichier_, texte, &raison)) {
         if (erreur)
             *erreur = QStringLiteral("le registre ") + fichier_ +
-                      QStringLiteral(" ne peut pas être écrit : ") + f.errorString();
+                      QStringLiteral(" ne peut pas être écrit : ") + raison;
         return false;
     }
     return true;

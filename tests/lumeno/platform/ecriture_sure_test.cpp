@@ -3,6 +3,7 @@
 #include "EcritureSure.h"
 #include "ErreursSysteme.h"
 #include "LectureSure.h"
+#include "TexteFichier.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -121,6 +122,7 @@ TEST(LectureSure, AFifoASocketOrADeviceIsRefusedAtOnce) {
         QFile f;
         EXPECT_FALSE(LectureSure::ouvrir(f, p));
         EXPECT_FALSE(LectureSure::estOrdinaire(p));
+        EXPECT_FALSE(TexteFichier::lire(p).ok);
     }
     EXPECT_LT(montre.elapsed(), 2000);
     ::close(s);
@@ -135,6 +137,29 @@ TEST(LectureSure, AFifoASocketOrADeviceIsRefusedAtOnce) {
     QString raison;
     EXPECT_FALSE(LectureSure::lire(d.chemin("absent.txt"), &octets, &raison));
     EXPECT_EQ(raison, QStringLiteral("fichier introuvable"));
+}
+
+TEST(TexteFichier, ALineWithAControlCharacterIsRefusedBeforeAnyWrite) {
+    DossierTest d;
+    const QString p = d.fichier("Lumeno4.txt", "ancien\r\n");
+    struct Cas {
+        QString ligne;
+        QString raison;
+    };
+    for (const Cas& c : {Cas{"/photos/Vacances\nEte/", "nom avec un saut de ligne : /photos/Vacances⏎Ete/"},
+                         Cas{"/photos/a\rb", "nom avec un saut de ligne : /photos/a⏎b"},
+                         Cas{"/photos/a\tb", "nom avec un caractère de contrôle : /photos/a␉b"}}) {
+        QString raison;
+        EXPECT_FALSE(TexteFichier::ecrire(p, {"Lumeno", c.ligne}, &raison));
+        EXPECT_EQ(raison, c.raison);
+        EXPECT_EQ(contenu(p), "ancien\r\n");
+    }
+    EXPECT_EQ(TexteFichier::refusNom("/p/Vacances\nEte", "nom de dossier"),
+              QStringLiteral("nom de dossier avec un saut de ligne : /p/Vacances⏎Ete"));
+    // A log keeps one line per entry, the name shown.
+    const QString journal = d.chemin("log.txt");
+    ASSERT_TRUE(TexteFichier::ajouter(journal, {"Erreur sur : a\nb"}));
+    EXPECT_EQ(TexteFichier::lire(journal).lignes.size(), 1);
 }
 
 TEST(ErreursSysteme, SystemErrorsReadAsFrenchReasons) {

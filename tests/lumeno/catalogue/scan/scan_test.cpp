@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -383,4 +384,21 @@ TEST_F(ScanTest, RecordLimitCountsTheLastFileButDoesNotWriteIt) {
     ASSERT_EQ(n.size(), 24);
     EXPECT_EQ(n.last(), "P24.jpg");
     EXPECT_EQ(ParametresScan{}.limiteEnregistrements, 64000);
+}
+
+// A name with a line break would read as two lines of the music list: it is catalogued, kept out of
+// the line files and named to the user. A FIFO named like a photo is passed over without waiting.
+TEST_F(ScanTest, NamesWithALineBreakStayOutOfTheListsAndAreNamed) {
+    photo("Musique/2003-05-Chanson.mp3");
+    photo("Musique/2003-06-Chan\nson.mp3");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(racine + "/2004-06-Tube.jpg").constData(), 0644), 0);
+    const ResultatScan r = lancer();
+    ASSERT_EQ(r.fin, FinScan::Terminee) << r.erreur.toStdString();
+    EXPECT_EQ(fichierTexte("Lumeno4.ini"), QStringList{"0" + racine + "/Musique/2003-05-Chanson.mp3"});
+    EXPECT_FALSE(noms().contains("2004-06-Tube.jpg"));
+    ASSERT_EQ(boites->messages.size(), 1);
+    EXPECT_EQ(boites->messages[0].titre, "Noms à renommer");
+    EXPECT_TRUE(boites->messages[0].texte.startsWith("1 nom(s) avec un saut de ligne"));
+    EXPECT_TRUE(boites->messages[0].texte.endsWith(racine + "/Musique/2003-06-Chan⏎son.mp3"))
+        << boites->messages[0].texte.toStdString();
 }

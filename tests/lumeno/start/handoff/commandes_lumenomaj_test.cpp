@@ -130,3 +130,43 @@ TEST(LumenoHandoffCommandes, FailuresAreToldWithTheirMessages) {
     EXPECT_TRUE(doitQuitter(Resultat::EchecLancement));
     EXPECT_FALSE(doitQuitter(Resultat::EchecEcriture));
 }
+
+// A photo in "Vacances⏎Ete" would give a command whose folder line is ".../Vacances" and whose next
+// line is "Ete/": LumenoMaj would fill the photos of the sibling folder. The job is refused before
+// the command file is written, naming the folder.
+TEST(LumenoHandoffCommandes, ANameWithALineBreakNeverReachesTheCommandFile) {
+    struct Cas {
+        const char* nom;
+        std::function<Resultat(const QString&)> lancer;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"dossier",
+         [](const QString& p) {
+             return lancerExif(p, ModeExif::EcrireDossier, "/photos/Vacances\nEte", "2004-06-Mer.jpg", "");
+         },
+         "Le traitement est refusé : nom de dossier avec un saut de ligne : /photos/Vacances⏎Ete. "
+         "Renommez-le "
+         "d'abord."},
+        {"photo",
+         [](const QString& p) {
+             return lancerExif(p, ModeExif::LecturePhoto, "/photos/", "Plage\r.jpg", "");
+         },
+         "Le traitement est refusé : nom de fichier avec un saut de ligne : Plage⏎.jpg. Renommez-le "
+         "d'abord."},
+        {"tabulation", [](const QString& p) { return lancerMajPhp(p, "/srv/www/a\tb"); },
+         "Le traitement est refusé : nom de dossier avec un caractère de contrôle : /srv/www/a␉b. "
+         "Renommez-le "
+         "d'abord."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc banc;
+        banc.dossier.fichier("LumenoMaj.ini", "Regedit\r\n");
+        EXPECT_EQ(c.lancer(banc.dossier.chemin()), Resultat::Refuse);
+        EXPECT_EQ(banc.commande(), "Regedit\r\n");
+        EXPECT_TRUE(banc.lanceur->demarrages.isEmpty());
+        ASSERT_EQ(banc.boite->messages.size(), 1);
+        EXPECT_EQ(banc.boite->messages[0].texte, c.message);
+    }
+}

@@ -512,7 +512,8 @@ TEST(ProgrammeConstats, OpeningTheConfigurationForgetsTheSearchWords) {
 }
 
 // The web search of a test goes to this machine: with the settings the fixture writes, to a closed
-// local port named as the site; with the real site named, through a closed local proxy.
+// local port named as the site; with the real site named, through a closed local proxy. The user
+// reads the reason in French.
 TEST(ProgrammeConstats, TheWebSearchOfATestNeverLeavesTheMachine) {
     for (const bool siteReel : {false, true}) {
         SCOPED_TRACE(siteReel ? "the real site" : "the fixture's site");
@@ -535,8 +536,10 @@ TEST(ProgrammeConstats, TheWebSearchOfATestNeverLeavesTheMachine) {
         ASSERT_TRUE(p.attendre([&] { return page->toPlainText().contains("ne peut pas être ouverte"); }))
             << page->toPlainText().toStdString();
         const QString texte = page->toPlainText();
+        // Refused by the closed local proxy; a look-up of the real name would say "adresse introuvable".
         if (siteReel)
-            EXPECT_TRUE(texte.contains("proxy", Qt::CaseInsensitive)) << texte.toStdString();
+            EXPECT_TRUE(texte.endsWith(" ne peut pas être ouverte : serveur injoignable."))
+                << texte.toStdString();
         else
             EXPECT_TRUE(texte.contains(DossierProgramme::siteWebLocal())) << texte.toStdString();
     }

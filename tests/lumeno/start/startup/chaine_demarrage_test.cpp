@@ -132,6 +132,22 @@ TEST(StartupChaine, ReadOnlyCatalogueIsUnblockedThenThePrgramEnds) {
     EXPECT_EQ(p.fins, 1);
 }
 
+// A damaged catalogue says how to get out: a new scan from the configuration rebuilds it.
+TEST(StartupChaine, ADamagedCatalogueSaysHowToGetOut) {
+    DossierProgramme p;
+    p.base().catalogue({{"2004-06-00001-Plage", 2004}});
+    {
+        QFile f(p.chemin("Lumeno1.mdb"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(QByteArray(4096, 'x')); // the header and the first page gone
+    }
+    FenetrePrincipale& f = p.demarrer();
+    EXPECT_EQ(f.controles().Message->text(),
+              QStringLiteral("Erreur au Démarrage phase 1 : le catalogue est endommagé. Lancez une nouvelle "
+                             "analyse depuis Config."));
+    EXPECT_TRUE(p.boites->messages.isEmpty());
+}
+
 TEST(StartupChaine, NormalStartFillsTheListsAndStartsTheSlideshow) {
     DossierProgramme p;
     p.dossier.dossier("Photos/2004 Vacances");

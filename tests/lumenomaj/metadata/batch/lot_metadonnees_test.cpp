@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QSet>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -72,11 +73,10 @@ struct LotTeste {
     }
 };
 
-// A disk whose sync fails for the new version of any photo named "...Deux...".
+// A disk whose sync fails for the new version of the photo named "...Deux..." (the word of its name
+// that the filler writes into its fields: the temporaries have names of their own).
 int disqueCasseSurDeux(int fd) {
-    if (QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd))
-            .symLinkTarget()
-            .contains(QStringLiteral("Deux"))) {
+    if (lire(QStringLiteral("/proc/self/fd/%1").arg(fd)).contains("Deux")) {
         errno = EIO;
         return -1;
     }
@@ -390,6 +390,52 @@ TEST(LumenomajLotRemplissage, WrittenPhotosStayValidAndEveryReaderShowsTheWritte
             EXPECT_EQ(VerificationExifTool::liste(valeurs.value("Creator")), QStringList{"Marie Curie"});
         }
     }
+}
+
+// The temporary copies are named in a short fixed form, never from the photo's name: a photo whose
+// name takes 230 of the 255 bytes a name may have gets its fields like any other.
+TEST(LumenomajLotRemplissage, APhotoWithALongNameIsFilledToo) {
+    LotTeste t(LotMetadonnees::Mode::Remplissage);
+    QString base = "2004-06-Vacances";
+    while (base.toUtf8().size() < 226)
+        base += "-Plage";
+    base = base.left(226);
+    const QString photo = copier("canon-powershot-s330-mm.jpg", t.dossier.chemin(), base + ".jpg");
+    ASSERT_FALSE(photo.isEmpty());
+    ASSERT_EQ(QFileInfo(photo).fileName().toUtf8().size(), 230);
+    t.jusquAuBout();
+    EXPECT_EQ(t.lot->photosEnregistrees(), 1) << t.journal.join('\n').toStdString();
+    EXPECT_EQ(ChargementPhoto::charger(photo).champs.xpTitre, base);
+    EXPECT_EQ(t.entrees(), QStringList{base + ".jpg"});
+}
+
+// A fill killed in the middle left hidden copies beside the photos: the next job in the folder
+// removes them (and only them) and says so in its log.
+TEST(LumenomajLotRemplissage, AJobRemovesTheCopiesAKilledFillLeft) {
+    LotTeste t(LotMetadonnees::Mode::Remplissage);
+    copier("canon-powershot-s330-mm.jpg", t.dossier.chemin(), "2004-06-Plage.jpg");
+    t.dossier.fichier(".lumenomaj-0a1b2c3d.tmp", QByteArray(4096, 'x'));
+    t.dossier.fichier(".2004-06-Plage.jpg.k3j4h5g6.enregistrement", QByteArray(4096, 'x'));
+    t.dossier.fichier(".a-garder.txt", "cachée mais à l'utilisateur");
+    t.jusquAuBout();
+    EXPECT_EQ(t.entrees(), (QStringList{".a-garder.txt", "2004-06-Plage.jpg"}));
+    ASSERT_FALSE(t.journal.isEmpty());
+    EXPECT_EQ(t.journal[0], "2 copie(s) temporaire(s) laissée(s) par un traitement interrompu retirée(s).");
+}
+
+// A ".jpg" that is a FIFO (or a link to one) would block the job in open(): it is skipped, counted
+// with the photos that could not be read, and the job goes on.
+TEST(LumenomajLotRemplissage, AFifoNamedLikeAPhotoIsSkippedAndCounted) {
+    LotTeste t(LotMetadonnees::Mode::Remplissage);
+    const QString photo = copier("canon-powershot-s330-mm.jpg", t.dossier.chemin(), "2004-06-Plage.jpg");
+    const QString tube = t.dossier.chemin("tube");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(tube, t.dossier.chemin("2004-07-Lien.jpg")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(t.dossier.chemin("2004-08-Tube.jpg")).constData(), 0644), 0);
+    t.jusquAuBout();
+    EXPECT_EQ(t.lot->photosEnregistrees(), 1);
+    EXPECT_EQ(ChargementPhoto::charger(photo).champs.xpTitre, "2004-06-Plage");
+    EXPECT_EQ(t.titreFin, "Fin du traitement du dossier");
 }
 
 TEST(LumenomajLotRenommage, RenamesUndatedPhotosNeverOverAnExistingFile) {

@@ -35,12 +35,9 @@ RemplacementFichier prepare(const QString& cible, const QByteArray& octets) {
     return r;
 }
 
-QString cheminDuDescripteur(int fd) {
-    return QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
-}
-
-// The test's disk: the sync of a temporary whose name holds "casse" fails; every sync checks that no
-// target of the group has been replaced yet.
+// The test's disk: the sync of a temporary whose bytes hold "casse" fails (the temporaries have
+// names of their own, not their photo's); every sync checks that no target of the group has been
+// replaced yet.
 QStringList ciblesSurveillees;
 std::atomic<int> remplaceesAvantSync{0};
 int disqueDeTest(int fd) {
@@ -49,7 +46,7 @@ int disqueDeTest(int fd) {
             ++remplaceesAvantSync;
         }
     }
-    if (cheminDuDescripteur(fd).contains(QStringLiteral("casse"))) {
+    if (lireTout(QStringLiteral("/proc/self/fd/%1").arg(fd)).contains("casse")) {
         errno = EIO;
         return -1;
     }

@@ -2,6 +2,7 @@
 #include "DossierTest.h"
 #include "EcritureProtegee.h"
 #include "LectureOrdinaire.h"
+#include "LignesTexte.h"
 #include "RaisonsSysteme.h"
 
 #include <QDir>
@@ -59,6 +60,12 @@ TEST(EcritureProtegee, AFullDiskKeepsTheOldFileAndSaysSoInFrench) {
         p, [&] { ok = EcritureProtegee::ecrire(p, QByteArray(5000, 'b'), &raison); }));
     EXPECT_FALSE(ok);
     EXPECT_TRUE(raison.startsWith(QStringLiteral("disque plein"))) << raison.toStdString();
+
+    // The line files go the same way.
+    const QString liste = d.fichier("LumenoMaj.ini", "Exif\r\n");
+    EXPECT_TRUE(ancienIntactSurDisquePlein(
+        liste, [&] { ok = LignesTexte::ecrire(liste, QStringList(200, QStringLiteral("ligne")), &raison); }));
+    EXPECT_FALSE(ok);
 }
 
 TEST(EcritureProtegee, LeftoversOfKilledFillsAreRemovedAndNothingElse) {
@@ -82,9 +89,20 @@ TEST(LectureOrdinaire, AFifoIsRefusedAtOnceByEveryLineReader) {
     bool pasOrdinaire = false;
     EXPECT_FALSE(LectureOrdinaire::lire(tube, &octets, nullptr, &pasOrdinaire));
     EXPECT_TRUE(pasOrdinaire);
+    EXPECT_FALSE(LignesTexte::lire(tube).ok);
+    EXPECT_FALSE(LignesTexte::ajouter(tube, {"x"}));
     QFile f;
     EXPECT_FALSE(LectureOrdinaire::ouvrir(f, tube));
     EXPECT_LT(montre.elapsed(), 2000);
+}
+
+TEST(LignesTexte, ACommandWithALineBreakInAFolderIsRefused) {
+    DossierTest d;
+    const QString p = d.chemin("LumenoMaj.ini");
+    QString raison;
+    EXPECT_FALSE(LignesTexte::ecrire(p, {"Exif", "EcrireDossier", "/photos/Vacances\nEte/"}, &raison));
+    EXPECT_EQ(raison, QStringLiteral("nom avec un saut de ligne : /photos/Vacances⏎Ete/"));
+    EXPECT_FALSE(QFileInfo::exists(p));
 }
 
 TEST(RaisonsSysteme, SystemAndArchiveErrorsReadAsFrenchReasons) {

@@ -51,13 +51,15 @@ TEST(LumenomajHandoffExecution, NothingToDoStartsLumenoFromTheProgramFolder) {
 
 TEST(LumenomajHandoffExecution, JobsHandTheirParametersToTheirEntryPoints) {
     Banc banc;
-    banc.dossier.fichier("LumenoMaj.ini", "Exif\r\nDateExif\r\n/photos/\r\nIMG_1.JPG\r\nAAAAMMJJ\r\n");
+    const QString photos = banc.dossier.dossier("photos") + "/";
+    banc.dossier.fichier("LumenoMaj.ini",
+                         "Exif\r\nDateExif\r\n" + photos.toUtf8() + "\r\nIMG_1.JPG\r\nAAAAMMJJ\r\n");
     CommandeExif recue;
     TravauxMaj travaux;
     travaux.metadonnees = [&](const CommandeExif& c) { recue = c; };
     EXPECT_EQ(banc.lancer(travaux), Suite::Attendre);
     EXPECT_EQ(recue.mode, ModeExif::DateExif);
-    EXPECT_EQ(recue.cheminPhoto, "/photos/IMG_1.JPG");
+    EXPECT_EQ(recue.cheminPhoto, photos + "IMG_1.JPG");
     EXPECT_TRUE(recue.formatCompact && recue.formatJour);
     EXPECT_TRUE(banc.lanceur.demarrages.isEmpty());
     EXPECT_TRUE(banc.commandePresente()); // an Exif command stays and is overwritten by the next one
@@ -187,4 +189,41 @@ TEST(LumenomajHandoffExecution, TheSameHandOverIsGrantedOncePerChainOfStarts) {
     EXPECT_FALSE(RelancesMaj::depuisEnvironnement().autoriser("lumeno-phase2"));
     EXPECT_TRUE(RelancesMaj::depuisEnvironnement().autoriser("maj-phase2"));
     qunsetenv(RelancesMaj::kVariable);
+}
+
+// A folder name with a line break, written by an older Lumeno, cuts the command in two: the folder
+// line names a sibling or nothing, the name line holds the rest of the folder. The job is refused,
+// said, and no photo of any folder is touched.
+TEST(LumenomajHandoffExecution, AnExifCommandOnAMissingFolderOrACutNameIsRefused) {
+    struct Cas {
+        const char* nom;
+        QByteArray dossier; // relative to the program folder
+        QByteArray nomFichier;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"dossier absent", "Vacances", "Ete/", "ce dossier n'existe pas."},
+        {"nom coupé", "Photos", "Ete/", "le nom Ete/ n'est pas un nom de fichier."},
+        {"fichier", "Photos/Plage.jpg", "", "n'est pas un dossier."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Banc banc;
+        banc.dossier.fichier("Photos/Plage.jpg", "\xFF\xD8");
+        const QByteArray dossier = QFile::encodeName(banc.dossier.chemin()) + "/" + c.dossier;
+        banc.dossier.fichier("LumenoMaj.ini", "Exif\r\nEcrireDossier\r\n" + dossier + "\r\n" + c.nomFichier +
+                                                  "\r\nAAAA-MM\r\n");
+        BoiteMajEnregistreuse::Portee boite;
+        bool lance = false;
+        TravauxMaj travaux;
+        travaux.metadonnees = [&](const CommandeExif&) { lance = true; };
+        EXPECT_EQ(banc.lancer(travaux), Suite::Terminer);
+        EXPECT_FALSE(lance);
+        ASSERT_EQ(boite->messages.size(), 1);
+        EXPECT_TRUE(boite->messages[0].texte.startsWith("Commande Exif refusée"))
+            << boite->messages[0].texte.toStdString();
+        EXPECT_TRUE(boite->messages[0].texte.endsWith(QString::fromUtf8(c.raison)))
+            << boite->messages[0].texte.toStdString();
+        EXPECT_EQ(banc.journalLu().last(), boite->messages[0].texte);
+    }
 }

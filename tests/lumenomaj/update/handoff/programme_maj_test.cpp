@@ -81,13 +81,14 @@ TEST(LumenomajHandoffProgramme, WithoutCommandItStartsLumenoInTheProgramFolder) 
 // user: LumenoMaj does not end and does not start Lumeno while it waits.
 TEST(LumenomajHandoffProgramme, AnExifCommandOpensTheMetadataWindowAndWaits) {
     DossierProgramme programme;
-    programme.dossier.fichier("LumenoMaj.ini",
-                              "Exif\r\nLecturePhoto\r\n/photos/\r\n2004-06-Mer.jpg\r\nAAAA-MM\r\n");
+    const QString photos = programme.dossier.dossier("photos") + "/";
+    programme.dossier.fichier("LumenoMaj.ini", "Exif\r\nLecturePhoto\r\n" + photos.toUtf8() +
+                                                   "\r\n2004-06-Mer.jpg\r\nAAAA-MM\r\n");
     EXPECT_TRUE(programme.resteOuvert());
     // The metadata job logs in a file of its own; the update log is left to the update phases.
     EXPECT_FALSE(QFile::exists(programme.dossier.chemin("Lumeno.Log")));
     EXPECT_EQ(LignesTexte::lire(programme.dossier.chemin("LumenoMaj-Exif.Log")).lignes.value(0),
-              "Commande Exif : /photos/2004-06-Mer.jpg");
+              "Commande Exif : " + photos + "2004-06-Mer.jpg");
     EXPECT_FALSE(QFile::exists(programme.dossier.chemin("lance.txt")));
     EXPECT_TRUE(QFile::exists(programme.dossier.chemin("LumenoMaj.ini")));
 }
