@@ -1,11 +1,11 @@
 #include "MiniatureHtml.h"
 
 #include "CheminMiniature.h"
+#include "ImageOrientee.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -16,12 +16,11 @@ bool assurer(const QString& racine, const QString& rep, const QString& nom, cons
     const QString cible = CheminMiniature::chemin(racine, rep, nom, type);
     if (QFileInfo::exists(cible))
         return true;
-    QImageReader lecteur(fichierPhoto);
-    lecteur.setAutoTransform(true);
-    const QSize taille = lecteur.size();
-    if (taille.isValid())
-        lecteur.setScaledSize(taille.scaled(150, 150, Qt::KeepAspectRatio));
-    const QImage image = lecteur.read();
+    // Written upright: a page shows the thumbnail as it is, whatever the browser does with tags.
+    const QSize taille = ImageOrientee::taille(fichierPhoto);
+    const QImage image =
+        taille.isValid() ? ImageOrientee::decoder(fichierPhoto, taille.scaled(150, 150, Qt::KeepAspectRatio))
+                         : QImage();
     if (image.isNull() || !QDir().mkpath(QFileInfo(cible).absolutePath()))
         return false;
     QSaveFile f(cible);

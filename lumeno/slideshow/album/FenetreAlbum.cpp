@@ -2,12 +2,12 @@
 
 #include "ChargeurPhoto.h"
 #include "Hasard.h"
+#include "ImageOrientee.h"
 #include "Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -179,9 +179,8 @@ void FenetreAlbum::AffichageMignonnette(const QString& nom, const QString& rep, 
 }
 
 void FenetreAlbum::poserCase(int k, const QString& chemin) {
-    QImageReader lecteur(chemin);
-    lecteur.setAutoTransform(false);
-    const QSize taille = lecteur.size();
+    // The cell takes the shape of the photo as it is seen: a portrait stands up.
+    const QSize taille = ImageOrientee::taille(chemin);
     GeometrieCase& g = cases_geo_[k];
     if (!taille.isValid() || taille.isEmpty()) {
         // Not a picture: the cell stays empty and the page goes on.
@@ -207,7 +206,7 @@ void FenetreAlbum::decoder(int k, const QString& chemin, QSize taille) {
     const int generation = generation_;
     QPointer<FenetreAlbum> fenetre(this);
     decodeurs_.start([fenetre, k, chemin, taille, generation] {
-        QImage image = ChargeurPhoto::decoder(chemin, taille.expandedTo(QSize(1, 1)));
+        QImage image = ImageOrientee::decoder(chemin, taille.expandedTo(QSize(1, 1)));
         if (!fenetre)
             return;
         QMetaObject::invokeMethod(

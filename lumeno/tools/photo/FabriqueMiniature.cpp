@@ -1,11 +1,11 @@
 #include "FabriqueMiniature.h"
 
+#include "ImageOrientee.h"
 #include "RenommageSur.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QMutex>
 #include <QSet>
@@ -42,15 +42,11 @@ QSize taille(const QSize& p) {
 bool creer(const QString& photo, const QString& miniature) {
     if (QFileInfo::exists(miniature))
         return true;
-    QImageReader lecteur(photo);
-    lecteur.setAutoTransform(true);
-    QSize origine = lecteur.size();
+    // Written upright: the explorer and the web pages show the thumbnail as it is.
+    const QSize origine = ImageOrientee::taille(photo);
     if (!origine.isValid())
         return false;
-    // The reader's size ignores the EXIF orientation; the scaled size is asked before it applies.
-    const QSize cible = taille(origine);
-    lecteur.setScaledSize(cible);
-    const QImage image = lecteur.read();
+    const QImage image = ImageOrientee::decoder(photo, taille(origine));
     if (image.isNull())
         return false;
     const QFileInfo info(miniature);
