@@ -31,6 +31,8 @@ int main(int argc, char* argv[]) {
         frmScreenSaver* apercu = frmScreenSaver::dansFenetreNative(static_cast<quintptr>(ligne.fenetre));
         if (!apercu)
             return 1;
+        // The program lives as long as the window it draws in.
+        QObject::connect(apercu, &frmScreenSaver::hoteDisparu, &app, &QCoreApplication::quit);
         return app.exec();
     }
     case LigneCommande::Mode::Veille:

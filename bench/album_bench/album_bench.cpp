@@ -1,14 +1,18 @@
 // Prints: the time until every cell of an album page is drawn from 12-megapixel JPEGs without
 // thumbnails, against a full-size decode of the same 15 files in the same run, and the ratio.
+// Then the first page of a catalogue of 100 000 records drawn from the same photos, with the peak
+// resident memory of opening the selection and drawing the page.
 // With --program-folder DIR: the first page of that folder's catalogue, its drawn cells and time.
 
 #include "ActPhoto.h"
+#include "Catalogue.h"
 #include "CriteresSelection.h"
 #include "FenetreAlbum.h"
 #include "LectureReglages.h"
 #include "Selection.h"
 #include "Sqlite.h"
 
+#include "MemoireBanc.h"
 #include "PhotosBanc.h"
 
 #include <QApplication>
@@ -29,6 +33,7 @@ namespace {
 constexpr int kLargeur = 4000, kHauteur = 3000; // 12 megapixels
 constexpr int kModeles = 3;
 constexpr int kTours = 5;
+constexpr int kGrandCatalogue = 100000;
 
 QImage photo(int graine) {
     return PhotosBanc::photo(kLargeur, kHauteur, graine);
@@ -59,6 +64,57 @@ double remplir(FenetreAlbum& album) {
     const double ms = t.nsecsElapsed() / 1e6;
     QObject::disconnect(c);
     return ms;
+}
+
+// The first page of a catalogue of kGrandCatalogue records, each one of the photos of the folder.
+void grandCatalogue(const QTemporaryDir& dossier) {
+    const QString chemin = dossier.filePath("Lumeno1.mdb");
+    Catalogue::creer(chemin);
+    {
+        Catalogue catalogue(chemin);
+        SqliteTransaction transaction(catalogue.base());
+        for (int i = 1; i <= kGrandCatalogue; ++i) {
+            ActPhoto act;
+            act.Annee = 1990 + (i * 30) / kGrandCatalogue;
+            act.Mois = 1 + i % 12;
+            act.Nom = QString("p%1").arg(i % PageAlbum::kCases, 2, 10, QChar('0'));
+            act.Clef =
+                QString("%1%2 %3").arg(act.Annee).arg(act.Mois, 2, 10, QChar('0')).arg(i, 6, 10, QChar('0'));
+            act.Rep = dossier.path();
+            act.Type = "jpg";
+            act.Valide = 1;
+            act.Rab = " 30";
+            act.Mots = "Plage-Nice-";
+            catalogue.BddEcrit(act, i);
+        }
+        transaction.commit();
+    }
+    const bool phase = MemoireBanc::nouveauPic();
+    SqliteDatabase base(chemin, SqliteDatabase::Mode::ReadOnly);
+    ActPhoto courant;
+    CriteresSelection criteres;
+    EtatSelection etat;
+    criteres.Racines << dossier.path();
+    Selection selection(base, courant, criteres, etat);
+    LiensAlbum l;
+    l.rechercheSelection = [&] { selection.RechercheSelection(); };
+    FenetreAlbum album(l);
+    album.resize(1280, 924);
+    album.show();
+    selection.installerMiniAlbum(&album);
+    etat.ModeMiniAlbum = true;
+    criteres.preparerMots();
+    QElapsedTimer t;
+    t.start();
+    if (!selection.ouvrir()) {
+        std::printf("the catalogue of %d records cannot be read\n", kGrandCatalogue);
+        return;
+    }
+    const double ms = remplir(album);
+    std::printf("first page of a %d-record catalogue: %d cells drawn in %.1f ms (catalogue opened included: "
+                "%.1f ms), peak resident memory %.1f MiB%s\n",
+                kGrandCatalogue, cellulesDessinees(album), ms, t.nsecsElapsed() / 1e6, MemoireBanc::pic(),
+                phase ? "" : " (whole run)");
 }
 
 int banc() {
@@ -107,6 +163,7 @@ int banc() {
     std::printf("full-size decode of %d files (baseline): %.1f ms\n", int(fichiers.size()), b);
     std::printf("album page, all %d cells drawn:        %.1f ms\n", dessinees, p);
     std::printf("ratio album / baseline: %.3f (goal <= 0.2)\n", p / b);
+    grandCatalogue(dossier);
     return 0;
 }
 

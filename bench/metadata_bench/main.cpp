@@ -6,6 +6,7 @@
 //                                    fields over another copy; and what a sync of each save on its
 //                                    own would cost (the filler syncs its photos in groups).
 #include <DictionnaireExif.h>
+#include <ExifAvecNote.h>
 #include <FichierJpeg.h>
 #include <LecteurExif.h>
 #include <PhotoExif.h>
@@ -128,15 +129,9 @@ int allerRetour(const QString& dossier, const QString& sortie) {
     int ecrits = 0;
     int refuses = 0;
     for (const QString& chemin : chemins) {
-        FichierJpeg photo;
-        QString erreur;
-        if (!photo.lire(chemin, &erreur)) {
-            ++refuses;
-            continue;
-        }
-        BlocExif bloc = lireExif(photo);
+        // Written back as the program saves a photo, maker note and its previews included.
         const QString cible = QDir(sortie).filePath(QFileInfo(chemin).fileName());
-        if (placerExif(photo, bloc, {}, &erreur) && photo.ecrire(cible, &erreur)) {
+        if (reecrireExif(chemin, cible, nullptr)) {
             ++ecrits;
         } else {
             ++refuses;

@@ -167,11 +167,22 @@ void FenetreLecteur::modeVideo() {
 }
 
 void FenetreLecteur::modeSon() {
-    setWindowTitle(QStringLiteral("Lumeno Sono"));
     const bool dejaSono = modeSono_;
     const int etatAvant = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    if (isMaximized() || isMinimized())
+    // Decided before any change of state: a bar the user minimised stays out of the way whenever it
+    // may keep its state.
+    const int etat = SuiteLecture::etatFenetreSon(d_, dejaSono, etatAvant, annee_);
+    if (isMaximized() || (isMinimized() && etat != -1))
         showNormal();
+    disposerBarre(dejaSono);
+    if (etat == 1 || (etat == -1 && etatAvant == 1))
+        showMinimized();
+    else
+        show();
+}
+
+void FenetreLecteur::disposerBarre(bool dejaSono) {
+    setWindowTitle(QStringLiteral("Lumeno Sono"));
     if (!dejaSono) {
         const QRect g = liens_.principale ? geometrieTwips(liens_.principale) : QRect();
         int haut = g.height() - 2500;
@@ -190,12 +201,7 @@ void FenetreLecteur::modeSon() {
     placer(messageVideo_, 120, 0, 4550, 375);
     placer(suiteAVI_, 1060, 600, 975, 405);
     placer(recherche3_, 2150, 600, 975, 405);
-    const int etat = SuiteLecture::etatFenetreSon(d_, dejaSono, etatAvant, annee_);
     modeSono_ = true;
-    if (etat == 1)
-        showMinimized();
-    else
-        show();
 }
 
 void FenetreLecteur::surStatut(QMediaPlayer::MediaStatus statut) {
@@ -300,9 +306,25 @@ void FenetreLecteur::SuiteAVI_Click() {
 }
 
 void FenetreLecteur::WavDemandeArretMP3() {
+    // No follow-up of any kind: neither the next ambiance music nor the next of the playlist.
     d_.MP3AmbianceActivable = false;
+    d_.PlaylistDepart = false;
     modeSono_ = true;
     FinLecture();
+}
+
+void FenetreLecteur::MusiqueAbsente(const QString& texte) {
+    // A video's window is no place for it; the main window's caption has it.
+    if (enLecture_ && !modeSono_)
+        return;
+    // Said in the bar, where the slideshow's captions cannot overwrite it, instead of the name of a
+    // music that will not come ("Chargement ...").
+    messageVideo_->setText(texte);
+    // A hidden bar comes back to be read; a bar the user minimised stays so.
+    if (!enLecture_ && (!isVisible() || !modeSono_)) {
+        disposerBarre(modeSono_ && isVisible());
+        showNormal();
+    }
 }
 
 void FenetreLecteur::Recherche3_Click() {
@@ -366,6 +388,11 @@ void FenetreLecteur::closeEvent(QCloseEvent* e) {
     if (p && p->isMinimized()) {
         if (liens_.quitter)
             liens_.quitter();
+        return;
+    }
+    // Closing the music bar stops the music: no next music of the playlist or of the ambiance.
+    if (modeSono_) {
+        WavDemandeArretMP3();
         return;
     }
     FinLecture();

@@ -27,6 +27,7 @@ public:
     void CommenceVideoAVI(const QString& chemin, const QString& nom, const QString& extension, int annee,
                           bool repriseAttendue = false) override;
     void WavDemandeArretMP3() override;
+    void MusiqueAbsente(const QString& texte) override;
     void FinLecture();
     void Timer3_Timer();
     void SuiteAVI_Click();
@@ -51,6 +52,7 @@ private:
     void modeVideo();
     void leverBarre();
     void modeSon();
+    void disposerBarre(bool dejaSono);
     void armer(int etat, int delaiMs);
     void VerifieLecteur();
     void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur);

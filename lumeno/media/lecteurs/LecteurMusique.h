@@ -14,4 +14,6 @@ public:
                                   int annee, bool repriseAttendue = false) = 0;
     // Stops the music without follow-up (the stop menu, a sound item).
     virtual void WavDemandeArretMP3() = 0;
+    // A music that cannot be played (its file is missing): the player says so and starts nothing.
+    virtual void MusiqueAbsente(const QString& texte) = 0;
 };

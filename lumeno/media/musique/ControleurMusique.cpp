@@ -58,7 +58,10 @@ void ControleurMusique::JoueMusique(const QString& CheminMusique) {
     message(QString());
     const QString chemin = ListeMusiques::chemin(CheminMusique);
     if (!QFileInfo(chemin).isFile()) {
-        message(chemin + QStringLiteral(" < = inexistant"));
+        const QString inexistant = QStringLiteral(" < = inexistant");
+        message(chemin + inexistant);
+        // The bar is narrow: the file's name is enough there.
+        lecteur_.MusiqueAbsente(QFileInfo(chemin).fileName() + inexistant);
         return;
     }
     if (liens_.arreterSon)

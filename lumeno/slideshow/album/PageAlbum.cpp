@@ -7,7 +7,12 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 bool PageAlbum::prendUneCase(const QString& type) {
+    // A comment is catalogued under the case its file has ("txr" as well as "TXR"): never a picture.
+    if (type.compare(QLatin1String("txr"), Qt::CaseInsensitive) == 0)
+        return false;
     return TypesMedia::genre(type) == TypesMedia::Genre::Photo;
 }
 
@@ -58,4 +63,10 @@ int PageAlbum::decalageRetour() const {
         if (MignonnetteChoisie[k])
             d += k;
     return d + 1;
+}
+
+PageAlbum::Depart PageAlbum::depart(int comptes, bool enAvance) {
+    const int vus = std::max(0, comptes - (enAvance ? 1 : 0));
+    const int avant = std::max(0, vus - 6);
+    return {avant + 1, avant};
 }

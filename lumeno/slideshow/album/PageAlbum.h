@@ -50,4 +50,14 @@ public:
                                 const QString& racine);
     // Photos take a cell; videos, sounds, music and texts do not.
     static bool prendUneCase(const QString& type);
+
+    // Where the album opens from the slideshow: the page starts five items before the one on
+    // screen (so that item is the sixth cell), and the page offset is the number of items before
+    // the page. comptes: the items the selection delivered to the slideshow; enAvance: the last of
+    // them was fetched ahead and is not on screen yet.
+    struct Depart {
+        int SautMiniAlbum = 0; // the album's walk passes over SautMiniAlbum - 1 items
+        int EvitePhotos = 0;   // the page offset
+    };
+    static Depart depart(int comptes, bool enAvance);
 };

@@ -123,10 +123,11 @@ Selection::Resultat Selection::RechercheSelection() {
             --etat_.SautMiniAlbum;
             continue;
         }
-        if (etat_.BddEOF)
-            return Resultat::Trouve;
+        // Every item delivered counts, the catalogue's last one too: the album opens from the count.
         ++etat_.EvitePhotos;
         ++etat_.SautMiniAlbum;
+        if (etat_.BddEOF)
+            return Resultat::Trouve;
         if (etat_.SautDiaporama < 2) {
             etat_.historique.enregistrer(courant_.Rep, courant_.Nom, courant_.Type);
             return Resultat::Trouve;

@@ -43,7 +43,12 @@ void explorateurSuivant(FenetrePrincipale& f, const PiecesDiaporama& d, PanneauE
             c.ClavierBlanc->setFocus();
     }
     if (fichiers->count() < e.PositionFichier + 1) {
+        // Asked past the folder's last file: the user is told the folder is done.
         legende(c.Marche3, QStringLiteral("   "));
+        if (c.Message)
+            c.Message->setText(QStringLiteral("Fin du diaporama."));
+        if (c.MessageBas)
+            c.MessageBas->setText(QStringLiteral("Limite maxi de ce dossier."));
         return;
     }
     const QString nom = fichiers->item(e.PositionFichier)->text();

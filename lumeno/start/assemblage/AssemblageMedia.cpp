@@ -12,6 +12,7 @@
 #include "FenetrePrincipale.h"
 #include "LecteursPrincipaux.h"
 #include "ModesRecherche.h"
+#include "PageAlbum.h"
 #include "PanneauPlaylist.h"
 #include "RaccordFenetre.h"
 #include "Selection.h"
@@ -40,12 +41,18 @@ void retourDuMiniAlbum(FenetrePrincipale& f, const PiecesDiaporama& d, FenetreAl
     f.etatFenetre().largeurNormale = f.enTwips(album.width());
     d.etatSelection->EvitePhotos = 0;
     d.etatSelection->SautDiaporama = decalage - 1;
+    // The way back is a catalogue slideshow at the chosen photo, whatever was chosen on the search
+    // screen before the album (a music of the list would start again instead).
+    d.modes->ModeListeMusique = false;
+    d.modes->ModeExplorateur = false;
     montrer(f.controles().OuvreRecherche, true);
     montrer(f.controles().Arriere, true);
     f.show();
     d.ecran->CommenceRechercheDiaporama_Click();
+    // ">" plays from the chosen photo: it stays on screen and the next one comes at the next tick
+    // (the play button would show the next one at once).
     if (marche)
-        d.raccord->moteur().Marche_Click();
+        d.raccord->moteur().affichageEnMarche();
 }
 
 // The album passage of the main window: five items before the slideshow's place.
@@ -70,8 +77,11 @@ void passageMiniAlbum(FenetrePrincipale& f, const PiecesDiaporama& d) {
     c.Message->clear();
     c.MessageBas->clear();
     d.ecran->hide();
-    d.etatSelection->SautMiniAlbum = std::max(0, d.etatSelection->SautMiniAlbum - 5);
-    d.etatSelection->EvitePhotos = std::max(0, d.etatSelection->EvitePhotos - 5);
+    // The selection has counted the item fetched ahead of the one on screen, when there is one.
+    const bool enAvance = d.courant->Clef != moteur.visu.VisuPhotoClef;
+    const PageAlbum::Depart depart = PageAlbum::depart(d.etatSelection->EvitePhotos, enAvance);
+    d.etatSelection->SautMiniAlbum = depart.SautMiniAlbum;
+    d.etatSelection->EvitePhotos = depart.EvitePhotos;
     d.ecran->CommenceRechercheMiniAlbum_Click();
 }
 
@@ -144,7 +154,12 @@ void assemblerLecteurs(FenetrePrincipale& f, const PiecesDiaporama& d, Compositi
     l.AmbianceMP3Recherche = [&m] { m.musique->AmbianceMP3Recherche(); };
     l.AmbianceMP3Liberation = [&m] { m.musique->AmbianceMP3Liberation(); };
     l.PlaylistSuite = [&m] { m.playlist->PlaylistSuite(); };
-    l.reprise = [&moteur] { moteur.Marche_Click(); };
+    // The follow-up of a playback resumes the slideshow, unless the user opened the search screen
+    // meanwhile: it stays, and the slideshow waits behind it.
+    l.reprise = [&moteur, ecran = d.ecran] {
+        if (!ecran->isVisible())
+            moteur.Marche_Click();
+    };
     l.ouvrirRecherche = [d] { d.ecran->OuvreRecherche_Click(); };
     l.PlaylistAffichage = [&m] { m.playlist->PlaylistAffichage_Click(); };
     l.quitter = [&f] { f.Quitter_Click(); };

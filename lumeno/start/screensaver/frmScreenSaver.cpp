@@ -82,6 +82,7 @@ void frmScreenSaver::suivreHote() {
         if (FenetreNative::fenetresNativesConnues()) {
             // The other program closed its window: the preview ends with it.
             close();
+            emit hoteDisparu();
             return;
         }
         setGeometry(0, 0, fenetreHote_->width(), fenetreHote_->height());

@@ -28,6 +28,11 @@ public:
     QLabel* lblText() const { return lblText_; }
     QTimer* tmrScreenSaver() const { return tmrScreenSaver_; }
 
+signals:
+    // The other program's window is gone: the preview closed. Its window was a child of that
+    // window, never a top-level one, so nothing else tells the program it has nothing left to show.
+    void hoteDisparu();
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 

@@ -2,12 +2,11 @@
 
 #include <DictionnaireExif.h>
 #include <EtiquettesNote.h>
+#include <ExifAvecNote.h>
 #include <IptcJpeg.h>
-#include <LecteurNote.h>
 #include <ModificationExif.h>
 #include <PaquetXmp.h>
 #include <PhotoExif.h>
-#include <ReconstructionNote.h>
 #include <TexteExif.h>
 
 #include <optional>
@@ -286,8 +285,7 @@ PhotoMetadonnees charger(const QString& chemin) {
     }
     p.lue = true;
     p.aExif = !p.jpeg.segmentExif().isEmpty();
-    p.exif = lireExif(p.jpeg);
-    lireNoteFabricant(p.exif, p.jpeg.segmentExif());
+    p.exif = lireExifAvecNote(p.jpeg);
     p.iptc = IptcJpeg::lire(p.jpeg);
     remplirDepuisBlocs(p);
     // What the readers had to skip would be lost by a save: such a photo is shown, never rewritten.
@@ -357,7 +355,7 @@ bool composer(const PhotoMetadonnees& p, const ChampsPhoto& champs, FichierJpeg&
         return false;
     }
     QString raison;
-    if (!placerExif(jpeg, exif, placementNoteFabricant(), &raison)) {
+    if (!placerExifAvecNote(jpeg, exif, &raison)) {
         if (erreur)
             *erreur =
                 QStringLiteral("Erreur d'écriture Exif de ") + p.chemin + QStringLiteral(" : ") + raison;

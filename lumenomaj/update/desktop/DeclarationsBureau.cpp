@@ -57,10 +57,15 @@ QStringList lanceur(const QString& dossierProgramme, const QString& description,
     QString exec = argumentExec(programme);
     if (avecFichier)
         exec += QStringLiteral(" %f");
-    QStringList l{QStringLiteral("[Desktop Entry]"),      QStringLiteral("Type=Application"),
-                  QStringLiteral("Name=Lumeno"),          QStringLiteral("Comment=") + valeur(description),
-                  QStringLiteral("Exec=") + valeur(exec), QStringLiteral("Path=") + valeur(dossierProgramme),
-                  QStringLiteral("Terminal=false"),       QStringLiteral("Categories=Graphics;Viewer;")};
+    QStringList l{QStringLiteral("[Desktop Entry]"),
+                  QStringLiteral("Type=Application"),
+                  QStringLiteral("Name=Lumeno"),
+                  QStringLiteral("Comment=") + valeur(description),
+                  QStringLiteral("Exec=") + valeur(exec),
+                  QStringLiteral("Path=") + valeur(dossierProgramme),
+                  QStringLiteral("Icon=") + valeur(QDir(dossierProgramme).filePath(kIcone)),
+                  QStringLiteral("Terminal=false"),
+                  QStringLiteral("Categories=Graphics;Viewer;")};
     if (avecFichier)
         l << QStringLiteral("MimeType=image/jpeg;") << QStringLiteral("NoDisplay=false");
     return l;

@@ -10,12 +10,15 @@ namespace DeclarationsBureau {
 
 inline const QString kNomLanceur = QStringLiteral("Lumeno.desktop");     // on the desktop
 inline const QString kNomApplication = QStringLiteral("lumeno.desktop"); // under applications/
+// The icon that `cmake --install` lays out in the program folder, beside the programs.
+inline const QString kIcone = QStringLiteral("share/icons/hicolor/scalable/apps/lumeno.svg");
 
 // One argument of an Exec line: quoted, with the characters the format reserves escaped.
 QString argumentExec(const QString& argument);
 
-// The lines of a .desktop file that starts the program of the program folder in that folder.
-// avecFichier adds the file argument (%f) and the JPEG type.
+// The lines of a .desktop file that starts the program of the program folder in that folder, with the
+// program folder's icon. avecFichier adds the file argument (%f) and the JPEG type. The same lines are
+// what `cmake --install` lays out as share/applications/lumeno.desktop.
 QStringList lanceur(const QString& dossierProgramme, const QString& description, bool avecFichier);
 
 // The desktop shortcut: the text the update logs ("Création d'un raccourci dans …", "Un raccourci est

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -87,6 +89,8 @@ public:
                              QImage::Format_RGB32);
                 image.fill(QColor::fromHsv((n * 40) % 360, 200, 200));
                 EXPECT_TRUE(image.save(fichier, "JPG"));
+            } else if (e.type.compare("txr", Qt::CaseInsensitive) == 0) {
+                pl.fichier("Photos/Ete/" + e.nom + "." + e.type, "Un commentaire\r\n");
             } else if (e.type == "avi") {
                 EXPECT_TRUE(FichiersMedia::video(fichier, 8));
             } else {
@@ -177,7 +181,7 @@ TEST(AssemblageMedia, MiniatureButtonShowsAPageAndTheClickedPhotoOpensTheSlidesh
     ASSERT_TRUE(attendre([&] { return affiche(f) == "p3"; })) << affiche(f).toStdString();
     EXPECT_FALSE(f.controles().Timer1->isActive());
 
-    // ">" on the fifth: the slideshow plays.
+    // ">" on the fifth: the slideshow plays from it.
     QAction* passage = f.controles().Menu->findChild<QAction*>("Mini_Album_Passage");
     ASSERT_NE(passage, nullptr);
     passage->trigger();
@@ -185,8 +189,9 @@ TEST(AssemblageMedia, MiniatureButtonShowsAPageAndTheClickedPhotoOpensTheSlidesh
     a->page().MignonnetteChoisie[5] = true;
     cliquer(a, "Diaporama4");
     EXPECT_TRUE(f.controles().Timer1->isActive());
-    EXPECT_TRUE(attendre([&] { return affiche(f) == "p5" || affiche(f) == "p6"; }))
-        << affiche(f).toStdString();
+    EXPECT_EQ(affiche(f), "p5");
+    tick(f);
+    EXPECT_TRUE(attendre([&] { return affiche(f) == "p6"; })) << affiche(f).toStdString();
     EXPECT_TRUE(prog.pl.boites().messages.isEmpty());
 }
 
@@ -489,4 +494,285 @@ TEST(AssemblageMedia, TheAlbumPutsTheMusicBarOutOfItsWay) {
         cliquer(a, "Annuler");
         ASSERT_TRUE(f.isVisible());
     }
+}
+
+namespace {
+
+// The search screen's music list: a double-click on its row plays that music under the slideshow.
+void jouerDepuisLaListe(FenetrePrincipale& f, int ligne) {
+    cliquer(&f, "OuvreRecherche");
+    auto* liste = f.ecran("Frame2")->findChild<QListWidget*>("MusiquesListeMP3");
+    ASSERT_NE(liste, nullptr);
+    ASSERT_GT(liste->count(), ligne);
+    const QPoint centre = liste->visualItemRect(liste->item(ligne)).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, centre);
+}
+
+QAction* entreeMenu(FenetrePrincipale& f, const char* nom) {
+    return f.controles().Menu->findChild<QAction*>(nom);
+}
+
+QString legendeBarre(FenetreLecteur* lecteur) {
+    return lecteur->findChild<QLabel*>("MessageVideo")->text();
+}
+
+} // namespace
+
+// A music chosen in the search screen's list must not come back through the album: every way back
+// from the album is the slideshow at the chosen photo, without the music starting again.
+TEST(AssemblageMedia, EveryWayBackFromTheAlbumAfterAMusicOfTheListIsTheSlideshow) {
+    DossierTest musiques;
+    const QString musique = musiques.chemin("air.mp3");
+    ASSERT_TRUE(FichiersMedia::son(musique, 20));
+    Options o;
+    o.musique = true;
+    o.lignesMusiques = {"1" + musique};
+    struct Cas {
+        const char* nom;
+        int cellule;         // the thumbnail clicked or flagged (0: none)
+        const char* bouton;  // then this button (none: the thumbnail's click itself)
+        const char* attendu; // the photo shown
+        bool enMarche;
+    };
+    const Cas cas[] = {{"thumbnail", 3, nullptr, "p3", false},
+                       {"=>", 0, "PhotoSuivante", "p1", false},
+                       {">", 4, "Diaporama4", "p4", true},
+                       {"Annuler", 0, "Annuler", "p1", false}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        Programme prog(photos(7), o);
+        FenetrePrincipale& f = prog.demarrer();
+        auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+        jouerDepuisLaListe(f, 0);
+        ASSERT_TRUE(lecteur->enLecture());
+        ASSERT_EQ(lecteur->lecteur()->source().toLocalFile(), musique);
+        // The music stopped by the menu: a way back that plays it again would be seen.
+        entreeMenu(f, "ArretMP32")->trigger();
+        ASSERT_FALSE(lecteur->enLecture());
+
+        cliquer(&f, "Miniature");
+        FenetreAlbum* a = album(f);
+        ASSERT_TRUE(a->isVisible());
+        ASSERT_EQ(dessinees(a), 7);
+        if (k.bouton) {
+            if (k.cellule)
+                a->page().MignonnetteChoisie[k.cellule] = true;
+            cliquer(a, k.bouton);
+        } else {
+            QTest::mouseClick(a->cellule(k.cellule), Qt::LeftButton);
+        }
+        EXPECT_FALSE(a->isVisible());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(lecteur->enLecture());
+        EXPECT_EQ(affiche(f), k.attendu);
+        EXPECT_EQ(f.controles().Timer1->isActive(), k.enMarche);
+        // The slideshow goes on from there, not into the album.
+        tick(f);
+        EXPECT_FALSE(a->isVisible());
+        EXPECT_EQ(affiche(f), QString("p%1").arg(QString(k.attendu).mid(1).toInt() + 1));
+    }
+}
+
+// The album opens with the photo on screen in its sixth cell, whether the slideshow runs or is
+// paused (it has always fetched the next item ahead), and at the catalogue's end; each thumbnail
+// gives back exactly its own photo.
+TEST(AssemblageMedia, TheAlbumOpensFiveItemsBeforeThePhotoOnScreenAndEachThumbnailIsItsPhoto) {
+    struct Cas {
+        const char* nom;
+        int photos;
+        int vues; // photos shown before the album opens
+        bool pause;
+        int premiere; // the photo of the first cell
+    };
+    const Cas cas[] = {{"running", 20, 12, false, 7},
+                       {"paused", 20, 12, true, 7},
+                       {"near the start", 20, 4, false, 1},
+                       {"at the catalogue's end", 9, 9, false, 4}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        Programme prog(photos(k.photos));
+        FenetrePrincipale& f = prog.demarrer();
+        for (int i = 1; i <= k.vues; ++i) {
+            tick(f);
+            ASSERT_TRUE(attendre([&] { return affiche(f) == QString("p%1").arg(i); }))
+                << i << " " << affiche(f).toStdString();
+        }
+        if (k.pause)
+            cliquer(&f, "Pause");
+        // The button is hidden once the catalogue ended; the menu entry stays.
+        entreeMenu(f, "Mini_Album_Passage")->trigger();
+        FenetreAlbum* a = album(f);
+        ASSERT_TRUE(a->isVisible());
+        EXPECT_EQ(dessinees(a), std::min(15, k.photos - k.premiere + 1));
+        // Each photo has a colour of its own (its hue: 40 degrees a photo).
+        const QImage premiere = a->cellule(1)->image();
+        const int teinte = QColor(premiere.pixel(premiere.rect().center())).hsvHue();
+        const int ecart = std::abs(teinte - ((k.premiere - 1) * 40) % 360);
+        EXPECT_LE(std::min(ecart, 360 - ecart), 8) << "hue " << teinte;
+        QTest::mouseClick(a->cellule(5), Qt::LeftButton);
+        EXPECT_EQ(affiche(f), QString("p%1").arg(k.premiere + 4));
+    }
+}
+
+// A comment catalogued as "txr" takes no cell, as "TXR" does not, and counts in the page offset.
+TEST(AssemblageMedia, LowercaseTxrCommentTakesNoAlbumCell) {
+    Programme prog({{"p1", "jpg"}, {"p1", "txr"}, {"p2", "jpg"}, {"note", "Txr"}, {"p3", "jpg"}});
+    FenetrePrincipale& f = prog.demarrer();
+    cliquer(&f, "Miniature");
+    FenetreAlbum* a = album(f);
+    ASSERT_TRUE(a->isVisible());
+    EXPECT_EQ(dessinees(a), 3);
+    EXPECT_FALSE(a->findChild<QLabel*>("MessMigno")->text().contains("illisible"));
+    QTest::mouseClick(a->cellule(3), Qt::LeftButton);
+    EXPECT_EQ(affiche(f), "p3");
+}
+
+// "Fin  musique  d'ambiance" and closing the music bar both stop a playlist: no next music follows.
+TEST(AssemblageMedia, APlaylistStopsByTheMenuAndByClosingTheBar) {
+    DossierTest musiques;
+    QStringList lignes;
+    for (int i = 1; i <= 3; ++i) {
+        const QString chemin = musiques.chemin(QString("Chanson %1.mp3").arg(i));
+        ASSERT_TRUE(FichiersMedia::son(chemin, 20));
+        lignes << "1" + chemin;
+    }
+    Options o;
+    o.musique = true;
+    o.lignesMusiques = lignes;
+    for (const bool parLeMenu : {true, false}) {
+        SCOPED_TRACE(parLeMenu ? "menu" : "closing the bar");
+        Programme prog(photos(3), o);
+        FenetrePrincipale& f = prog.demarrer();
+        auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+        entreeMenu(f, "OuvrePlayListMP32")->trigger();
+        QWidget* cadre = f.ecran("Frame2")->findChild<QWidget*>("PlaylistFrame");
+        for (int i = 0; i < 3; ++i)
+            cliquer(cadre, "PlaylistAdd");
+        cliquer(cadre, "PlaylistStart");
+        ASSERT_TRUE(lecteur->enLecture());
+        ASSERT_TRUE(lecteur->ModeSono());
+        cliquer(f.ecran("Frame2"), "AnnulRecherche");
+        if (parLeMenu)
+            entreeMenu(f, "ArretMP32")->trigger();
+        else
+            lecteur->close();
+        EXPECT_FALSE(lecteur->enLecture());
+        EXPECT_NE(lecteur->EtatLecteur(), int(SuiteLecture::Playlist));
+        lecteur->Timer3_Timer();
+        EXPECT_FALSE(lecteur->enLecture());
+        EXPECT_FALSE(lecteur->timer3()->isActive() && lecteur->EtatLecteur() == int(SuiteLecture::Playlist));
+    }
+}
+
+// The ambiance music's bar comes minimised, and a bar the user minimised stays so at the next
+// ambiance music.
+TEST(AssemblageMedia, TheAmbianceBarComesMinimisedAndStaysAsTheUserLeftIt) {
+    DossierTest musiques;
+    const QString chemin = musiques.chemin("courte.mp3");
+    ASSERT_TRUE(FichiersMedia::son(chemin, 0.4));
+    Programme prog(photos(8), ambiance(chemin));
+    FenetrePrincipale& f = prog.demarrer();
+    auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+    for (int i = 0; i < 7; ++i)
+        tick(f);
+    ASSERT_TRUE(lecteur->enLecture());
+    EXPECT_TRUE(lecteur->isMinimized());
+
+    // Shown by the user, then minimised again by hand: the chain's next music leaves it so.
+    lecteur->showNormal();
+    ASSERT_TRUE(attendre([&] { return !lecteur->enLecture(); }));
+    ASSERT_EQ(lecteur->EtatLecteur(), int(SuiteLecture::Ambiance));
+    lecteur->showMinimized();
+    lecteur->Timer3_Timer();
+    ASSERT_TRUE(lecteur->enLecture());
+    EXPECT_TRUE(lecteur->isMinimized());
+    // A bar the user left normal stays normal.
+    lecteur->showNormal();
+    ASSERT_TRUE(attendre([&] { return !lecteur->enLecture(); }));
+    lecteur->Timer3_Timer();
+    ASSERT_TRUE(lecteur->enLecture());
+    EXPECT_FALSE(lecteur->isMinimized());
+    EXPECT_TRUE(lecteur->isVisible());
+}
+
+// A music whose file is gone: the bar says so, where the slideshow's captions cannot overwrite it,
+// instead of waiting on "Chargement ..." for ever.
+TEST(AssemblageMedia, AMissingMusicIsSaidInTheBar) {
+    DossierTest musiques;
+    const QString presente = musiques.chemin("presente.mp3");
+    ASSERT_TRUE(FichiersMedia::son(presente, 20));
+    const QString absente = musiques.chemin("absente.mp3");
+    Options o;
+    o.musique = true;
+    o.lignesMusiques = {"0" + presente, "1" + absente};
+    Programme prog(photos(5), o);
+    FenetrePrincipale& f = prog.demarrer();
+    auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+    jouerDepuisLaListe(f, 0);
+    ASSERT_TRUE(lecteur->enLecture());
+    ASSERT_TRUE(lecteur->isVisible());
+    ASSERT_FALSE(lecteur->isMinimized());
+    entreeMenu(f, "AmbianceMP32")->trigger();
+    // The music list's music goes on; "Suite" asks for the next ambiance music: the missing one.
+    cliquer(lecteur, "SuiteAVI");
+    EXPECT_EQ(legendeBarre(lecteur), "Chargement ...");
+    lecteur->Timer3_Timer();
+    EXPECT_FALSE(lecteur->enLecture());
+    EXPECT_EQ(affiche(f), absente + " < = inexistant");
+    EXPECT_EQ(legendeBarre(lecteur), "absente.mp3 < = inexistant");
+    EXPECT_TRUE(lecteur->isVisible());
+    // The slideshow writes its captions; the bar keeps the message.
+    tick(f);
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "p2"; })) << affiche(f).toStdString();
+    EXPECT_EQ(legendeBarre(lecteur), "absente.mp3 < = inexistant");
+}
+
+// The search screen opened while a video's follow-up was pending: the slideshow stays paused behind
+// it, and the search screen stays.
+TEST(AssemblageMedia, AVideoFollowUpDoesNotResumeBehindTheSearchScreen) {
+    Programme prog({{"p1", "jpg"}, {"clip", "avi"}, {"p2", "jpg"}, {"clip2", "avi"}, {"p3", "jpg"}});
+    FenetrePrincipale& f = prog.demarrer();
+    auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+    tick(f);
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "p1"; }));
+    tick(f);
+    ASSERT_FALSE(f.isVisible());
+    ASSERT_TRUE(attendre([&] { return f.isVisible(); }));
+    ASSERT_EQ(lecteur->EtatLecteur(), int(SuiteLecture::RepriseEtLiberation));
+    cliquer(&f, "OuvreRecherche");
+    QWidget* ecran = f.ecran("Frame2");
+    ASSERT_TRUE(ecran->isVisible());
+    lecteur->Timer3_Timer();
+    EXPECT_TRUE(ecran->isVisible());
+    EXPECT_FALSE(f.controles().Timer1->isActive());
+    tick(f);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(ecran->isVisible());
+    EXPECT_FALSE(lecteur->enLecture());
+}
+
+// Played past its last file, a folder's slideshow says it is done.
+TEST(AssemblageMedia, ExplorerSaysWhenTheFolderIsDone) {
+    Programme prog(photos(2));
+    const QString dossier = prog.pl.dossier().dossier.dossier("Vrac");
+    for (const char* nom : {"1.jpg", "2.jpg"}) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        image.save(dossier + "/" + nom, "JPG");
+    }
+    FenetrePrincipale& f = prog.demarrer();
+    f.crochets().pointerExplorateur(dossier);
+    cliquer(&f, "OuvreRecherche");
+    auto* fichiers = f.ecran("Frame2")->findChild<QListWidget*>("File4");
+    ASSERT_EQ(fichiers->count(), 2);
+    const QPoint dernier = fichiers->visualItemRect(fichiers->item(1)).center();
+    QTest::mouseClick(fichiers->viewport(), Qt::LeftButton, {}, dernier);
+    QTest::mouseDClick(fichiers->viewport(), Qt::LeftButton, {}, dernier);
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "2"; })) << affiche(f).toStdString();
+    EXPECT_EQ(f.controles().Marche3->text(), "   ");
+    cliquer(&f, "Marche");
+    EXPECT_EQ(f.controles().Message->text(), "Fin du diaporama.");
+    EXPECT_EQ(affiche(f), "Limite maxi de ce dossier.");
+    EXPECT_FALSE(f.controles().Timer1->isActive());
 }

@@ -30,6 +30,8 @@ TEST(LumenomajBureau, ShortcutIsALauncherOnTheDesktopMadeOnce) {
     const QByteArray texte = f.readAll();
     EXPECT_TRUE(texte.contains("Path=" + prog.toUtf8() + "\n"));
     EXPECT_TRUE(texte.contains("Comment=Recherche de Photos\n"));
+    // The launcher shows the icon that the installation lays out in the program folder.
+    EXPECT_TRUE(texte.contains("Icon=" + prog.toUtf8() + "/share/icons/hicolor/scalable/apps/lumeno.svg\n"));
     if (outilPresent("desktop-file-validate")) {
         EXPECT_EQ(refusDesktopFileValidate(lanceur), QString());
     }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The one way the program replaces a file: the new bytes go into a temporary file beside the target
+// (hidden, a short name of a fixed form that no photo has: ".lumeno-XXXXXX.tmp"), every write is
+// checked, the temporary is forced to the disk when it holds the user's data, then renamed over the
+// target (and the folder synced, so the rename lasts too). A failure at any step removes the
+// temporary and leaves the old file as it was; the reason comes back in French ("disque plein").
+namespace EcritureSure {
+
+enum class Donnees {
+    Utilisateur, // comments, photos, playlists, lists, contexts: synced before the rename
+    Programme,   // files the program makes again by itself (thumbnails): not synced
+};
+
+// Replaces (or creates) chemin with octets. A symbolic link stays a link: its target gets the bytes.
+// The new file keeps the permission bits of the file it replaces.
+bool ecrire(const QString& chemin, const QByteArray& octets, QString* raison = nullptr,
+            Donnees donnees = Donnees::Utilisateur);
+
+// True for the names of the temporaries made here (a run killed in the middle leaves one).
+bool estTemporaire(const QString& nomFichier);
+
+// Removes the temporaries left in a folder by an earlier run that was killed; returns how many.
+int nettoyer(const QString& dossier);
+
+} // namespace EcritureSure

@@ -1,0 +1,153 @@
+#include "DisquePlein.h"
+#include "DossierTest.h"
+#include "EcritureSure.h"
+#include "ErreursSysteme.h"
+#include "LectureSure.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contenu(const QString& chemin) {
+    QFile f(chemin);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QStringList entrees(const QString& dossier) {
+    QStringList noms =
+        QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    noms.sort();
+    return noms;
+}
+
+QString fifo(DossierTest& d, const QString& nom) {
+    const QString p = d.chemin(nom);
+    EXPECT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0644), 0);
+    return p;
+}
+
+} // namespace
+
+TEST(EcritureSure, ReplacesKeepingModeAndLinks) {
+    DossierTest d;
+    const QString p = d.fichier("Plage.TXR", "ancien");
+    QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    const QFileDevice::Permissions droits = QFile::permissions(p);
+    QString raison;
+    ASSERT_TRUE(EcritureSure::ecrire(p, "nouveau", &raison)) << raison.toStdString();
+    EXPECT_EQ(contenu(p), "nouveau");
+    EXPECT_EQ(QFile::permissions(p), droits);
+    EXPECT_EQ(entrees(d.chemin()), QStringList{"Plage.TXR"});
+
+    // A link stays a link; its target gets the bytes.
+    const QString lien = d.chemin("lien.TXR");
+    ASSERT_TRUE(QFile::link(p, lien));
+    ASSERT_TRUE(EcritureSure::ecrire(lien, "par le lien", nullptr, EcritureSure::Donnees::Programme));
+    EXPECT_TRUE(QFileInfo(lien).isSymLink());
+    EXPECT_EQ(contenu(p), "par le lien");
+}
+
+TEST(EcritureSure, AFullDiskKeepsTheOldFileAndSaysSoInFrench) {
+    DossierTest d;
+    const QString p = d.fichier("Plage.TXR", QByteArray(50, 'a'));
+    QString raison;
+    bool ok = true;
+    EXPECT_TRUE(
+        ancienIntactSurDisquePlein(p, [&] { ok = EcritureSure::ecrire(p, QByteArray(5000, 'b'), &raison); }));
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(raison.startsWith(QStringLiteral("disque plein"))) << raison.toStdString();
+}
+
+TEST(EcritureSure, FailuresOfTheFolderAreReasonedAndLeaveNothing) {
+    DossierTest d;
+    QString raison;
+    EXPECT_FALSE(EcritureSure::ecrire(d.chemin("absent/a.txt"), "x", &raison));
+    EXPECT_EQ(raison, QStringLiteral("fichier introuvable"));
+    d.dossier("dossier");
+    EXPECT_FALSE(EcritureSure::ecrire(d.chemin("dossier"), "x", &raison));
+    EXPECT_EQ(raison, QStringLiteral("c'est un dossier, pas un fichier"));
+    if (::geteuid() != 0) {
+        const QString ferme = d.dossier("ferme");
+        QFile::setPermissions(ferme, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_FALSE(EcritureSure::ecrire(ferme + "/a.txt", "x", &raison));
+        EXPECT_EQ(raison, QStringLiteral("accès refusé"));
+    }
+}
+
+TEST(EcritureSure, LeftoversOfAKilledRunAreRecognisedAndRemoved) {
+    DossierTest d;
+    d.fichier(".lumeno-ab12cd.tmp", "reste");
+    d.fichier(".lumeno-notes.txt", "à garder");
+    d.fichier("Plage.jpg", "photo");
+    EXPECT_TRUE(EcritureSure::estTemporaire(".lumeno-ab12cd.tmp"));
+    EXPECT_FALSE(EcritureSure::estTemporaire("Plage.jpg"));
+    EXPECT_EQ(EcritureSure::nettoyer(d.chemin()), 1);
+    EXPECT_EQ(entrees(d.chemin()), (QStringList{".lumeno-notes.txt", "Plage.jpg"}));
+}
+
+TEST(LectureSure, AFifoASocketOrADeviceIsRefusedAtOnce) {
+    DossierTest d;
+    const QString tube = fifo(d, "Plage.TXR");
+    // A socket named like a list file.
+    const QString prise = d.chemin("Lumeno4.txt");
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    qstrncpy(adresse.sun_path, QFile::encodeName(prise).constData(), sizeof adresse.sun_path);
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+
+    QElapsedTimer montre;
+    montre.start();
+    for (const QString& p : {tube, prise, QStringLiteral("/dev/zero")}) {
+        QByteArray octets;
+        QString raison;
+        bool pasOrdinaire = false;
+        EXPECT_FALSE(LectureSure::lire(p, &octets, &raison, &pasOrdinaire)) << p.toStdString();
+        EXPECT_TRUE(pasOrdinaire) << p.toStdString();
+        EXPECT_EQ(raison, LectureSure::raisonPasOrdinaire());
+        QFile f;
+        EXPECT_FALSE(LectureSure::ouvrir(f, p));
+        EXPECT_FALSE(LectureSure::estOrdinaire(p));
+    }
+    EXPECT_LT(montre.elapsed(), 2000);
+    ::close(s);
+
+    const QString photo = d.fichier("a.jpg", "\xFF\xD8 octets");
+    QByteArray octets;
+    ASSERT_TRUE(LectureSure::lire(photo, &octets));
+    EXPECT_EQ(octets, "\xFF\xD8 octets");
+    QFile f;
+    ASSERT_TRUE(LectureSure::ouvrir(f, photo));
+    EXPECT_EQ(f.readAll(), "\xFF\xD8 octets");
+    QString raison;
+    EXPECT_FALSE(LectureSure::lire(d.chemin("absent.txt"), &octets, &raison));
+    EXPECT_EQ(raison, QStringLiteral("fichier introuvable"));
+}
+
+TEST(ErreursSysteme, SystemErrorsReadAsFrenchReasons) {
+    EXPECT_EQ(ErreursSysteme::depuisErrno(ENOSPC), QStringLiteral("disque plein"));
+    EXPECT_EQ(ErreursSysteme::depuisErrno(EACCES), QStringLiteral("accès refusé"));
+    EXPECT_EQ(ErreursSysteme::depuisErrno(ENOENT), QStringLiteral("fichier introuvable"));
+    EXPECT_EQ(ErreursSysteme::depuisSqlite(13), QStringLiteral("disque plein"));
+    EXPECT_EQ(ErreursSysteme::depuisSqlite(11), QStringLiteral("catalogue endommagé"));
+    EXPECT_EQ(ErreursSysteme::depuisReseau(3), QStringLiteral("serveur injoignable (adresse introuvable)"));
+    EXPECT_EQ(ErreursSysteme::depuisReseau(1), QStringLiteral("serveur injoignable"));
+    QFile absent(QStringLiteral("/nulle/part/ici.txt"));
+    EXPECT_FALSE(absent.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ErreursSysteme::depuisFichier(absent), QStringLiteral("dossier introuvable"));
+    EXPECT_TRUE(ErreursSysteme::catalogueEndommage().endsWith(
+        QStringLiteral("Lancez une nouvelle analyse depuis Config.")));
+}
