@@ -4,6 +4,7 @@
 //
 //   rename_bench [--files N]   N photos (default 20000), 100 a folder
 #include "Catalogue.h"
+#include "JournalRenommage.h"
 #include "MarcheCatalogue.h"
 #include "OutilsRenommage.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <vector>
 
@@ -66,8 +68,9 @@ double renameBrut(const std::vector<std::pair<QByteArray, QByteArray>>& paires, 
     QElapsedTimer t;
     t.start();
     for (const auto& [a, b] : paires) {
-        const int r =
-            retour ? std::rename(b.constData(), a.constData()) : std::rename(a.constData(), b.constData());
+        const char* de = retour ? b.constData() : a.constData();
+        const char* vers = retour ? a.constData() : b.constData();
+        const int r = ::renameat2(AT_FDCWD, de, AT_FDCWD, vers, RENAME_NOREPLACE);
         if (r != 0)
             std::printf("rename failed: %s\n", a.constData());
     }
@@ -114,6 +117,19 @@ int main(int argc, char* argv[]) {
     int renommes = 0;
     liens.scanApresRenommage = [&](int k) { renommes = k; };
     OutilsRenommage o(liens);
+    // Every walk journaled in the program folder, as the program runs them.
+    class PlanJournal : public ServicePlan {
+    public:
+        explicit PlanJournal(QString chemin) : chemin_(std::move(chemin)) {}
+        void montrer(const ApercuRenommage&, std::function<void(ChoixPlan)> suite) override {
+            suite(ChoixPlan::Renommer);
+        }
+        QString cheminJournal() const override { return chemin_; }
+
+    private:
+        QString chemin_;
+    };
+    ServicePlan::installer(std::make_shared<PlanJournal>(JournalRenommage::chemin(dossier.path())));
 
     double meilleurAller = 1e300, meilleurRetour = 1e300, meilleurBrut = 1e300;
     bool allerRetourExact = true;

@@ -175,9 +175,13 @@ void FenetreLecteur::modeSon() {
     if (isMaximized() || (isMinimized() && etat != -1))
         showNormal();
     disposerBarre(dejaSono);
-    if (etat == 1 || (etat == -1 && etatAvant == 1))
+    if (etat == 1 || (etat == -1 && etatAvant == 1)) {
+        // Minimised while hidden, the bar is mapped normal by some window managers (openbox): shown
+        // first, it is minimised like any window.
+        if (!isVisible())
+            show();
         showMinimized();
-    else
+    } else
         show();
 }
 

@@ -7,8 +7,11 @@
 #include "EcranConfig.h"
 #include "EcranHeure.h"
 #include "EcranPhp.h"
+#include "EcranPlanRenommage.h"
 #include "EcranRenommerPhoto.h"
 #include "FenetrePrincipale.h"
+#include "JournalRenommage.h"
+#include "MarcheRenommage.h"
 #include "OutilsRenommage.h"
 #include "PanneauExplorateur.h"
 #include "RaccordFenetre.h"
@@ -19,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTimer>
 
@@ -43,11 +47,33 @@ public:
                                    QStringLiteral(" n'existe pas : rien n'est renommé."));
             return;
         }
+        // A folder outside the catalogue's roots: said by name, and confirmed a second time.
+        if (racines_ && !dansLesRacines(dossier, racines_()) &&
+            Boite::exclamation(
+                QStringLiteral("Demande de Confirmation"),
+                QStringLiteral("Le dossier ") + QDir::toNativeSeparators(dossier) +
+                    QStringLiteral(" n'est dans aucun des dossiers racines de la configuration. "
+                                   "Renommer quand même tous ses fichiers suivant leur date ?"),
+                Boite::Boutons::OkAnnuler) != Boite::Reponse::Ok)
+            return;
         outils_.RenommeSuivantDate(dossier, ecran.AideAjoutTexte->text());
     }
+    void definirRacines(std::function<QStringList()> racines) { racines_ = std::move(racines); }
 
 private:
+    static bool dansLesRacines(const QString& dossier, const QStringList& racines) {
+        const QString d = QDir(dossier).canonicalPath();
+        for (const QString& r : racines) {
+            const QString c = QDir(r).canonicalPath();
+            if (!c.isEmpty() &&
+                (d == c || d.startsWith(c.endsWith(QLatin1Char('/')) ? c : c + QLatin1Char('/'))))
+                return true;
+        }
+        return false;
+    }
+
     OutilsRenommage& outils_;
+    std::function<QStringList()> racines_;
 };
 
 // What the tools share for the life of the window.
@@ -57,6 +83,10 @@ public:
         : QObject(&f), outils(liensRenommage(f)), renommageDate(outils) {
         setObjectName(QStringLiteral("CompositionOutils"));
     }
+    ~CompositionOutils() override {
+        if (&ServicePlan::courant() == servicePlan.get())
+            ServicePlan::installer(std::move(servicePlanAvant));
+    }
 
     OutilsRenommage outils;
     ModeRenommageDate renommageDate;
@@ -65,6 +95,9 @@ public:
     EcranPhp* php = nullptr;
     EcranRenommerPhoto* renommer = nullptr;
     ActionsPhotoAffichee* actions = nullptr;
+    EcranPlanRenommage* plan = nullptr;
+    std::shared_ptr<ServicePlan> servicePlan;
+    std::shared_ptr<ServicePlan> servicePlanAvant;
     // SignalRenommage and NombreRenommes, handed to the scan a tool starts.
     int signalRenommage = 0;
     int nombreRenommes = 0;
@@ -89,6 +122,25 @@ QString premiereRacine(FenetrePrincipale& f) {
     while (r.size() > 1 && r.endsWith(QLatin1Char('/')))
         r.chop(1);
     return r;
+}
+
+// The folder of the explorer panel when it is on screen; empty otherwise.
+QString dossierExplorateurOuvert(FenetrePrincipale& f) {
+    const auto* panneau = f.findChild<PanneauExplorateur*>();
+    return panneau && panneau->File4() && panneau->File4()->isVisible() ? panneau->dossier() : QString();
+}
+
+// The catalogue roots in use (ticked, with a folder).
+QStringList racinesEnService(FenetrePrincipale& f) {
+    QStringList l;
+    for (const RacineCatalogue& r : f.demarrage().reglages().racines)
+        if (r.cochee && !r.chemin.isEmpty())
+            l << QDir::fromNativeSeparators(r.chemin);
+    return l;
+}
+
+QString cheminJournal(FenetrePrincipale& f) {
+    return JournalRenommage::chemin(f.etat().dossierProgramme);
 }
 
 EcranConfig* ecranConfig(FenetrePrincipale& f) {
@@ -128,6 +180,7 @@ LiensOutilsRenommage CompositionOutils::liensRenommage(FenetrePrincipale& f) {
         const EcranConfig* e = ecranConfig(f);
         return e && e->scanEnCours();
     };
+    l.racines = [&f] { return racinesEnService(f); };
     return l;
 }
 
@@ -159,8 +212,11 @@ LiensOutils liensOutils(FenetrePrincipale& f) {
     l.premiereRacine = [&f] { return premiereRacine(f); };
     l.dossierProgramme = [&f] { return f.etat().dossierProgramme; };
     l.motifDeclare = [&f] { return f.demarrage().reglages().formatPhotos1; };
-    // The explorer panel's folder when there is one; the displayed photo's folder meanwhile.
-    l.dossierCourant = [&f] { return photoAffichee(f).rep; };
+    // The explorer panel's folder when it is open; the displayed photo's folder otherwise.
+    l.dossierCourant = [&f] {
+        const QString d = dossierExplorateurOuvert(f);
+        return d.isEmpty() ? photoAffichee(f).rep : d;
+    };
     l.scanApresRenommage = [&f](int n) { scanApresRenommage(f, n); };
     l.scanCatalogue = [&f] {
         if (EcranConfig* e = ecranConfig(f))
@@ -169,22 +225,81 @@ LiensOutils liensOutils(FenetrePrincipale& f) {
             f.crochets().scanCatalogue();
     };
     l.differer = [&f](int etat, int ms) {
+        // Timer2 holds one action: the removal of a renamed photo's original, still pending, is done
+        // now rather than lost (a rotation right after a rename would otherwise leave both files).
+        if (f.etat().differe == ActionDifferee::SupprimerTemporaireOutils &&
+            f.controles().Timer2->isActive() && etat != int(ActionDifferee::SupprimerTemporaireOutils) &&
+            f.crochets().supprimerTemporaireOutils)
+            f.crochets().supprimerTemporaireOutils();
         f.etat().differe = static_cast<ActionDifferee>(etat);
         f.controles().Timer2->start(ms);
+    };
+    // A renamed photo stays the displayed one, under its new name.
+    l.photoRenommee = [&f](const QString& nouveauNom) {
+        if (RaccordFenetre* r = raccord(f))
+            r->moteur().visu.VisuPhotoNom = nouveauNom;
     };
     return l;
 }
 
 // "Renommer tous les fichiers suivant date de Windows": the help screen in its renaming mode, its
-// lists on the folder of the explorer panel, else on the displayed photo's folder.
+// lists on the folder of the explorer panel when it is open, else on the first root; never on the
+// folder the program was started from nor the home folder, where one OK would rename documents.
 void renommerSuivantDate(FenetrePrincipale& f, EcranAide* aide) {
-    const auto* panneau = f.findChild<PanneauExplorateur*>();
-    const QString dossier =
-        panneau && !panneau->dossier().isEmpty() ? panneau->dossier() : photoAffichee(f).rep;
-    if (!dossier.isEmpty())
-        aide->choisirDossier(dossier);
+    QString dossier = dossierExplorateurOuvert(f);
+    if (dossier.isEmpty())
+        dossier = premiereRacine(f);
+    const auto interdit = [&f](const QString& d) {
+        const QString c = QDir(d).canonicalPath();
+        return d.isEmpty() || c == QDir(QDir::homePath()).canonicalPath() ||
+               c == QDir(f.etat().dossierProgramme).canonicalPath();
+    };
+    if (interdit(dossier)) {
+        dossier.clear();
+        for (const QString& r : racinesEnService(f))
+            if (!interdit(r)) {
+                dossier = r;
+                break;
+            }
+    }
+    aide->choisirDossier(dossier.isEmpty() ? QStringLiteral("/") : dossier);
     aide->setMode(ModeAide::RenommerDateCreation);
     aide->OuvreAide();
+}
+
+// A renaming walk the last run left unfinished: the user chooses to finish it or to undo it; either
+// way no file keeps a temporary name, and the catalogue is scanned again.
+void reprendreRenommageInterrompu(FenetrePrincipale& f) {
+    const QString journal = cheminJournal(f);
+    const auto i = MarcheRenommage::interrompu(journal);
+    if (!i)
+        return;
+    const QString titre = QStringLiteral("Renommage interrompu");
+    MarcheRenommage::Reprise choix = MarcheRenommage::Reprise::Defaire;
+    if (!i->annulation) {
+        const Boite::Reponse r = Boite::question(
+            titre, QStringLiteral("Le renommage « ") + i->outil +
+                       QStringLiteral(" » a été interrompu (Lumeno a été arrêté pendant le travail) : ") +
+                       QString::number(i->faits) + QStringLiteral(" fichier(s) renommé(s), ") +
+                       QString::number(i->restants) +
+                       QStringLiteral(" restant(s).\r\n\r\nOui : terminer ce renommage.\r\nNon : le défaire, "
+                                      "chaque fichier reprend son ancien nom."));
+        if (r == Boite::Reponse::Oui)
+            choix = MarcheRenommage::Reprise::Terminer;
+    }
+    const MarcheRenommage::BilanReprise b = MarcheRenommage::reprendre(journal, choix);
+    QString t = choix == MarcheRenommage::Reprise::Terminer
+                    ? QStringLiteral("Le renommage est terminé : ") + QString::number(b.renommes) +
+                          QStringLiteral(" fichier(s) portent leur nouveau nom.")
+                    : QStringLiteral("Le renommage est défait : ") + QString::number(b.renommes) +
+                          QStringLiteral(" fichier(s) ont repris leur ancien nom.");
+    if (!b.fait)
+        t = QStringLiteral("Le journal du renommage interrompu ne peut pas être repris : ") + b.erreur;
+    for (const Renommage& r : b.nonRepris)
+        t += QStringLiteral("\r\n") + QDir::toNativeSeparators(r.ancien) + QStringLiteral(" -> ") +
+             QDir::toNativeSeparators(r.nouveau);
+    Boite::information(titre, t + QStringLiteral("\r\n\r\nLa base de données va être mise à jour."));
+    scanApresRenommage(f, int(b.renommes));
 }
 
 template <typename F> QAction* entree(QMenu* menu, const char* nom, const QString& texte, F action) {
@@ -233,6 +348,8 @@ void preparerMenus(FenetrePrincipale& f, CompositionOutils& c) {
            [o] { o->EnleverDateLumeno_Click(); });
     entree(renommage, "HeureRenommerDebut2", QStringLiteral("Modifier Heures Minutes Secondes"),
            [e = c.heure] { e->HeureRenommerDebut2_Click(); });
+    entree(renommage, "AnnulerDernierRenommage", QStringLiteral("Annuler le dernier renommage"),
+           [o, &f] { o->AnnulerDernierRenommage_Click(cheminJournal(f)); });
     entree(renommage, "DebutIptc22", QStringLiteral("Remplissage de Exif IPTC et Microsoft"),
            [a] { a->DebutIptc22_Click(); });
 
@@ -273,6 +390,11 @@ void installerEcransOutils(FenetrePrincipale& f) {
     f.installerEcran(QStringLiteral("Frame7"), c->renommer,
                      [e = c->renommer] { e->RenommerAnnuler_Click(); });
     c->actions = new ActionsPhotoAffichee(liens, &f);
+    c->plan = new EcranPlanRenommage(&f);
+    f.enregistrerFenetreAnnexe(c->plan);
+    c->servicePlan = std::make_shared<ServicePlanFenetre>(c->plan, cheminJournal(f));
+    c->servicePlanAvant = ServicePlan::installer(c->servicePlan);
+    c->renommageDate.definirRacines([&f] { return racinesEnService(f); });
     // "Modifier" is offered outside the catalogue only when it can start an editor.
     f.etat().editeurPresent = !c->actions->editeur().isEmpty();
 
@@ -301,4 +423,6 @@ void assemblerOutils(FenetrePrincipale& f) {
         r->affichage().actions.debutAjoutTexte = [e = c->commentaire] { e->DebutAjoutTexte_Click(); };
     }
     preparerMenus(f, *c);
+    // A walk cut by a crash or a kill is finished or undone before anything else, once start-up ran.
+    QTimer::singleShot(0, c, [&f] { reprendreRenommageInterrompu(f); });
 }

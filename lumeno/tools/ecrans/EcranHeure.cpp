@@ -1,7 +1,7 @@
 #include "EcranHeure.h"
 
 #include "Boite.h"
-#include "OutilsRenommage.h"
+#include "ConduiteRenommage.h"
 #include "SynchroHeure.h"
 
 #include <QDir>
@@ -106,21 +106,28 @@ void EcranHeure::ModifHeureValider_Click() {
     }
     SynchroHeure::PlanDossier p =
         SynchroHeure::planifier(dossier_, SynchroHeure::decalage(*actuelle, *heure));
-    BilanRenommage bilan;
-    const int n = OutilsRenommage::executerPlan(p.plan, PlanRenommage::SiEchec::Annuler, &bilan,
-                                                QStringLiteral("et paf le chien"));
-    // A refusal or a failure leaves every name as it was: the frame stays open.
-    if (!bilan.refuses.isEmpty())
-        return;
-    hide();
-    if (n > 0)
-        liens_.appeler(liens_.scanCatalogue);
-    Boite::information(kTitre,
-                       QStringLiteral("Nombre de photos modifiées : ") + QString::number(n) +
-                           QStringLiteral(" sur un total de ") + QString::number(p.fichiers) +
-                           QStringLiteral("\r\n\r\n NB : si une date semble incohérente en fin de mois "
-                                          "(style jour à 32 ), il est facile de remédier à cela en utilisant "
-                                          "la fonction Renommer : Enlever/Changer un mot."));
+    ConduiteRenommage::Options o;
+    o.titre = QStringLiteral("Modifier Heures Minutes Secondes");
+    o.portee = QStringLiteral("dans le dossier ") + QDir::toNativeSeparators(dossier_);
+    // A failure undoes the renames done: the folder's times stay consistent.
+    o.siEchec = PlanRenommage::SiEchec::Annuler;
+    o.titreMessages = QStringLiteral("et paf le chien");
+    const int fichiers = p.fichiers;
+    ConduiteRenommage::proposer(p.plan, o, [this, fichiers](const BilanRenommage& bilan) {
+        // An undone walk leaves every name as it was: the frame stays open.
+        if (bilan.annule)
+            return;
+        const int n = bilan.nombreFaits();
+        hide();
+        if (n > 0)
+            liens_.appeler(liens_.scanCatalogue);
+        Boite::information(kTitre,
+                           QStringLiteral("Nombre de photos modifiées : ") + QString::number(n) +
+                               QStringLiteral(" sur un total de ") + QString::number(fichiers) +
+                               QStringLiteral("\r\n\r\n NB : si une date semble incohérente en fin de mois "
+                                              "(style jour à 32 ), il est facile de remédier à cela en "
+                                              "utilisant la fonction Renommer : Enlever/Changer un mot."));
+    });
 }
 
 void EcranHeure::ModifHeureAnnuler_Click() {

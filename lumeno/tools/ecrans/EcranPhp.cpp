@@ -1,10 +1,11 @@
 #include "EcranPhp.h"
 
 #include "Boite.h"
-#include "OutilsRenommage.h"
+#include "ConduiteRenommage.h"
 #include "RenommageDossiers.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,13 +86,27 @@ void EcranPhp::Php_Valider_Click() {
                 base.left(70) +
                 QStringLiteral("    Puis il faut recommencer le tout dont config puis renommer pour "
                                "web."));
-    BilanRenommage bilan;
-    const int n = OutilsRenommage::executerPlan(p.plan, PlanRenommage::SiEchec::Annuler, &bilan,
-                                                QStringLiteral("Renommage pour UNIX"));
     QApplication::restoreOverrideCursor();
-    if (!bilan.refuses.isEmpty()) {
-        // Nothing was renamed (the walk was refused, or undone): the user can cancel and mend the names.
-        const Renommage& r = bilan.refuses.first().renommage;
+    ConduiteRenommage::Options o;
+    o.titre = QStringLiteral("Renommer noms au format Html (format PHP et Unix)");
+    o.portee =
+        QStringLiteral("dans les sous-dossiers de premier niveau de ") + QDir::toNativeSeparators(racine);
+    o.siEchec = PlanRenommage::SiEchec::Annuler;
+    o.titreMessages = QStringLiteral("Renommage pour UNIX");
+    const bool aRenommer = !p.plan.vide();
+    ConduiteRenommage::proposer(p.plan, o, [this](const BilanRenommage& bilan) { finRenommage(bilan); });
+    // Cancelled in the plan window: the frame offers its buttons again.
+    if (aRenommer) {
+        valider_->show();
+        annuler_->show();
+    }
+}
+
+void EcranPhp::finRenommage(const BilanRenommage& bilan) {
+    const int n = bilan.nombreFaits();
+    if (bilan.annule) {
+        // Nothing was renamed (the walk was undone): the user can cancel and mend the names.
+        const Renommage& r = bilan.refuses.last().renommage;
         liens_.ecrireMessageBas(QStringLiteral("Plantage pendant le renommage pour UNIX "));
         message_->setText(
             QStringLiteral("Plantage pendant le renommage pour UNIX sur : ") +
@@ -100,6 +115,7 @@ void EcranPhp::Php_Valider_Click() {
                            "au final écraser cette photo  Exemple : Véro et Vero  donnent Vero donc "
                            "couac, il faut en nommer une Vero2.  - Aucun fichier n'a été renommé : "
                            "renommer l'une des deux photos puis recommencer."));
+        valider_->hide();
         annuler_->show();
         return;
     }
@@ -108,7 +124,7 @@ void EcranPhp::Php_Valider_Click() {
     annuler_->show();
     if (n > 0 && liens_.scanApresRenommage)
         liens_.scanApresRenommage(n);
-    else if (n == 0)
+    else if (n == 0 && bilan.refuses.isEmpty())
         Boite::information(QStringLiteral("Information"),
                            QStringLiteral("Aucun nom n'est à changer : les noms conviennent déjà au web."));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LiensOutils.h"
+#include "PlanRenommage.h"
 
 #include <QGroupBox>
 
@@ -19,6 +20,8 @@ public:
     void Php_Annuler_Click();
 
 private:
+    void finRenommage(const BilanRenommage& bilan);
+
     LiensOutils liens_;
     QLabel* message_;
     QLabel* message2_;

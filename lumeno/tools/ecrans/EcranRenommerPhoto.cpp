@@ -62,6 +62,8 @@ void EcranRenommerPhoto::RenommerValider_Click() {
     }
     // The original goes a moment later, once the display has let it go.
     fichierASupprimer_ = fichier_;
+    if (liens_.photoRenommee)
+        liens_.photoRenommee(nom_->text().trimmed());
     QFile(fichier_).setPermissions(QFile(fichier_).permissions() | QFileDevice::WriteOwner);
     if (liens_.differer)
         liens_.differer(16, 1500);

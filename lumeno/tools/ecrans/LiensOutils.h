@@ -40,6 +40,9 @@ struct LiensOutils {
     std::function<void(int nombreRenommes)> scanApresRenommage;
     // A plain catalogue scan, as the configuration screen's "Valider" starts it.
     std::function<void()> scanCatalogue;
+    // The displayed photo was renamed: it stays the displayed one under its new base name, so that an
+    // action that follows (a rotation) works on the file that stays.
+    std::function<void(const QString& nouveauNom)> photoRenommee;
     // A deferred action of Timer2 after a delay.
     std::function<void(int etat, int millisecondes)> differer;
 

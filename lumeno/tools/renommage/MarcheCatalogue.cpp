@@ -24,6 +24,7 @@ struct Dossier {
     QHash<QString, QStringList> commentaires;        // base name -> comment files (.txt, .TXR…)
     QSet<QString> sources;                           // files of the catalogue found here
     QSet<QString> reserves;                          // new names already given
+    QSet<QString> partants;                          // files planned to leave their name
     QHash<QString, std::optional<QString>> nouveaux; // base name -> new base name
 };
 
@@ -226,6 +227,7 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
             return;
         // A name given twice is planned all the same: the check refuses it before any rename.
         p.plan.ajouter(d.prefixe + surDisque, d.prefixe + nouveau);
+        d.partants.insert(surDisque);
         d.reserves.insert(std::move(nouveau));
     };
 
@@ -240,8 +242,11 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
             std::optional<QString> n = regle(*f.fiche, f.nom);
             if (n && *n != f.nom && secours) {
                 const QString cible = avecSuite(*n, f.surDisque, f.nom.size());
+                // Free: no other file has the name, or it leaves it earlier in the walk. A file that
+                // keeps its name (an undated photo "Bal.jpg" beside "2004-06-12-235730-Bal.jpg") takes
+                // the fallback name, as the walk would meet that file in place.
                 const bool libre = !n->isEmpty() && !d.reserves.contains(cible) &&
-                                   (!d.noms.contains(cible) || d.sources.contains(cible));
+                                   (!d.noms.contains(cible) || d.partants.contains(cible));
                 if (!libre)
                     n = secours(*f.fiche, f.nom, compte);
             }

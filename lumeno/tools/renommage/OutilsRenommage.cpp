@@ -3,10 +3,14 @@
 #include "Boite.h"
 #include "FormatDeclare.h"
 #include "MarcheCatalogue.h"
+#include "MarcheRenommage.h"
 #include "Nombres.h"
 #include "ReglesRenommage.h"
 #include "RenommageDossiers.h"
 #include "Saisie.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -36,51 +40,22 @@ void OutilsRenommage::effacerPhoto() const {
         liens_.effacerPhoto();
 }
 
-int OutilsRenommage::executerPlan(const PlanRenommage& plan, PlanRenommage::SiEchec siEchec,
-                                  BilanRenommage* bilan, const QString& titre) {
-    BilanRenommage b;
-    const QList<RenommageRefuse> refus = plan.verifier();
-    if (!refus.isEmpty()) {
-        b.refuses = refus;
-        Boite::exclamation(
-            titre, QStringLiteral("Aucun fichier n'a été renommé : ") + QString::number(refus.size()) +
-                       QStringLiteral(" nouveau(x) nom(s) impossible(s) ou déjà pris. Aucun "
-                                      "fichier n'est remplacé ; changez ces noms puis recommencez.") +
-                       resumeRefus(refus));
-    } else if (!plan.vide()) {
-        b = plan.executer(siEchec);
-        if (b.annule) {
-            QString t =
-                QStringLiteral("Le renommage s'est arrêté sur une erreur et a été annulé : aucun fichier "
-                               "ne change de nom.") +
-                resumeRefus(b.refuses);
-            if (!b.nonAnnules.isEmpty())
-                t += QStringLiteral("\r\nCes fichiers n'ont pas pu reprendre leur nom :") +
-                     resumeRefus(
-                         [&] {
-                             QList<RenommageRefuse> l;
-                             for (const Renommage& r : b.nonAnnules)
-                                 l.append({{r.nouveau, r.ancien},
-                                           RenommageSur::Issue::Echec,
-                                           QStringLiteral("à reprendre à la main")});
-                             return l;
-                         }(),
-                         int(b.nonAnnules.size()));
-            Boite::exclamation(titre, t);
-        } else if (!b.refuses.isEmpty()) {
-            Boite::exclamation(
-                titre, QString::number(b.nombreFaits()) + QStringLiteral(" fichier(s) renommé(s), ") +
-                           QString::number(b.refuses.size()) +
-                           QStringLiteral(" fichier(s) n'ont pas pu l'être :") + resumeRefus(b.refuses));
-        }
-    }
-    const int n = b.nombreFaits();
-    if (bilan)
-        *bilan = std::move(b);
-    return n;
+QString OutilsRenommage::porteeCatalogue() const {
+    const QStringList r = liens_.racines ? liens_.racines() : QStringList();
+    if (r.size() == 1)
+        return QStringLiteral("dans le dossier racine ") + QDir::toNativeSeparators(r.first());
+    return QStringLiteral("dans les ") + QString::number(r.size()) + QStringLiteral(" dossiers racines (") +
+           [&] {
+               QStringList n;
+               for (const QString& x : r)
+                   n << QDir::toNativeSeparators(x);
+               return n.join(QStringLiteral(", "));
+           }() +
+           QLatin1Char(')');
 }
 
-void OutilsRenommage::marcher(const Regle& regle, bool secoursEnleverDate) {
+void OutilsRenommage::marcher(const QString& titre, const Regle& regle, bool secoursEnleverDate,
+                              std::function<void(const BilanRenommage&)> apres) {
     if (liens_.scanEnCours && liens_.scanEnCours()) {
         Boite::information(
             QStringLiteral("Information"),
@@ -106,18 +81,67 @@ void OutilsRenommage::marcher(const Regle& regle, bool secoursEnleverDate) {
     const MarcheCatalogue::Planification p = MarcheCatalogue::planifier(
         fiches, [&](const FicheCatalogue& f, const QString& nom) { return regle(f.valide, nom, f.rep); },
         secours);
-    const int n =
-        executerPlan(p.plan, PlanRenommage::SiEchec::Continuer, &bilan_, QStringLiteral("Information"));
     if (liens_.attente)
         liens_.attente(false);
-    if (n > 0) {
-        if (liens_.scanApresRenommage)
-            liens_.scanApresRenommage(n);
-    } else if (bilan_.refuses.isEmpty()) {
-        Boite::information(
-            QStringLiteral("Information"),
-            QStringLiteral("Aucune photo n'est à renommer : la base de données reste à jour."));
+    ConduiteRenommage::Options o;
+    o.titre = titre;
+    o.portee = porteeCatalogue();
+    ConduiteRenommage::proposer(p.plan, o, [this, apres = std::move(apres)](const BilanRenommage& b) {
+        bilan_ = b;
+        if (apres)
+            apres(b);
+        const int n = b.nombreFaits();
+        if (n > 0) {
+            if (liens_.scanApresRenommage)
+                liens_.scanApresRenommage(n);
+        } else if (b.refuses.isEmpty()) {
+            Boite::information(
+                QStringLiteral("Information"),
+                QStringLiteral("Aucune photo n'est à renommer : la base de données reste à jour."));
+        }
+    });
+}
+
+void OutilsRenommage::AnnulerDernierRenommage_Click(const QString& cheminJournal) {
+    const QString titre = QStringLiteral("Annuler le dernier renommage");
+    if (const auto i = MarcheRenommage::interrompu(cheminJournal)) {
+        Boite::information(titre, QStringLiteral("Le dernier renommage n'est pas terminé : relancez Lumeno "
+                                                 "pour le terminer ou le défaire."));
+        return;
     }
+    const auto a = MarcheRenommage::annulationDerniere(cheminJournal);
+    if (!a || a->renommages.isEmpty()) {
+        Boite::information(titre, QStringLiteral("Aucun renommage à annuler."));
+        return;
+    }
+    // Every file must still be where the walk left it, and every old name free (or freed by the undo).
+    PlanRenommage plan;
+    QList<RenommageRefuse> bloques;
+    for (const Renommage& r : a->renommages) {
+        plan.ajouter(r.ancien, r.nouveau);
+        if (!QFileInfo::exists(r.ancien))
+            bloques.append({r, RenommageSur::Issue::SourceAbsente,
+                            QStringLiteral("le fichier a été déplacé ou supprimé depuis")});
+    }
+    bloques += plan.verifier();
+    if (!bloques.isEmpty()) {
+        Boite::exclamation(titre, QStringLiteral("Le dernier renommage (") + a->outil +
+                                      QStringLiteral(") ne peut pas être annulé : ") +
+                                      QString::number(bloques.size()) +
+                                      QStringLiteral(" fichier(s) ont changé depuis. Aucun fichier n'a été "
+                                                     "renommé.") +
+                                      resumeRefus(bloques));
+        return;
+    }
+    ConduiteRenommage::Options o;
+    o.titre = titre + QStringLiteral(" (") + a->outil + QLatin1Char(')');
+    o.portee = QStringLiteral("les fichiers renommés par ce renommage");
+    o.siEchec = PlanRenommage::SiEchec::Annuler;
+    ConduiteRenommage::proposer(plan, o, [this](const BilanRenommage& b) {
+        bilan_ = b;
+        if (b.nombreFaits() > 0 && liens_.scanApresRenommage)
+            liens_.scanApresRenommage(b.nombreFaits());
+    });
 }
 
 void OutilsRenommage::RenommerEnleverMot_Click() {
@@ -141,6 +165,7 @@ void OutilsRenommage::RenommerEnleverMot_Click() {
                                      "sans rien écrire pour enlever le mot uniquement."));
     const QString x = remplacement.value_or(QString());
     marcher(
+        QStringLiteral("Renommer en enlevant/changer une partie du Nom"),
         [&](int, const QString& nom, const QString&) { return ReglesRenommage::enleverMot(nom, *mot, x); });
 }
 
@@ -168,9 +193,10 @@ void OutilsRenommage::RenommerEnleverCara_Click() {
     if (garder < 4)
         return;
     const QString s = suffixe.value_or(QString());
-    marcher([&](int, const QString& nom, const QString&) {
-        return ReglesRenommage::garderDebut(nom, int(qMin<qint64>(garder, 100000)), s);
-    });
+    marcher(QStringLiteral("Renommer en gardant N caractères au début du Nom"),
+            [&](int, const QString& nom, const QString&) {
+                return ReglesRenommage::garderDebut(nom, int(qMin<qint64>(garder, 100000)), s);
+            });
 }
 
 void OutilsRenommage::RenommerModifierCompteurNumerique_Click() {
@@ -205,13 +231,21 @@ void OutilsRenommage::RenommerModifierCompteurNumerique_Click() {
                       QStringLiteral("4"));
     if (!largeur || largeur->isEmpty())
         return;
-    ReglesRenommage::CompteurNumerique compteur(
+    // Shared with the end of the walk, which may come after the plan window's answer.
+    const auto compteur = std::make_shared<ReglesRenommage::CompteurNumerique>(
         Nombres::valeur(*depart), Nombres::valeur(*pas),
         int(qBound(qint64(0), Nombres::valeur(*largeur), qint64(100))));
-    marcher([&](int valide, const QString& nom, const QString&) {
-        return valide == 1 ? compteur.renommer(nom) : std::nullopt;
-    });
-    avertissementCompteur_ = compteur.avertissement() && bilan_.nombreFaits() > 0;
+    avertissementCompteur_ = false;
+    marcher(
+        QStringLiteral("Renommer en re-créant le Compteur Numérique"),
+        [compteur](int valide, const QString& nom, const QString&) {
+            return valide == 1 ? compteur->renommer(nom) : std::nullopt;
+        },
+        false,
+        // The width grew while the plan was made: the warning follows the scan, when files were renamed.
+        [this, compteur](const BilanRenommage& b) {
+            avertissementCompteur_ = compteur->avertissement() && b.nombreFaits() > 0;
+        });
 }
 
 void OutilsRenommage::apresScan() {
@@ -242,9 +276,10 @@ void OutilsRenommage::RenommerNomLumenoVersSpecial_Click() {
                                motif + QStringLiteral("  On continue ?"),
                            Boite::Boutons::OkAnnuler) != Boite::Reponse::Ok)
         return;
-    marcher([&](int valide, const QString& nom, const QString& rep) {
-        return valide == 1 ? ReglesRenommage::versFormatDeclare(nom, f, rep) : std::nullopt;
-    });
+    marcher(QStringLiteral("Renommer de AAAA-MM vers format déclaré"),
+            [&](int valide, const QString& nom, const QString& rep) {
+                return valide == 1 ? ReglesRenommage::versFormatDeclare(nom, f, rep) : std::nullopt;
+            });
 }
 
 void OutilsRenommage::RenommerNomSpecialVersLumeno_Click() {
@@ -265,9 +300,10 @@ void OutilsRenommage::RenommerNomSpecialVersLumeno_Click() {
                                motif + QStringLiteral(" vers AAAA-MM. On continue ?"),
                            Boite::Boutons::OkAnnuler) != Boite::Reponse::Ok)
         return;
-    marcher([&](int valide, const QString& nom, const QString&) {
-        return valide == 2 ? ReglesRenommage::depuisFormatDeclare(nom, f) : std::nullopt;
-    });
+    marcher(QStringLiteral("Renommer de format déclaré vers AAAA-MM"),
+            [&](int valide, const QString& nom, const QString&) {
+                return valide == 2 ? ReglesRenommage::depuisFormatDeclare(nom, f) : std::nullopt;
+            });
 }
 
 void OutilsRenommage::EnleverDateLumeno_Click() {
@@ -286,25 +322,33 @@ void OutilsRenommage::EnleverDateLumeno_Click() {
     message(QString());
     messageBas(QString());
     marcher(
+        QStringLiteral("Enlever la date Lumeno (pour pouvoir recommencer)"),
         [](int valide, const QString& nom, const QString&) {
             return valide == 1 ? std::optional(ReglesRenommage::enleverDate(nom)) : std::nullopt;
         },
         true);
 }
 
-int OutilsRenommage::RenommeSuivantDate(const QString& dossier, const QString& mot) {
+void OutilsRenommage::RenommeSuivantDate(const QString& dossier, const QString& mot) {
     message(QString());
     messageBas(QString());
     const RenommageDossiers::PlanDate p = RenommageDossiers::planDate(dossier, mot.trimmed());
-    const int n =
-        executerPlan(p.plan, PlanRenommage::SiEchec::Annuler, &bilan_, QStringLiteral("et paf le chien"));
-    Boite::information(
-        QStringLiteral("Content ?"),
-        QStringLiteral("Traitement de ") + QString::number(p.fichiers) +
-            QStringLiteral(" photos et vidéos (") + QString::number(n) +
-            QStringLiteral(" renommé(e)s). NB : A la fin ce traitement il sera sûrement utile de "
-                           "relancer une configuration de Lumeno pour valider la base de données."));
-    return n;
+    ConduiteRenommage::Options o;
+    o.titre = QStringLiteral("Renommer tous les fichiers suivant date de Windows");
+    o.portee = QStringLiteral("dans le dossier ") + QDir::toNativeSeparators(dossier) +
+               QStringLiteral(" (ce dossier seul, sans ses sous-dossiers)");
+    o.siEchec = PlanRenommage::SiEchec::Continuer;
+    o.titreMessages = QStringLiteral("et paf le chien");
+    const int fichiers = p.fichiers;
+    ConduiteRenommage::proposer(p.plan, o, [this, fichiers](const BilanRenommage& b) {
+        bilan_ = b;
+        Boite::information(
+            QStringLiteral("Content ?"),
+            QStringLiteral("Traitement de ") + QString::number(fichiers) +
+                QStringLiteral(" photos et vidéos (") + QString::number(b.nombreFaits()) +
+                QStringLiteral(" renommé(e)s). NB : A la fin ce traitement il sera sûrement utile de "
+                               "relancer une configuration de Lumeno pour valider la base de données."));
+    });
 }
 
 QString OutilsRenommage::titreRenommageDate() {

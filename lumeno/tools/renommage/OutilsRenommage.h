@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConduiteRenommage.h"
 #include "PlanRenommage.h"
 
 #include <QString>
@@ -19,6 +20,8 @@ struct LiensOutilsRenommage {
     std::function<void(int nombreRenommes)> scanApresRenommage;
     // A catalogue scan is running: the files are not renamed under it.
     std::function<bool()> scanEnCours;
+    // The catalogue roots in use, named in every tool's plan ("dans les 3 dossiers racines").
+    std::function<QStringList()> racines;
 };
 
 // The tools of the menu "Renommer (Exporter) des photos" that walk the whole catalogue, and the
@@ -35,8 +38,12 @@ public:
     void RenommerNomSpecialVersLumeno_Click();
     void EnleverDateLumeno_Click();
 
-    // The files of one folder prefixed by their date; returns the number renamed.
-    int RenommeSuivantDate(const QString& dossier, const QString& mot);
+    // The files of one folder prefixed by their date, once the user saw the plan.
+    void RenommeSuivantDate(const QString& dossier, const QString& mot);
+    // Gives back the names the last walk changed (its journal replayed backwards), then rescans.
+    void AnnulerDernierRenommage_Click(const QString& cheminJournal);
+    // The tools' scope in words: "dans les 3 dossiers racines de la configuration".
+    QString porteeCatalogue() const;
     // The caption and the explanations of the screen where the folder and the word are chosen.
     static QString titreRenommageDate();
     static QString aideRenommageDate();
@@ -48,14 +55,12 @@ public:
     // The outcome of the last walk (for the tests and the screens).
     const BilanRenommage& dernierBilan() const { return bilan_; }
 
-    // Runs a checked plan: refused as a whole when a target is taken, else renamed with the
-    // failures named. Returns the number of files renamed; reports to the user.
-    static int executerPlan(const PlanRenommage& plan, PlanRenommage::SiEchec siEchec, BilanRenommage* bilan,
-                            const QString& titre);
-
 private:
     using Regle = std::function<std::optional<QString>(int valide, const QString& nom, const QString& rep)>;
-    void marcher(const Regle& regle, bool secoursEnleverDate = false);
+    // Plans the walk over the catalogue, shows it, and runs it as the user chose; apres runs on what
+    // was done, before the closing scan.
+    void marcher(const QString& titre, const Regle& regle, bool secoursEnleverDate = false,
+                 std::function<void(const BilanRenommage&)> apres = {});
     void message(const QString& t) const;
     void messageBas(const QString& t) const;
     void effacerPhoto() const;

@@ -1,5 +1,7 @@
 #include "PlanRenommage.h"
 
+#include "MarcheRenommage.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,15 +11,12 @@ QString nomFichier(const QString& chemin) {
     return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-QString dossierDe(const QString& chemin) {
-    const qsizetype i = chemin.lastIndexOf(QLatin1Char('/'));
-    return i <= 0 ? QStringLiteral("/") : chemin.left(i);
-}
-
-// A hidden name in the same folder: scans and folder tools skip names that begin with a dot.
-QString nomTemporaire(const QString& chemin, int numero) {
-    return dossierDe(chemin) + QStringLiteral("/.lumeno-renommage-") + QString::number(numero) +
-           QLatin1Char('-') + nomFichier(chemin).left(120);
+// A name a line-based file or the journal cannot hold as it is.
+bool nomDelicat(QStringView nom) {
+    for (const QChar c : nom)
+        if (c == QLatin1Char('\\') || c.unicode() < 32 || c.unicode() == 127)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -56,106 +55,80 @@ QList<RenommageRefuse> PlanRenommage::verifier() const {
     QHash<QString, qsizetype> cibles; // target -> 1 + index of the rename that claims it
     cibles.reserve(renommages_.size());
     DernierDossier dernier;
+    QSet<QString> restent; // sources of refused renames: their files keep their names
     for (qsizetype i = 0; i < renommages_.size(); ++i) {
         const Renommage& r = renommages_[i];
+        const auto refuser = [&](RenommageSur::Issue issue, const QString& detail) {
+            refus.append({r, issue, detail});
+            restent.insert(r.ancien);
+        };
         // Same folder, compared in place; a valid last component.
         const qsizetype fa = r.ancien.lastIndexOf(QLatin1Char('/'));
         const qsizetype fn = r.nouveau.lastIndexOf(QLatin1Char('/'));
         const bool memeDossier =
             fa == fn && QStringView(r.ancien).left(fa) == QStringView(r.nouveau).left(fn);
+        if (nomDelicat(QStringView(r.ancien).mid(fa + 1))) {
+            refuser(RenommageSur::Issue::NomInvalide,
+                    QStringLiteral("nom actuel avec un saut de ligne, une tabulation ou une barre \\"));
+            continue;
+        }
         if (!memeDossier || !RenommageSur::nomFichierValide(QStringView(r.nouveau).mid(fn + 1))) {
-            refus.append(
-                {r, RenommageSur::Issue::NomInvalide, RenommageSur::texte(RenommageSur::Issue::NomInvalide)});
+            const bool long_ = memeDossier && QStringView(r.nouveau).mid(fn + 1).toUtf8().size() > 255;
+            refuser(RenommageSur::Issue::NomInvalide,
+                    long_ ? QStringLiteral("nouveau nom trop long")
+                          : RenommageSur::texte(RenommageSur::Issue::NomInvalide));
             continue;
         }
         // One look-up: a new target gets 0 and takes its index; a claimed one keeps the first.
         qsizetype& premier = cibles[r.nouveau];
         if (premier != 0) {
-            refus.append(
-                {r, RenommageSur::Issue::CibleExiste,
-                 QStringLiteral("même nouveau nom que ") + nomFichier(renommages_[premier - 1].ancien)});
+            refuser(RenommageSur::Issue::CibleExiste,
+                    QStringLiteral("même nouveau nom que ") + nomFichier(renommages_[premier - 1].ancien));
             continue;
         }
         premier = i + 1;
         if (!sources_.contains(r.nouveau) && existe(r.nouveau, dernier))
-            refus.append(
-                {r, RenommageSur::Issue::CibleExiste, RenommageSur::texte(RenommageSur::Issue::CibleExiste)});
+            refuser(RenommageSur::Issue::CibleExiste, RenommageSur::texte(RenommageSur::Issue::CibleExiste));
+    }
+    // A refused rename keeps its file in place: a rename that wanted that name is refused in turn.
+    QList<QString> aVoir(restent.cbegin(), restent.cend());
+    QSet<QString> refuses;
+    for (const RenommageRefuse& rr : std::as_const(refus))
+        refuses.insert(rr.renommage.ancien);
+    while (!aVoir.isEmpty()) {
+        const QString reste = aVoir.takeLast();
+        const qsizetype k = cibles.value(reste, 0) - 1;
+        if (k < 0)
+            continue;
+        const Renommage& r = renommages_[k];
+        if (refuses.contains(r.ancien))
+            continue;
+        refus.append(
+            {r, RenommageSur::Issue::CibleExiste,
+             QStringLiteral("le fichier ") + nomFichier(reste) + QStringLiteral(" garde ce nom (conflit)")});
+        refuses.insert(r.ancien);
+        aVoir.append(r.ancien);
     }
     return refus;
 }
 
-BilanRenommage PlanRenommage::executer(SiEchec siEchec) const {
-    BilanRenommage bilan;
-    // Every move actually made, in order, for an undo.
-    QList<Renommage> journal;
-    journal.reserve(renommages_.size());
-    bilan.faits.reserve(renommages_.size());
-    bool arret = false;
+PlanRenommage PlanRenommage::sans(const QList<RenommageRefuse>& refus) const {
+    QSet<QString> retires;
+    for (const RenommageRefuse& r : refus)
+        retires.insert(r.renommage.ancien);
+    PlanRenommage p;
+    p.renommages_.reserve(renommages_.size());
+    for (const Renommage& r : renommages_)
+        if (!retires.contains(r.ancien))
+            p.ajouter(r.ancien, r.nouveau);
+    p.presents_ = presents_;
+    p.avecPresents_ = avecPresents_;
+    return p;
+}
 
-    const auto annuler = [&] {
-        for (qsizetype i = journal.size() - 1; i >= 0; --i) {
-            const Renommage& j = journal[i];
-            if (RenommageSur::renommer(j.nouveau, j.ancien) != RenommageSur::Issue::Fait)
-                bilan.nonAnnules.append(j);
-        }
-        bilan.annule = true;
-    };
-
-    // The sources whose name another rename of the walk wants move aside first.
-    QHash<QString, QString> ecartes; // source -> temporary path
-    int numero = 0;
-    for (const Renommage& cible : renommages_) {
-        if (!sources_.contains(cible.nouveau) || ecartes.contains(cible.nouveau))
-            continue;
-        const QString& source = cible.nouveau;
-        const QString tmp = nomTemporaire(source, ++numero);
-        QString detail;
-        const RenommageSur::Issue issue = RenommageSur::renommerVerifie(source, tmp, &detail);
-        if (issue == RenommageSur::Issue::Fait) {
-            journal.append({source, tmp});
-            ecartes.insert(source, tmp);
-            continue;
-        }
-        for (const Renommage& r : renommages_)
-            if (r.ancien == source)
-                bilan.refuses.append({r, issue, detail});
-        if (siEchec == SiEchec::Annuler) {
-            arret = true;
-            break;
-        }
-    }
-
-    QSet<QString> echouesEcartes;
-    for (const RenommageRefuse& rr : bilan.refuses)
-        echouesEcartes.insert(rr.renommage.ancien);
-
-    if (!arret) {
-        for (const Renommage& r : renommages_) {
-            if (echouesEcartes.contains(r.ancien))
-                continue;
-            const QString depuis = ecartes.value(r.ancien, r.ancien);
-            QString detail;
-            const RenommageSur::Issue issue = RenommageSur::renommerVerifie(depuis, r.nouveau, &detail);
-            if (issue == RenommageSur::Issue::Fait) {
-                journal.append({depuis, r.nouveau});
-                bilan.faits.append(r);
-                continue;
-            }
-            bilan.refuses.append({r, issue, detail});
-            if (siEchec == SiEchec::Annuler) {
-                arret = true;
-                break;
-            }
-            // A source set aside and then refused goes back to its own name.
-            if (depuis != r.ancien && RenommageSur::renommer(depuis, r.ancien) != RenommageSur::Issue::Fait)
-                bilan.nonAnnules.append({r.ancien, depuis});
-        }
-    }
-    if (arret) {
-        annuler();
-        bilan.faits.clear();
-    }
-    return bilan;
+BilanRenommage PlanRenommage::executer(SiEchec siEchec, const QString& cheminJournal, const QString& outil,
+                                       QString* erreurJournal) const {
+    return MarcheRenommage::executer(renommages_, siEchec, {cheminJournal, outil}, erreurJournal);
 }
 
 QString resumeRefus(const QList<RenommageRefuse>& refus, int maxi) {

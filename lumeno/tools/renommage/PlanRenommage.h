@@ -27,13 +27,15 @@ struct BilanRenommage {
     QList<Renommage> faits;         // renamed, and still so
     QList<RenommageRefuse> refuses; // checked out before the first rename, or failed on the way
     bool annule = false;            // a failure undid the renames already done
-    QList<Renommage> nonAnnules;    // renames the undo could not take back (named to the user)
+    QList<Renommage> nonAnnules;    // files the walk could not put back where they were (named to the user)
+    bool sansJournal = false;       // the journal could not be written: nothing was renamed
     int nombreFaits() const { return int(faits.size()); }
 };
 
 // A whole walk of renames, checked before the first one. Every target must be a valid name, free on
 // disk (or freed by another rename of the same walk) and claimed once; chains and swaps of names
-// within the walk go through temporary names, so no rename ever meets a file still in place.
+// within the walk go through temporary names, so no rename ever meets a file still in place. A name
+// the walk cannot handle (a line break, a tab or a backslash in it) is refused alone, never the walk.
 class PlanRenommage {
 public:
     enum class SiEchec {
@@ -54,10 +56,15 @@ public:
         avecPresents_ = true;
     }
 
-    // The renames that cannot be done. Empty: the walk may start.
+    // The renames that cannot be done, with the reason of each; a rename whose target is the name of a
+    // file kept in place by a refusal is refused too. Empty: the whole walk may start.
     QList<RenommageRefuse> verifier() const;
-    // Runs the walk (call verifier() first: execute refuses nothing itself but the system may).
-    BilanRenommage executer(SiEchec siEchec) const;
+    // The same walk without these renames.
+    PlanRenommage sans(const QList<RenommageRefuse>& refus) const;
+    // Runs the walk (call verifier() first: execute refuses nothing itself but the system may). With a
+    // journal path, every move is on the disk before it is made (see MarcheRenommage).
+    BilanRenommage executer(SiEchec siEchec, const QString& cheminJournal = {}, const QString& outil = {},
+                            QString* erreurJournal = nullptr) const;
 
 private:
     // The folder of the last target looked up in presents_, kept for the next target.

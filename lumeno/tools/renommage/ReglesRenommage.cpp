@@ -158,7 +158,9 @@ QString enleverDate(const QString& nom) {
 }
 
 QString enleverDateSecours(const QString& nom, int compte) {
-    return depuis(nom, 8) + QLatin1Char('-') + Nombres::texteSigne(compte);
+    // The stripped name when there is one ("Plage- 7"), else the rest after "AAAA-MM" as it stands.
+    const QString sansDate = enleverDate(nom);
+    return (sansDate.isEmpty() ? depuis(nom, 8) : sansDate) + QLatin1Char('-') + Nombres::texteSigne(compte);
 }
 
 QString nomWeb(const QString& base) {

@@ -49,8 +49,9 @@ std::optional<QString> depuisFormatDeclare(const QString& nom, const FormatDecla
 // Removes "AAAA-MM" and the digits and dashes after it ("2004-06-25-140533-Plage" gives "Plage").
 // An empty answer: nothing but the date was found (the caller numbers the name instead).
 QString enleverDate(const QString& nom);
-// The name given instead when the plain one is empty or taken: the rest after "AAAA-MM", "-" and the
-// count written with its leading blank ("-25-140533- 7").
+// The name given instead when the plain one is empty or taken: the stripped name, or when it is empty
+// the rest after "AAAA-MM", then "-" and the count written with its leading blank ("Plage- 7",
+// "-25-140533- 7").
 QString enleverDateSecours(const QString& nom, int compte);
 
 // A name a web server without accents accepts: blanks and ? ; , ' become "_", accented letters their

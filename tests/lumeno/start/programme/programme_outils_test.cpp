@@ -19,7 +19,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,17 @@ bool boite(ProgrammeLumeno& p, const QString& morceau) {
 
 ElementVisu affiche(ProgrammeLumeno& p) {
     return p.fenetre().findChild<RaccordFenetre*>()->moteur().visu;
+}
+
+// The plan window of a bulk renaming, waiting for its answer.
+QWidget* fenetrePlan(ProgrammeLumeno& p) {
+    QWidget* w = p.trouver("FenetrePlan");
+    return w && w->isVisible() ? w : nullptr;
+}
+
+// The plan shown, then accepted with one of its buttons.
+bool accepterPlan(ProgrammeLumeno& p, const QString& bouton = "PlanRenommer") {
+    return ProgrammeLumeno::attendre([&] { return fenetrePlan(p) != nullptr; }) && p.cliquer(bouton);
 }
 
 // Started on its catalogue, the first photo on screen.
@@ -118,31 +131,59 @@ TEST(ProgrammeOutils, EnleverUnMotRenommeEtRescanne) {
     ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
     ASSERT_EQ(saisies->demandes.size(), 2);
     EXPECT_EQ(saisies->demandes[0].titre, "Choix du Mot à Enlever");
+    ASSERT_TRUE(accepterPlan(p));
     // The comment that the catalogue does not hold follows its photo.
     EXPECT_EQ(fichiers(p), QStringList({"Dune.jpg", "Merge.jpg", "Merge.txt", "Neige.jpg"}));
     ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "sont renommé(es)"); }, 10000));
     EXPECT_TRUE(boite(p, "2 photo(s) sont renommé(es) et, la base de données a été mise à jour."));
 }
 
-TEST(ProgrammeOutils, RenommageRefuseQuandUnNomEstPris) {
+// Two new names already taken: the plan shows them first with their reason; "Renommer" waits for
+// a plan without clash, "Renommer sans les conflits" renames all the others.
+TEST(ProgrammeOutils, PlanAvecDeuxConflitsRenommeLesAutres) {
     ProgrammeLumeno p;
     p.catalogue();
-    p.fichier("Photos/Vacances/Merge.jpg", "deja la");
+    p.fichier("Photos/Vacances/Plag.jpg", "deja la");
+    p.fichier("Photos/Vacances/Dun.jpg", "aussi");
     p.demarrer();
     SaisieEnregistreuse::Portee saisies;
-    saisies->reponses = {QString("Pla"), QString("Mer")};
+    saisies->reponses = {QString("e"), QString()};
     ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
-    EXPECT_TRUE(boite(p, "Aucun fichier n'a été renommé"));
-    EXPECT_EQ(lire(p.chemin("Photos/Vacances/Merge.jpg")), "deja la");
-    EXPECT_TRUE(QFile::exists(p.chemin("Photos/Vacances/Plage.jpg")));
+    QWidget* plan = nullptr;
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return (plan = fenetrePlan(p)) != nullptr; }));
+    EXPECT_TRUE(
+        p.trouver<QLabel>("PlanCompte")->text().startsWith("3 fichier(s) à renommer, dont 2 en conflit"));
+    EXPECT_TRUE(p.trouver<QLabel>("PlanTitre")->text().contains("dans le dossier racine"));
+    auto* liste = p.trouver<QTreeView>("PlanListe");
+    ASSERT_EQ(liste->model()->rowCount(), 3);
+    // The clashes first, with their reason.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(liste->model()->index(i, 3).data().toString(), "un autre fichier porte déjà ce nom");
+    EXPECT_EQ(liste->model()->index(2, 1).data().toString(), "Neige.jpg");
+    EXPECT_EQ(liste->model()->index(2, 2).data().toString(), "Nige.jpg");
+    EXPECT_FALSE(p.trouver<QPushButton>("PlanRenommer")->isEnabled());
+    ASSERT_TRUE(p.cliquer("PlanRenommerSansConflits"));
+    EXPECT_FALSE(plan->isVisible());
+    EXPECT_EQ(fichiers(p), QStringList({"Dun.jpg", "Dune.jpg", "Nige.jpg", "Plag.jpg", "Plage.jpg"}));
+    EXPECT_EQ(lire(p.chemin("Photos/Vacances/Plag.jpg")), "deja la");
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "sont renommé(es)"); }, 10000));
+    EXPECT_TRUE(boite(p, "1 photo(s) sont renommé(es)"));
+
+    // Cancelled in the plan window: nothing renamed, no scan.
+    p.boites().messages.clear();
     ProgrammeLumeno::laisserTourner(200);
-    EXPECT_FALSE(boite(p, "sont renommé(es)")) << "nothing changed: no scan";
+    saisies->reponses = {QString("ige"), QString("eige")};
+    ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
+    ASSERT_TRUE(accepterPlan(p, "PlanAnnuler"));
+    ProgrammeLumeno::laisserTourner(200);
+    EXPECT_TRUE(QFile::exists(p.chemin("Photos/Vacances/Nige.jpg")));
+    EXPECT_FALSE(boite(p, "sont renommé(es)"));
 
     // Cancel at the first question renames nothing.
     saisies->reponses = {std::nullopt};
-    p.boites().messages.clear();
     ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
     EXPECT_TRUE(p.boites().messages.isEmpty());
+    EXPECT_EQ(fenetrePlan(p), nullptr);
 }
 
 TEST(ProgrammeOutils, FormatDeclareAllerEtRetour) {
@@ -159,6 +200,7 @@ TEST(ProgrammeOutils, FormatDeclareAllerEtRetour) {
     ASSERT_TRUE(p.choisirMenu("RenommerNomLumenoVersSpecial"));
     EXPECT_TRUE(
         boite(p, "Ce module va renommer des photos au Format AAAA-MM dans le format déclaré : AAAAMMxxxx"));
+    ASSERT_TRUE(accepterPlan(p));
     ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "sont renommé(es)"); }, 10000));
     // The scan dated them by the pattern (code 2): the tool into the dated scheme finds them.
     auto* config = p.trouver<EcranConfig>("Frame1");
@@ -167,6 +209,7 @@ TEST(ProgrammeOutils, FormatDeclareAllerEtRetour) {
     EXPECT_EQ(fichiers(p), QStringList({"200406-Plage.jpg", "200407-Port.jpg"}));
     p.boites().messages.clear();
     ASSERT_TRUE(p.choisirMenu("RenommerNomSpecialVersLumeno"));
+    ASSERT_TRUE(accepterPlan(p));
     ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "sont renommé(es)"); }, 10000));
     EXPECT_TRUE(boite(p, "2 photo(s) sont renommé(es)"));
     EXPECT_EQ(fichiers(p), QStringList({"2004-06-Plage.jpg", "2004-07-Port.jpg"}));
@@ -193,6 +236,7 @@ TEST(ProgrammeOutils, SynchroDeLHeure) {
 
     heure->setText("102000");
     ASSERT_TRUE(p.cliquer("ModifHeureValider"));
+    ASSERT_TRUE(accepterPlan(p));
     EXPECT_FALSE(p.trouver("FrameHeure")->isVisible());
     EXPECT_EQ(fichiers(p),
               QStringList({"2004-06-12-102000-Mariage.jpg", "2004-06-13-000230-Bal.jpg", "Photo.jpg"}));
@@ -273,6 +317,7 @@ TEST(ProgrammeOutils, NomsPourLeWeb) {
     ASSERT_TRUE(p.choisirMenu("Php_AccentConfig"));
     ASSERT_TRUE(p.trouver("Frame5_Php")->isVisible());
     ASSERT_TRUE(p.cliquer("Php_Valider"));
+    ASSERT_TRUE(accepterPlan(p));
     EXPECT_EQ(fichiers(p, "Photos/Noël"), QStringList({"Noel_a_Paris.jpg"}));
     ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "1 photo(s) sont renommé(es)"); }, 10000));
 }
@@ -316,9 +361,16 @@ TEST(ProgrammeOutils, RenommerSuivantLaDateDesFichiersSurLEcranAide) {
           QDateTime(QDate(2004, 6, 25), QTime(14, 5, 33)));
     dater(p.fichier("Photos/Appareil/MVI_0002.avi", "video"), QDateTime(QDate(2004, 6, 25), QTime(14, 7, 0)));
     p.demarrer();
-    p.fenetre().crochets().pointerExplorateur(appareil);
     auto* aide = p.trouver<EcranAide>("Frame6");
     ASSERT_NE(aide, nullptr);
+    // Explorer closed: the first root, never the folder the program runs from.
+    ASSERT_TRUE(p.choisirMenu("RenommerDateCreation"));
+    EXPECT_EQ(aide->findChild<ListeDossiers*>("Dir5")->chemin(), p.racine());
+    ASSERT_TRUE(p.cliquer("AideAnnuler"));
+    // The explorer open on the camera's folder: that folder.
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    p.fenetre().crochets().pointerExplorateur(appareil);
+    ASSERT_TRUE(p.trouver("File4")->isVisible());
     const auto visible = [aide](const char* nom) {
         auto* w = aide->findChild<QWidget*>(nom);
         return w && w->isVisible();
@@ -351,6 +403,7 @@ TEST(ProgrammeOutils, RenommerSuivantLaDateDesFichiersSurLEcranAide) {
     aide->findChild<QLineEdit*>("AideAjoutTexte")->setText("Plage");
     p.fenetre().controles().Message->setText("avant");
     ASSERT_TRUE(p.cliquer("AideValider"));
+    ASSERT_TRUE(accepterPlan(p));
     EXPECT_FALSE(aide->isVisible());
     EXPECT_EQ(aide->mode(), ModeAide::Aucun);
     EXPECT_EQ(fichiers(p, "Photos/Appareil"),

@@ -133,7 +133,25 @@ TEST(MarcheCatalogue, EnleverDateNumeroteLesNomsPris) {
             return std::optional(ReglesRenommage::enleverDateSecours(nom, compte));
         });
     EXPECT_EQ(b.nombreFaits(), 3);
-    EXPECT_EQ(a.noms("P"), QStringList({"-25-140533- 2.jpg", "-26-101010-Plage- 1.jpg", "Plage.jpg"}));
+    // A taken name gets the stripped name and the count; a name made only of the date keeps its rest.
+    EXPECT_EQ(a.noms("P"), QStringList({"-25-140533- 2.jpg", "Plage- 1.jpg", "Plage.jpg"}));
+}
+
+TEST(MarcheCatalogue, EnleverDateAcoteDUnNonDate) {
+    // The undated "Bal.jpg" keeps its name: the dated twin takes the numbered name, the walk goes on.
+    Arbre a({{"P", "2004-06-12-235730-Bal", "jpg", 1},
+             {"P", "Bal", "jpg", 4},
+             {"P", "2004-06-13-Mer", "jpg", 1}});
+    const BilanRenommage b = executer(
+        a,
+        [](const FicheCatalogue& f, const QString& nom) {
+            return f.valide == 1 ? std::optional(ReglesRenommage::enleverDate(nom)) : std::nullopt;
+        },
+        [](const FicheCatalogue&, const QString& nom, int compte) {
+            return std::optional(ReglesRenommage::enleverDateSecours(nom, compte));
+        });
+    EXPECT_TRUE(b.refuses.isEmpty());
+    EXPECT_EQ(a.noms("P"), QStringList({"Bal- 0.jpg", "Bal.jpg", "Mer.jpg"}));
 }
 
 TEST(MarcheCatalogue, FichiersRetrouvesMalgreLaCasseEtLesAbsents) {

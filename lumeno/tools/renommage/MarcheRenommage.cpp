@@ -1,0 +1,368 @@
+#include "MarcheRenommage.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+
+#include <sys/stat.h>
+
+namespace {
+
+MarcheRenommage::CrochetEssai gCrochet = nullptr;
+
+using Etat = JournalRenommage::Etat;
+
+QString dossierDe(const QString& chemin) {
+    const qsizetype i = chemin.lastIndexOf(QLatin1Char('/'));
+    return i <= 0 ? QStringLiteral("/") : chemin.left(i);
+}
+
+QStringView nomDe(const QString& chemin) {
+    return QStringView(chemin).mid(chemin.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool present(const QString& chemin) {
+    struct stat s {};
+    return ::lstat(QFile::encodeName(chemin).constData(), &s) == 0;
+}
+
+bool temporaire(const QString& chemin) {
+    return JournalRenommage::estTemporaire(nomDe(chemin));
+}
+
+// A free name beside the old one, for a file that can neither reach its new name nor get its old
+// one back: "Plage (2).jpg", never a hidden temporary name.
+QString nomLibre(const QString& voulu) {
+    const qsizetype barre = voulu.lastIndexOf(QLatin1Char('/'));
+    qsizetype point = voulu.lastIndexOf(QLatin1Char('.'));
+    if (point <= barre + 1)
+        point = voulu.size();
+    for (int n = 2; n < 1000; ++n) {
+        const QString essai = voulu.left(point) + QStringLiteral(" (") + QString::number(n) +
+                              QLatin1Char(')') + voulu.mid(point);
+        if (!present(essai))
+            return essai;
+    }
+    return {};
+}
+
+// The moves of one walk and what became of each, with the journal that records them.
+class Marche {
+public:
+    QList<Mouvement> mouvements;
+    QList<Etat> etats;
+    QList<qsizetype> ordreFaits;
+    qsizetype prevus = 0;
+    QList<qsizetype> dependance; // the move that brought the file to the place a move starts from
+    JournalRenommage journal;
+    QList<RenommageRefuse> refuses;
+    QList<Renommage> nonRepris;
+
+    void calculerDependances() {
+        dependance.fill(-1, mouvements.size());
+        QHash<QString, qsizetype> arrivees;
+        for (qsizetype i = 0; i < mouvements.size(); ++i) {
+            if (temporaire(mouvements[i].de))
+                dependance[i] = arrivees.value(mouvements[i].de, -1);
+            if (temporaire(mouvements[i].vers))
+                arrivees.insert(mouvements[i].vers, i);
+        }
+    }
+
+    // The file's path before the walk.
+    QString origine(qsizetype i) const {
+        qsizetype k = i;
+        while (dependance[k] >= 0)
+            k = dependance[k];
+        return mouvements[k].de;
+    }
+
+    RenommageSur::Issue bouger(qsizetype i, const QString& de, const QString& vers, QString* detail) {
+        if (gCrochet)
+            gCrochet(i, false);
+        const RenommageSur::Issue issue = RenommageSur::renommerVerifie(de, vers, detail);
+        if (gCrochet && issue == RenommageSur::Issue::Fait)
+            gCrochet(i, true);
+        return issue;
+    }
+
+    void noter(qsizetype i, Etat e) {
+        etats[i] = e;
+        if (e == Etat::Fait)
+            ordreFaits.append(i);
+        journal.noter(e, i);
+    }
+
+    // A move decided on the way (a file sent back from its temporary name): written and synced first.
+    bool mouvementAjoute(const QString& de, const QString& vers) {
+        mouvements.append({de, vers});
+        etats.append(Etat::Attente);
+        dependance.append(-1);
+        const qsizetype i = mouvements.size() - 1;
+        if (journal.actif() && !journal.ajouter(mouvements[i])) {
+            noter(i, Etat::Saute);
+            return false;
+        }
+        if (bouger(i, de, vers, nullptr) == RenommageSur::Issue::Fait) {
+            noter(i, Etat::Fait);
+            return true;
+        }
+        noter(i, Etat::Echoue);
+        return false;
+    }
+
+    // A file left under a temporary name goes back to its old name, else to a free name beside it.
+    void rendre(const QString& tmp, const QString& ancien) {
+        if (mouvementAjoute(tmp, ancien))
+            return;
+        const QString libre = nomLibre(ancien);
+        if (libre.isEmpty() || !mouvementAjoute(tmp, libre))
+            nonRepris.append({tmp, ancien});
+        else
+            nonRepris.append({ancien, libre});
+    }
+
+    // The planned moves not made yet, in order. False when a failure asked for the walk's undo.
+    bool avancer(PlanRenommage::SiEchec siEchec) {
+        for (qsizetype i = 0; i < prevus; ++i) {
+            if (etats[i] != Etat::Attente)
+                continue;
+            const Mouvement m = mouvements[i];
+            const qsizetype d = dependance[i];
+            if (d >= 0 && etats[d] != Etat::Fait) {
+                noter(i, Etat::Saute);
+                continue;
+            }
+            QString detail;
+            const RenommageSur::Issue issue = bouger(i, m.de, m.vers, &detail);
+            if (issue == RenommageSur::Issue::Fait) {
+                noter(i, Etat::Fait);
+                continue;
+            }
+            noter(i, Etat::Echoue);
+            if (!temporaire(m.vers))
+                refuses.append({{origine(i), m.vers}, issue, detail});
+            else
+                for (qsizetype k = i + 1; k < prevus; ++k)
+                    if (mouvements[k].de == m.vers)
+                        refuses.append({{m.de, mouvements[k].vers}, issue, detail});
+            if (siEchec == PlanRenommage::SiEchec::Annuler)
+                return false;
+            if (temporaire(m.de))
+                rendre(m.de, origine(i));
+        }
+        return true;
+    }
+
+    // Every move made, taken back in the opposite order.
+    void defaire() {
+        journal.annulation();
+        for (qsizetype j = ordreFaits.size() - 1; j >= 0; --j) {
+            const qsizetype i = ordreFaits[j];
+            if (etats[i] != Etat::Fait)
+                continue;
+            const Mouvement m = mouvements[i];
+            if (bouger(i, m.vers, m.de, nullptr) == RenommageSur::Issue::Fait) {
+                noter(i, Etat::Defait);
+                continue;
+            }
+            // Left where it is; a temporary name is never kept.
+            if (temporaire(m.vers)) {
+                const QString libre = nomLibre(m.de);
+                if (!libre.isEmpty() && mouvementAjoute(m.vers, libre)) {
+                    nonRepris.append({m.de, libre});
+                    continue;
+                }
+            }
+            nonRepris.append({m.vers, m.de});
+        }
+    }
+
+    // Files still under a temporary name once the walk is over go back.
+    void rendreTemporaires() {
+        QSet<QString> occupes;
+        QHash<QString, qsizetype> ou;
+        for (const qsizetype i : std::as_const(ordreFaits)) {
+            if (etats[i] != Etat::Fait)
+                continue;
+            const Mouvement& m = mouvements[i];
+            occupes.remove(m.de);
+            if (temporaire(m.vers)) {
+                occupes.insert(m.vers);
+                ou.insert(m.vers, i);
+            }
+        }
+        for (const QString& tmp : std::as_const(occupes))
+            if (present(tmp))
+                rendre(tmp, origine(ou.value(tmp)));
+    }
+
+    qsizetype faits() const {
+        qsizetype n = 0;
+        for (const Etat e : etats)
+            n += e == Etat::Fait;
+        return n;
+    }
+
+    // The renames that reached their new name, as (path before the walk, path now).
+    QList<Renommage> arrivees() const {
+        QList<Renommage> l;
+        for (qsizetype i = 0; i < prevus; ++i)
+            if (etats[i] == Etat::Fait && !temporaire(mouvements[i].vers))
+                l.append({origine(i), mouvements[i].vers});
+        return l;
+    }
+};
+
+// The move the program may have made just before it was stopped, without writing it: the journal
+// records each move right after it, so only the next one can be in doubt. The disk settles it.
+void trancherSuspens(Marche& m, const JournalRenommage::Lu& lu) {
+    if (lu.annulation) {
+        for (qsizetype j = m.ordreFaits.size() - 1; j >= 0; --j) {
+            const qsizetype i = m.ordreFaits[j];
+            if (m.etats[i] != Etat::Fait)
+                continue;
+            if (present(m.mouvements[i].de) && !present(m.mouvements[i].vers))
+                m.etats[i] = Etat::Defait;
+            return;
+        }
+        return;
+    }
+    qsizetype i = lu.ajoutEnSuspens;
+    if (i < 0)
+        for (qsizetype k = 0; k < m.prevus && i < 0; ++k)
+            if (m.etats[k] == Etat::Attente)
+                i = k;
+    if (i < 0)
+        return;
+    if (!present(m.mouvements[i].de) && present(m.mouvements[i].vers)) {
+        m.etats[i] = Etat::Fait;
+        m.ordreFaits.append(i);
+    }
+}
+
+void charger(Marche& m, const JournalRenommage::Lu& lu) {
+    m.mouvements = lu.mouvements;
+    m.etats = lu.etats;
+    m.ordreFaits = lu.ordreFaits;
+    m.prevus = lu.prevus;
+    m.calculerDependances();
+}
+
+} // namespace
+
+namespace MarcheRenommage {
+
+void installerCrochetEssai(CrochetEssai crochet) {
+    gCrochet = crochet;
+}
+
+BilanRenommage executer(const QList<Renommage>& renommages, PlanRenommage::SiEchec siEchec,
+                        const Journal& journal, QString* erreurJournal) {
+    BilanRenommage bilan;
+    Marche m;
+    const QString id = JournalRenommage::nouvelIdentifiant();
+    // The sources whose name another rename wants move aside first, under a temporary name.
+    QSet<QString> sources;
+    sources.reserve(renommages.size());
+    for (const Renommage& r : renommages)
+        sources.insert(r.ancien);
+    QHash<QString, QString> ecartes;
+    for (const Renommage& r : renommages) {
+        if (!sources.contains(r.nouveau) || ecartes.contains(r.nouveau))
+            continue;
+        const QString tmp = JournalRenommage::nomTemporaire(dossierDe(r.nouveau), id, ecartes.size() + 1);
+        ecartes.insert(r.nouveau, tmp);
+        m.mouvements.append({r.nouveau, tmp});
+    }
+    m.mouvements.reserve(m.mouvements.size() + renommages.size());
+    for (const Renommage& r : renommages)
+        m.mouvements.append({ecartes.value(r.ancien, r.ancien), r.nouveau});
+    m.prevus = m.mouvements.size();
+    m.etats.fill(Etat::Attente, m.prevus);
+    m.calculerDependances();
+
+    if (!journal.chemin.isEmpty() &&
+        !m.journal.commencer(journal.chemin, id, journal.outil, m.mouvements, erreurJournal)) {
+        // Nothing is moved without its journal on the disk.
+        bilan.sansJournal = true;
+        return bilan;
+    }
+    if (!m.avancer(siEchec)) {
+        m.defaire();
+        bilan.annule = true;
+    } else {
+        m.rendreTemporaires();
+    }
+    m.journal.fermer();
+    if (!bilan.annule)
+        bilan.faits = m.arrivees();
+    bilan.refuses = m.refuses;
+    bilan.nonAnnules = m.nonRepris;
+    return bilan;
+}
+
+std::optional<Interrompu> interrompu(const QString& cheminJournal) {
+    const JournalRenommage::Lu lu = JournalRenommage::lire(cheminJournal);
+    if (!lu.existe || lu.clos)
+        return std::nullopt;
+    Interrompu i;
+    i.outil = lu.outil;
+    i.annulation = lu.annulation;
+    for (qsizetype k = 0; k < lu.prevus; ++k) {
+        i.faits += lu.etats[k] == Etat::Fait;
+        i.restants += lu.etats[k] == Etat::Attente;
+    }
+    return i;
+}
+
+BilanReprise reprendre(const QString& cheminJournal, Reprise reprise) {
+    BilanReprise b;
+    const JournalRenommage::Lu lu = JournalRenommage::lire(cheminJournal);
+    if (!lu.existe || lu.clos) {
+        b.fait = lu.existe;
+        return b;
+    }
+    Marche m;
+    charger(m, lu);
+    trancherSuspens(m, lu);
+    if (!m.journal.reprendre(cheminJournal, &b.erreur))
+        return b;
+    if (lu.annulation || reprise == Reprise::Defaire) {
+        m.defaire();
+        for (const qsizetype i : std::as_const(m.ordreFaits))
+            b.renommes += m.etats[i] == Etat::Defait && i < m.prevus && !temporaire(m.mouvements[i].vers);
+    } else {
+        m.avancer(PlanRenommage::SiEchec::Continuer);
+        m.rendreTemporaires();
+        b.renommes = m.arrivees().size();
+    }
+    b.nonRepris = m.nonRepris;
+    b.fait = m.journal.fermer();
+    return b;
+}
+
+std::optional<Annulation> annulationDerniere(const QString& cheminJournal) {
+    const JournalRenommage::Lu lu = JournalRenommage::lire(cheminJournal);
+    if (!lu.existe || !lu.clos)
+        return std::nullopt;
+    // Where each file of the walk came from, following its moves in the order they were made.
+    QHash<QString, QString> origines; // path now -> path before the walk
+    for (const qsizetype i : lu.ordreFaits) {
+        if (lu.etats[i] != Etat::Fait)
+            continue;
+        const Mouvement& mv = lu.mouvements[i];
+        const QString avant = origines.take(mv.de);
+        origines.insert(mv.vers, avant.isEmpty() ? mv.de : avant);
+    }
+    Annulation a;
+    a.outil = lu.outil;
+    for (auto it = origines.constBegin(); it != origines.constEnd(); ++it)
+        if (it.key() != it.value())
+            a.renommages.append({it.key(), it.value()});
+    std::sort(a.renommages.begin(), a.renommages.end(),
+              [](const Renommage& x, const Renommage& y) { return x.nouveau < y.nouveau; });
+    return a;
+}
+
+} // namespace MarcheRenommage
