@@ -181,6 +181,11 @@ QWidget* EcranConfig::colonneMedias() {
               QStringLiteral("Par exemple il est possible d'avoir xxMMAAxxxxxx ( MM pour Mois, AA pour "
                              "Année et xxxx pour commentaires"));
     pile->addWidget(FormatPhotos1_);
+    DateAppareilCheck_ = coche(
+        "DateAppareilCheck", QStringLiteral("Dater les photos par l'appareil (nom ou EXIF)"),
+        QStringLiteral("Les photos sans date dans leur nom ni leur dossier prennent celle de l'appareil : "
+                       "IMG_20230714_101112.jpg, ou la date de prise de vue enregistrée dans la photo"));
+    pile->addWidget(DateAppareilCheck_);
     ConfigCheck11_ = coche("ConfigCheck11", QStringLiteral("Création Automatique des Miniatures"));
     pile->addWidget(ConfigCheck11_);
     pile->addStretch();
@@ -234,6 +239,7 @@ void EcranConfig::chargerReglages(const ReglagesLumeno& r) {
     ConfigCheck12_->setChecked(r.ConfigCheck12);
     ConfigCheckTri_->setChecked(r.configCheckTri);
     TexteCheck16_->setChecked(r.texteCheck16);
+    DateAppareilCheck_->setChecked(r.dateAppareil);
     QuickTimeCheck17_->setChecked(r.quickTimeCheck17);
     VocaleCheck19_->setChecked(r.VocaleCheck19);
     PersonnagesCheck20_->setChecked(r.personnagesCheck20);
@@ -259,6 +265,7 @@ ReglagesLumeno EcranConfig::reglages() const {
     r.ConfigCheck12 = ConfigCheck12_->isChecked();
     r.configCheckTri = ConfigCheckTri_->isChecked();
     r.texteCheck16 = TexteCheck16_->isChecked();
+    r.dateAppareil = DateAppareilCheck_->isChecked();
     r.quickTimeCheck17 = QuickTimeCheck17_->isChecked();
     r.VocaleCheck19 = VocaleCheck19_->isChecked();
     r.personnagesCheck20 = PersonnagesCheck20_->isChecked();

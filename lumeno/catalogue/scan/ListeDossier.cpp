@@ -20,6 +20,53 @@ bool ordreNoms(const QString& a, const QString& b) {
 
 } // namespace
 
+bool estUtf8(QByteArrayView nom) {
+    const auto* o = reinterpret_cast<const unsigned char*>(nom.data());
+    const qsizetype n = nom.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = o[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int suite = 0;
+        unsigned minimum = 0, valeur = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            suite = 1, minimum = 0x80, valeur = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            suite = 2, minimum = 0x800, valeur = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            suite = 3, minimum = 0x10000, valeur = c & 0x07;
+        } else {
+            return false;
+        }
+        for (int k = 1; k <= suite; ++k) {
+            if (i + k >= n || (o[i + k] & 0xC0) != 0x80)
+                return false;
+            valeur = valeur << 6 | (o[i + k] & 0x3F);
+        }
+        if (valeur < minimum || valeur > 0x10FFFF || (valeur >= 0xD800 && valeur <= 0xDFFF))
+            return false;
+        i += suite + 1;
+    }
+    return true;
+}
+
+QString nomEchappe(QByteArrayView nom) {
+    QString t;
+    t.reserve(nom.size() * 2);
+    for (const char c : nom) {
+        const auto o = static_cast<unsigned char>(c);
+        if (o < 0x80 && o >= 0x20) {
+            t += QLatin1Char(c);
+        } else {
+            t += QStringLiteral("\\x");
+            t += QString::number(o, 16).rightJustified(2, QLatin1Char('0'));
+        }
+    }
+    return t;
+}
+
 ListeDossier listerDossier(const QString& chemin) {
     ListeDossier liste;
     const QByteArray dossier = QFile::encodeName(chemin);
@@ -56,6 +103,10 @@ ListeDossier listerDossier(const QString& chemin) {
         }
         // Names are UTF-8 on Linux, as QFile::decodeName reads them; decoded directly, without a
         // converter set up for each name.
+        if ((type == DT_REG || type == DT_DIR) && !estUtf8(QByteArrayView(nom))) {
+            liste.illisibles.append(QByteArray(nom));
+            continue;
+        }
         if (type == DT_REG)
             liste.fichiers.append(QString::fromUtf8(nom));
         else if (type == DT_DIR)

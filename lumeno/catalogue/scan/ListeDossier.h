@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,16 @@ struct ListeDossier {
     bool lisible = false; // false when the folder could not be opened
     QStringList fichiers;
     QStringList sousDossiers;
+    // Entries whose names are not UTF-8 (Windows-1252 bytes from an old disk or a zip): a path
+    // made from them would not lead back to the file, so they are reported instead of listed.
+    QList<QByteArray> illisibles;
 };
+
+// A name that is not UTF-8, readable in a message: every byte outside ASCII as \xHH
+// ("caf\xe9.jpg").
+QString nomEchappe(QByteArrayView nom);
+// True when the bytes are UTF-8.
+bool estUtf8(QByteArrayView nom);
 
 ListeDossier listerDossier(const QString& chemin);
 

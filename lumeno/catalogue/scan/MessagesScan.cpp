@@ -37,6 +37,30 @@ QString activation() {
     return QStringLiteral(" Activation de la nouvelle Configuration.");
 }
 
+QString lectureDates(int faits, int total) {
+    return QStringLiteral("Lecture des dates des photos : %1 / %2").arg(faits).arg(total);
+}
+
+QString titreNomsIllisibles() {
+    return QStringLiteral("Information");
+}
+
+QString nomsIllisibles(const QStringList& chemins) {
+    constexpr int Montres = 10;
+    const int n = int(chemins.size());
+    QString t = QString::number(n) +
+                (n > 1 ? QStringLiteral(" noms illisibles : ") : QStringLiteral(" nom illisible : "));
+    t += QStringList(chemins.mid(0, Montres)).join(QStringLiteral(", "));
+    if (n > Montres)
+        t += QStringLiteral(", …");
+    t += QStringLiteral(
+        ". Ces noms ne sont pas en UTF-8 (ils viennent souvent d'un ancien disque ou d'une archive zip) et "
+        "ne "
+        "sont pas dans la base de données. Le menu « Renommer noms au format Html (format PHP et Unix) » les "
+        "renomme, puis une nouvelle analyse les ajoute.");
+    return t;
+}
+
 QString titreModeleAbsent() {
     return QStringLiteral("et oui c'est dur !");
 }

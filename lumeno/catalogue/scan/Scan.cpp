@@ -117,18 +117,38 @@ bool Scan::etape(int budgetMs) {
             terminer(FinScan::Annulee);
         return phase_ != Phase::Finie;
     }
-    case Phase::Traitement:
-        chrono_.start();
-        traiterFichiers();
+    case Phase::Traitement: {
+        QElapsedTimer chrono;
+        chrono.start();
+        if (!traitementCommence_) {
+            traitementCommence_ = true;
+            std::lock_guard<std::mutex> verrou(verrou_);
+            parcoursFini_ = true;
+        }
+        publication_.notify_all();
+        // This thread takes its share of the folders; the first scan of a camera collection reads
+        // the photos' dates, so it tells how far it is.
+        bool reste = true;
+        while (!annule_.load() && (reste = traiterDossierSuivant()) && chrono.elapsed() < budgetMs) {
+        }
+        if (!annule_.load() && reste) {
+            resultat_.durees.traitement += chrono.nsecsElapsed() / 1e6;
+            if (datesLues_.load() > 0)
+                retour_.messageBas(
+                    MessagesScan::lectureDates(fichiersTraites_.load(), fichiersListes_.load()));
+            return true;
+        }
+        arreterAides();
         if (annule_.load()) {
             terminer(FinScan::Annulee);
             return false;
         }
         retenirDansOrdreDuParcours();
-        resultat_.durees.traitement = chrono_.nsecsElapsed() / 1e6;
+        resultat_.durees.traitement += chrono.nsecsElapsed() / 1e6;
         retour_.progression({int(dossiers_.size()), resultat_.fichiersAcceptes});
         phase_ = Phase::Conclusion;
         return true;
+    }
     case Phase::Conclusion:
         conclure();
         return false;
@@ -201,6 +221,11 @@ void Scan::demarrer() {
     options_.genres.quickTime = r.quickTimeCheck17;
     options_.triAlpha = r.configCheckTri;
     options_.AnneeMaxi = Horloge::anneeMaxiPhotos();
+    options_.dateAppareil = r.dateAppareil;
+    if (r.dateAppareil) {
+        cacheDates_ = CacheDates::lire(p_.dossierProgramme);
+        options_.cacheDates = &cacheDates_;
+    }
     phase_ = Phase::Parcours;
     lancerAides();
 }
@@ -257,7 +282,10 @@ void Scan::parcourirDossier(const DossierAVisiter& dossier) {
     ListeDossier liste = listerDossier(dossier.chemin);
     if (!liste.lisible)
         return; // an unreadable folder costs its own files only
+    for (const QByteArray& nom : liste.illisibles)
+        resultat_.nomsIllisibles.append(Chemins::joindre(dossier.chemin, nomEchappe(nom)));
     if (!liste.fichiers.isEmpty()) {
+        fichiersListes_.fetch_add(int(liste.fichiers.size()), std::memory_order_relaxed);
         std::lock_guard<std::mutex> verrou(verrou_);
         dossiers_.push_back({dossier.chemin, relatif, longueurRacine_, rab_, std::move(liste.fichiers)});
         traites_.emplace_back();
@@ -279,25 +307,35 @@ void Scan::lancerAides() {
 }
 
 void Scan::travailler() {
-    for (;;) {
-        const size_t i = suivant_.fetch_add(1);
-        const DossierParcouru* dossier = nullptr;
-        std::vector<FichierTraite>* sortie = nullptr;
-        {
-            std::unique_lock<std::mutex> verrou(verrou_);
-            publication_.wait(verrou, [&] { return i < publies_ || parcoursFini_ || annule_.load(); });
-            if (i >= publies_ || annule_.load())
-                return;
-            dossier = &dossiers_[i];
-            sortie = &traites_[i];
-        }
-        sortie->reserve(dossier->fichiers.size());
-        ContexteDossier contexte = preparerDossier(options_, *dossier);
-        for (const QString& nom : dossier->fichiers) {
-            if (std::optional<FichierTraite> f = traiterFichier(options_, *dossier, contexte, nom))
-                sortie->push_back(std::move(*f));
+    while (traiterDossierSuivant()) {
+    }
+}
+
+bool Scan::traiterDossierSuivant() {
+    const size_t i = suivant_.fetch_add(1);
+    const DossierParcouru* dossier = nullptr;
+    std::vector<FichierTraite>* sortie = nullptr;
+    {
+        std::unique_lock<std::mutex> verrou(verrou_);
+        publication_.wait(verrou, [&] { return i < publies_ || parcoursFini_ || annule_.load(); });
+        if (i >= publies_ || annule_.load())
+            return false;
+        dossier = &dossiers_[i];
+        sortie = &traites_[i];
+    }
+    sortie->reserve(dossier->fichiers.size());
+    ContexteDossier contexte = preparerDossier(options_, *dossier);
+    int lues = 0;
+    for (const QString& nom : dossier->fichiers) {
+        if (std::optional<FichierTraite> f = traiterFichier(options_, *dossier, contexte, nom)) {
+            lues += f->dateLueDuFichier;
+            sortie->push_back(std::move(*f));
         }
     }
+    fichiersTraites_.fetch_add(int(dossier->fichiers.size()), std::memory_order_relaxed);
+    if (lues > 0)
+        datesLues_.fetch_add(lues, std::memory_order_relaxed);
+    return true;
 }
 
 void Scan::arreterAides() {
@@ -309,16 +347,6 @@ void Scan::arreterAides() {
     for (std::thread& t : aides_)
         t.join();
     aides_.clear();
-}
-
-void Scan::traiterFichiers() {
-    {
-        std::lock_guard<std::mutex> verrou(verrou_);
-        parcoursFini_ = true;
-    }
-    publication_.notify_all();
-    travailler();
-    arreterAides();
 }
 
 void Scan::retenirDansOrdreDuParcours() {
@@ -398,6 +426,31 @@ bool Scan::construireCatalogue(const QString& chemin, const std::vector<const Fi
     return true;
 }
 
+void Scan::ecrireCacheDates() {
+    resultat_.datesLuesDesPhotos = datesLues_.load();
+    if (!options_.dateAppareil)
+        return;
+    // The photos looked at this time; those gone since the last scan drop out.
+    std::vector<std::pair<QString, CacheDates::Entree>> entrees;
+    for (const std::vector<FichierTraite>& dossier : traites_) {
+        for (const FichierTraite& f : dossier) {
+            if (f.dateCherchee)
+                entrees.emplace_back(f.chemin(), f.date);
+        }
+    }
+    // Nothing new and nothing gone: the cache on disk is already this one.
+    if (resultat_.datesLuesDesPhotos == 0 && qsizetype(entrees.size()) == cacheDates_.taille())
+        return;
+    // A cache that cannot be written costs the next scan its speed only.
+    CacheDates::ecrire(p_.dossierProgramme, entrees);
+}
+
+void Scan::signalerNomsIllisibles() {
+    if (!resultat_.nomsIllisibles.isEmpty())
+        boite(Boite::Icone::Information, MessagesScan::titreNomsIllisibles(),
+              MessagesScan::nomsIllisibles(resultat_.nomsIllisibles));
+}
+
 void Scan::erreurEcriture(const QString& message) {
     boite(Boite::Icone::Critique, MessagesScan::titreErreurEcriture(), message);
 }
@@ -455,6 +508,7 @@ void Scan::conclure() {
             }
         }
         boite(Boite::Icone::Information, MessagesScan::titreBaseVide(), MessagesScan::baseVide(dossier));
+        signalerNomsIllisibles();
         terminer(FinScan::BaseVide);
         return;
     }
@@ -512,6 +566,7 @@ void Scan::conclure() {
     }
     temporaire.setAutoRemove(false);
     ecrireListes(musiques);
+    ecrireCacheDates();
     resultat_.durees.fichiers = chrono_.nsecsElapsed() / 1e6;
 
     retour_.moment(RetourScan::Moment::Fin);
@@ -523,6 +578,7 @@ void Scan::conclure() {
                   MessagesScan::renommage(p_.nombreRenommes));
         resultat_.signalRenommageTraite = true;
     }
+    signalerNomsIllisibles();
     retour_.compagnon(RetourScan::Animation::Arret);
     retour_.message(MessagesScan::activation());
     retour_.messageBas(QString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActPhoto.h"
+#include "CacheDates.h"
 #include "ReglagesLumeno.h"
 #include "RetourScan.h"
 #include "TablesTrouvees.h"
@@ -48,7 +49,11 @@ struct ResultatScan {
     int indexAnnees = 1;
     int indexMois = 1;
     bool signalRenommageTraite = false; // the caller resets its renaming signal to 0
-    QString erreur;                     // detail of a failure
+    int datesLuesDesPhotos = 0;         // EXIF dates read from the photos (not from the cache)
+    // Entries whose names are not UTF-8, as full paths with their odd bytes escaped ("caf\xe9.jpg"):
+    // never catalogued, told to the user.
+    QStringList nomsIllisibles;
+    QString erreur; // detail of a failure
 
     // Where the time went, in milliseconds: listing the folders, working out the files, sorting
     // and writing the catalogue, writing the settings and list files.
@@ -102,7 +107,10 @@ private:
     void lancerAides();
     void travailler();
     void arreterAides();
-    void traiterFichiers();
+    // Works out the next folder not yet taken; false when none is left.
+    bool traiterDossierSuivant();
+    void ecrireCacheDates();
+    void signalerNomsIllisibles();
     void retenirDansOrdreDuParcours();
     void conclure();
     // A write that failed: told in a message box; the second one also ends the scan on it.
@@ -141,6 +149,11 @@ private:
     size_t publies_ = 0;
     bool parcoursFini_ = false;
     std::atomic<size_t> suivant_{0};
+    bool traitementCommence_ = false;
+    std::atomic<int> fichiersListes_{0};
+    std::atomic<int> fichiersTraites_{0};
+    std::atomic<int> datesLues_{0};
+    CacheDates cacheDates_;
     std::vector<std::thread> aides_;
     std::vector<const FichierTraite*> fiches_; // the rows to write, in walk order
     TablesTrouvees tables_;

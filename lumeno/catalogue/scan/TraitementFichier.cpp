@@ -3,15 +3,44 @@
 #include "AnatomieNom.h"
 #include "ClefTri.h"
 #include "Datation.h"
+#include "DateAppareil.h"
+#include "DatePriseVue.h"
 #include "EcritureEnregistrement.h"
 #include "ListeDossier.h"
 #include "MotsNom.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 namespace {
+
+// The EXIF date of a JPEG, from the cache while the file keeps its size and time, else read.
+void chercherDateExif(const OptionsTraitement& options, FichierTraite& f) {
+    struct stat st;
+    if (::stat(QFile::encodeName(f.chemin()).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    f.dateCherchee = true;
+    f.date.taille = st.st_size;
+    f.date.modification = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (options.cacheDates) {
+        if (const CacheDates::Entree* e = options.cacheDates->trouver(f.chemin());
+            e && e->taille == f.date.taille && e->modification == f.date.modification) {
+            f.date.annee = e->annee;
+            f.date.mois = e->mois;
+            return;
+        }
+    }
+    const DatePriseVue d = lireDatePriseVue(f.chemin(), options.AnneeMaxi);
+    f.dateLueDuFichier = true;
+    f.date.annee = d.annee;
+    f.date.mois = d.mois;
+}
 
 bool estTypeListeMusique(const QString& type) {
     return type == QLatin1String("Mp3") || type == QLatin1String("MP3") || type == QLatin1String("mp3") ||
-           type == QLatin1String("mp2") || type == QLatin1String("rmi") || type == QLatin1String("wma");
+           type == QLatin1String("mp2") || type == QLatin1String("rmi") || type == QLatin1String("wma") ||
+           kTypesMusiquesActuelles.contains(type);
 }
 
 } // namespace
@@ -59,8 +88,26 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
         return std::nullopt;
 
     const int n = int(anatomie.baseMarquee.size());
-    const Datation date =
-        dater(anatomie.baseMarquee, n, contexte.datation, options.format, options.AnneeMaxi);
+    Datation date = dater(anatomie.baseMarquee, n, contexte.datation, options.format, options.AnneeMaxi);
+    // The name the words come from: a camera's date and prefix carry none.
+    QString baseMots = date.baseBourree;
+    if (date.code == SansDate && options.dateAppareil) {
+        DateNomAppareil nomAppareil;
+        if (lireDateNomAppareil(date.baseBourree, options.AnneeMaxi, &nomAppareil)) {
+            date.code = DateAppareil;
+            date.annee = nomAppareil.annee;
+            date.mois = nomAppareil.mois;
+            baseMots = nomAppareil.baseMots;
+        } else if (estTypeJpeg(type)) {
+            chercherDateExif(options, f);
+            if (f.date.annee > 0) {
+                date.code = DateAppareil;
+                date.annee = f.date.annee;
+                date.mois = f.date.mois;
+                baseMots = sansPrefixeAppareil(date.baseBourree);
+            }
+        }
+    }
 
     ClefTri::Entree entree;
     entree.code = date.code;
@@ -75,7 +122,7 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
 
     f.cleAnnee = ClefTri::cleAnnee(date.annee);
     f.cleMois = ClefTri::cleMois(date.mois);
-    f.mots = extraireMots(date.texteMotsDossier, date.baseBourree, &contexte.mots);
+    f.mots = extraireMots(date.texteMotsDossier, baseMots, &contexte.mots);
 
     ActPhoto act;
     act.Clef = ClefTri::construire(entree);

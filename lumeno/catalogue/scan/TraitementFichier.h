@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActPhoto.h"
+#include "CacheDates.h"
 #include "Catalogue.h"
 #include "Datation.h"
 #include "FormatDeclare.h"
@@ -21,8 +22,10 @@
 struct OptionsTraitement {
     OptionsGenres genres;
     FormatDeclare format;
-    bool triAlpha = false; // ConfigCheckTri
-    int AnneeMaxi = 0;     // the newest year a photo can carry, read once for the whole scan
+    bool triAlpha = false;                  // ConfigCheckTri
+    int AnneeMaxi = 0;                      // the newest year a photo can carry, read once for the whole scan
+    bool dateAppareil = true;               // date undated photos by a camera name or their EXIF date
+    const CacheDates* cacheDates = nullptr; // the EXIF dates of the previous scan
 };
 
 // A folder met by the walk, with its root.
@@ -58,6 +61,10 @@ struct FichierTraite {
     int cleAnnee = 0;     // the year and month keys for the found lists
     int cleMois = 0;
     QStringList mots; // the file's words, in slot order
+    // A photo whose EXIF date was looked for: what the date cache keeps of it.
+    bool dateCherchee = false;
+    bool dateLueDuFichier = false; // read from the photo, not found in the cache
+    CacheDates::Entree date;
 
     // Full path of the real file.
     QString chemin() const;

@@ -116,7 +116,8 @@ SortieParole MemoireParole::Parole(const QString& F1VisuPhotoNom, const QString&
         return s;
     s.traitee = true;
     QString nom = F1VisuPhotoNom;
-    if (F1ActPhotoValide == 1 && (F1VisuPhotoAnnee != AnneeDite_ || F1VisuPhotoMois != MoisDite_)) {
+    if ((F1ActPhotoValide == 1 || F1ActPhotoValide == 6) &&
+        (F1VisuPhotoAnnee != AnneeDite_ || F1VisuPhotoMois != MoisDite_)) {
         if (F1VisuPhotoMois != MoisDite_) {
             // The first photo after the load announces no month.
             if (MoisDite_ > 0)

@@ -176,8 +176,8 @@ void FenetreLecteur::modeSon() {
         showNormal();
     disposerBarre(dejaSono);
     if (etat == 1 || (etat == -1 && etatAvant == 1)) {
-        // Minimised while hidden, the bar is mapped normal by some window managers (openbox): shown
-        // first, it is minimised like any window.
+        // A window shown before (after a video) and minimised while hidden is mapped normal by
+        // some window managers (openbox): shown first, it is minimised like any window.
         if (!isVisible())
             show();
         showMinimized();

@@ -5,9 +5,11 @@
 namespace SuiteLecture {
 
 Mode mode(const QString& extension) {
-    static const QStringList videos{"AVI",  "Avi", "avi", "Mpg", "MPG", "mpg",
-                                    "mpeg", "asx", "mpe", "wmv", "asf", "MOV"};
-    static const QStringList musiques{"MP3", "Mp3", "mp3", "mp2", "wma", "rmi"};
+    static const QStringList videos{"AVI", "Avi",  "avi",  "Mpg", "MPG", "mpg", "mpeg", "asx", "mpe",
+                                    "wmv", "asf",  "MOV",  "MP4", "mp4", "Mp4", "M4V",  "m4v", "MKV",
+                                    "mkv", "WEBM", "webm", "3GP", "3gp", "MTS", "mts"};
+    static const QStringList musiques{"MP3", "Mp3", "mp3", "mp2",  "wma",  "rmi",  "M4A",
+                                      "m4a", "OGG", "ogg", "FLAC", "flac", "OPUS", "opus"};
     if (videos.contains(extension))
         return Mode::Video;
     if (musiques.contains(extension))

@@ -63,7 +63,7 @@ QString suivant(Compteur& c) {
 }
 
 QString nomCible(const Element& e, const QString& partieCompteur, const QString& mot) {
-    const bool date = e.valide == 1 || e.valide == 2 || e.valide == 3 || e.valide == 5;
+    const bool date = e.valide == 1 || e.valide == 2 || e.valide == 3 || e.valide == 5 || e.valide == 6;
     QString c = partieCompteur;
     if (!mot.isEmpty()) {
         if (c.isEmpty())
@@ -94,6 +94,7 @@ QString nomCible(const Element& e, const QString& partieCompteur, const QString&
         nom = QString::number(e.annee) + QLatin1Char('-') + QString::number(e.mois) + c + m + ext;
         break;
     case 3:
+    case 6: // a camera's date: the key starts with it, as for a folder's
         nom = e.clef.left(7) + c + m + ext;
         break;
     case 5:

@@ -171,7 +171,7 @@ bool MoteurDiaporama::afficherPhoto() {
         vue_.montrerMessage(LigneMessage::Haut, false);
         vue_.message(LigneMessage::Bas, visu.VisuPhotoNom);
     } else if (vue_.largeurTwips() > 7000) {
-        if (visu.VisuPhotoValide == 1)
+        if (visu.VisuPhotoValide == 1 || visu.VisuPhotoValide == 6)
             vue_.messageImmediat(LigneMessage::Haut, visu.VisuPhotoNom);
         else
             vue_.message(LigneMessage::Haut, visu.VisuPhotoNom);

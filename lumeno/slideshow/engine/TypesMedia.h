@@ -9,7 +9,7 @@ enum class Genre { VideoAvi, VideoMpeg, Son, Musique, QuickTime, Texte, Photo };
 
 Genre genre(const QString& type);
 
-// "JPG", "Jpg" or "jpg".
+// "JPG", "Jpg", "jpg", "JPEG", "Jpeg" or "jpeg".
 bool estJpeg(const QString& type);
 
 } // namespace TypesMedia

@@ -8,7 +8,8 @@
 namespace {
 
 bool estJpeg(const QString& type) {
-    return type == QLatin1String("JPG") || type == QLatin1String("Jpg") || type == QLatin1String("jpg");
+    return type == QLatin1String("JPG") || type == QLatin1String("Jpg") || type == QLatin1String("jpg") ||
+           type == QLatin1String("JPEG") || type == QLatin1String("Jpeg") || type == QLatin1String("jpeg");
 }
 
 bool estVideoDivX(const QString& type) {

@@ -1,6 +1,7 @@
 #include "Programme.h"
 
 #include "Assemblage.h"
+#include "DecodagePhoto.h"
 #include "FenetrePrincipale.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@ EtatDemarrage etatDepart(const LigneCommande& ligne, const QString& dossierCoura
 }
 
 std::unique_ptr<FenetrePrincipale> creerFenetre(const EtatDemarrage& etat) {
+    // Phones' HEIC photos are read wherever a photo is read: display, thumbnails, album, HTML pages.
+    DecodagePhoto::installer();
     auto fenetre = std::make_unique<FenetrePrincipale>(etat);
     // Queued, so that a quit during the load (before the event loop runs) still ends the program.
     fenetre->crochetsFenetre().finProgramme = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };

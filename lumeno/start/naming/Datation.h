@@ -11,6 +11,7 @@ enum CodeDate : int {
     DateDossier = 3,           // a year in the folder path below the root
     SansDate = 4,              // none: year 0, month 0
     DateNomSansSeparateur = 5, // AAAAMM...
+    DateAppareil = 6,          // a camera or phone name, or the photo's EXIF date (year and month as code 1)
 };
 
 struct Datation {

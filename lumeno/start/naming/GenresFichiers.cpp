@@ -39,12 +39,16 @@ const QHash<QString, GenreFichier>& genres() {
                 h.insert(type, g);
         };
         ajouter(GenreFichier::Photo, {"JPG", "jpg", "Jpg", "GIF", "gif", "Gif", "BMP", "bmp", "Bmp"});
+        // What phones and cameras make today, each in its usual written forms.
+        ajouter(GenreFichier::Photo, kTypesPhotosActuels);
         ajouter(GenreFichier::Playlist, {"M3U", "m3u", "M3u"});
         ajouter(GenreFichier::Commentaire, {"TXT", "txt", "Txt"});
         ajouter(GenreFichier::CommentaireSpecial, {"TXR", "txr", "Txr"});
         ajouter(GenreFichier::Son, {"WAV", "wav", "Wav"});
         ajouter(GenreFichier::Musique, {"Mp3", "MP3", "mp3", "wma", "rmi", "mp2", "asf"});
+        ajouter(GenreFichier::Musique, kTypesMusiquesActuelles);
         ajouter(GenreFichier::Video, {"AVI", "avi", "Avi", "MPG", "mpg", "Mpg", "mpe", "wmv", "m99", "asx"});
+        ajouter(GenreFichier::Video, kTypesVideosActuelles);
         ajouter(GenreFichier::VideoQuickTime, {"MOV"});
         return h;
     }();
@@ -67,6 +71,21 @@ const Table& normalisationLigneCommande() {
 }
 
 } // namespace
+
+const QStringList kTypesPhotosActuels{"JPEG", "jpeg", "Jpeg", "PNG",  "png", "Png",
+                                      "WEBP", "webp", "HEIC", "heic", "Heic"};
+const QStringList kTypesVideosActuelles{"MP4",  "mp4",  "Mp4", "M4V", "m4v", "MKV", "mkv",
+                                        "WEBM", "webm", "3GP", "3gp", "MTS", "mts"};
+const QStringList kTypesMusiquesActuelles{"M4A", "m4a", "OGG", "ogg", "FLAC", "flac", "OPUS", "opus"};
+
+bool estTypeJpeg(const QString& type) {
+    static const QStringList jpeg{"JPG", "jpg", "Jpg", "JPEG", "jpeg", "Jpeg"};
+    return jpeg.contains(type);
+}
+
+bool estTypeHeic(const QString& type) {
+    return type == QLatin1String("HEIC") || type == QLatin1String("heic") || type == QLatin1String("Heic");
+}
 
 QString typeCatalogue(const QString& extension) {
     return normalisationCatalogue().value(extension, extension);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The kind of a file comes from its extension alone, compared letter for letter with fixed lists of
 // written forms (photo.jPG is not a photo). The catalogue stores the extension in a normalised form
@@ -8,10 +9,10 @@
 
 enum class GenreFichier {
     Aucun,              // ignored: unknown extension, or a kind whose option is off
-    Photo,              // JPG, GIF, BMP
-    Video,              // AVI, MPG, mpe, wmv, m99 (mpeg), asx
+    Photo,              // JPG, GIF, BMP, and today's JPEG, PNG, WEBP, HEIC
+    Video,              // AVI, MPG, mpe, wmv, m99 (mpeg), asx, and today's MP4, M4V, MKV, WEBM, 3GP, MTS
     VideoQuickTime,     // MOV
-    Musique,            // MP3, wma, rmi, mp2, asf
+    Musique,            // MP3, wma, rmi, mp2, asf, and today's M4A, OGG, FLAC, OPUS
     Son,                // WAV
     Commentaire,        // TXT
     CommentaireSpecial, // TXR
@@ -28,6 +29,17 @@ struct OptionsGenres {
 
 // Text comments from this size on are not catalogued.
 inline constexpr qint64 kTailleMaxiCommentaire = 56000;
+
+// The kinds phones and cameras make today, stored as read (never normalised) and gated by the same
+// options as the older kinds of their family.
+extern const QStringList kTypesPhotosActuels;
+extern const QStringList kTypesVideosActuelles;
+extern const QStringList kTypesMusiquesActuelles;
+
+// A stored Type of a JPEG photo (JPG, jpg, Jpg, JPEG, jpeg, Jpeg): the photos that carry EXIF.
+bool estTypeJpeg(const QString& type);
+// A stored Type of a HEIC photo, which Qt cannot decode by itself.
+bool estTypeHeic(const QString& type);
 
 // The catalogue's stored form of an extension read from a file name: a few written forms are
 // normalised, every other form is returned as read.

@@ -68,6 +68,7 @@ QStringList lignesReglages(const ResultatsScan& scan, const ReglagesLumeno& r,
       << (r.deblocagePlayer ? QStringLiteral("on") : QStringLiteral("off"));
     l << QStringLiteral("[Synthese_Vocale]") << coche(r.VocaleCheck19);
     l << QStringLiteral("[Compagnon]") << coche(r.personnagesCheck20);
+    l << TextesFixes::kSectionDateAppareil << coche(r.dateAppareil);
     l << QStringLiteral("[Fin]");
     return l;
 }

@@ -4,13 +4,16 @@
 #include "Horloge.h"
 #include "Nombres.h"
 #include "TexteFichier.h"
+#include "TextesFixes.h"
 
 #include <QFileInfo>
 
 namespace {
 
-// The reading stops after line 66; line 67 ("[Fin]") is not read.
+// The reading of the fixed lines stops after line 66. Line 67 is "[Fin]" in older files, or the
+// camera-date section whose value is line 68.
 constexpr int kDerniereLigneLue = 66;
+constexpr int kLigneDateAppareil = 68;
 
 int valeur(const QString& ligne) {
     return Nombres::valeurEntier(ligne);
@@ -167,6 +170,10 @@ LectureReglages lireLignesReglages(const QStringList& lignes) {
         lireLigne(numero, lignes[numero - 1], r.reglages);
         r.lignesLues = numero;
     }
+    // Added later: a file without it keeps the option on, and is not out of date for that.
+    if (lignes.size() >= kLigneDateAppareil &&
+        lignes[kLigneDateAppareil - 2].trimmed() == TextesFixes::kSectionDateAppareil)
+        r.reglages.dateAppareil = coche(lignes[kLigneDateAppareil - 1]);
     // A root whose folder is missing (an unplugged disk) affects that root only: its path is kept
     // for the next time the disk is there.
     for (int i = 0; i < 3 && i + 2 <= r.lignesLues; ++i) {

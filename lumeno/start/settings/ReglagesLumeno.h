@@ -50,6 +50,9 @@ struct ReglagesLumeno {
     bool deblocagePlayer = true;     // player watchdog
     bool VocaleCheck19 = false;      // voice announcements
     bool personnagesCheck20 = false; // companion
+    // Undated photos dated by a camera name or their EXIF date (lines 67-68; a file without them
+    // reads as on).
+    bool dateAppareil = true;
 
     // Defaults with the first root on the user's Pictures folder (else the home folder), ticked.
     static ReglagesLumeno parDefaut();

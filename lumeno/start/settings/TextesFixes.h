@@ -23,4 +23,8 @@ inline const QString kCommentaireTempo =
     QStringLiteral("             <-- Ecran de Veille : temps entre photos en  secondes ");
 inline const QString kCommentaireAnnee = QStringLiteral("                   Année possible");
 
+// Line 67 of Lumeno1.txt, before the camera-date option of line 68; older files end at line 67
+// with "[Fin]" instead.
+inline const QString kSectionDateAppareil = QStringLiteral("[Date_Appareil]");
+
 } // namespace TextesFixes

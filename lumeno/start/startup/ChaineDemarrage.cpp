@@ -11,6 +11,7 @@
 #include "MiseAJourAuto.h"
 #include "Nombres.h"
 #include "NomsFichiers.h"
+#include "RestesTemporaires.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,6 +154,8 @@ void ChaineDemarrage::etapeB() {
     vue_.arreterTimer2();
 
     etat_.presence = PresenceFichiers::dans(etat_.dossierProgramme);
+    // A scan killed before its end left its temporary catalogue; no scan runs now.
+    RestesTemporaires::enleverRestesScan(etat_.dossierProgramme);
     // The end of start-up goes by what this first look found, before the command-line file may move
     // the program folder.
     etat_.programmeVuAuDepart = etat_.presence.programme;

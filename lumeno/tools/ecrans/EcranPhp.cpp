@@ -77,6 +77,16 @@ void EcranPhp::Php_Valider_Click() {
     annuler_->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString racine = liens_.premiereRacine ? liens_.premiereRacine() : QString();
+    // Names that are not UTF-8 are first read in the old code page and renamed so, so that the web
+    // names are made from their real letters (and the scan can catalogue them).
+    const RenommageDossiers::NomsRelus relus = RenommageDossiers::relireNomsWindows1252(racine);
+    nomsRelus_ = relus.renommes;
+    if (!relus.echecs.isEmpty())
+        Boite::information(
+            QStringLiteral("Information"),
+            QStringLiteral("Ces noms illisibles n'ont pas pu être renommés, un fichier porte déjà "
+                           "leur nouveau nom : ") +
+                relus.echecs.join(QStringLiteral(", ")));
     RenommageDossiers::PlanWeb p = RenommageDossiers::planWeb(racine);
     for (const QString& base : p.tropLongs)
         Boite::information(
@@ -103,7 +113,9 @@ void EcranPhp::Php_Valider_Click() {
 }
 
 void EcranPhp::finRenommage(const BilanRenommage& bilan) {
-    const int n = bilan.nombreFaits();
+    // The names read in the old code page are renamed already, whatever the plan became.
+    const int n = bilan.nombreFaits() + nomsRelus_;
+    nomsRelus_ = 0;
     if (bilan.annule) {
         // Nothing was renamed (the walk was undone): the user can cancel and mend the names.
         const Renommage& r = bilan.refuses.last().renommage;

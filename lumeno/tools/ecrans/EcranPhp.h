@@ -21,6 +21,7 @@ public:
 
 private:
     void finRenommage(const BilanRenommage& bilan);
+    int nomsRelus_ = 0; // names read as Windows-1252 and renamed before the plan was proposed
 
     LiensOutils liens_;
     QLabel* message_;

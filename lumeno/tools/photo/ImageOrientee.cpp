@@ -1,5 +1,6 @@
 #include "ImageOrientee.h"
 
+#include "DecodagePhoto.h"
 #include "OrientationExif.h"
 
 #include <QImageIOHandler>
@@ -51,6 +52,7 @@ Entete entete(QImageReader& lecteur) {
 }
 
 Entete entete(const QString& chemin) {
+    DecodagePhoto::installer(); // HEIC among the readers
     QImageReader lecteur(chemin);
     return entete(lecteur);
 }
@@ -91,6 +93,7 @@ QSize tailleDecodage(const QSize& taille, const QSize& cible) {
 }
 
 QImage decoder(const QString& chemin, const QSize& cible) {
+    DecodagePhoto::installer();
     QImageReader lecteur(chemin);
     const Entete e = entete(lecteur);
     if (!e.valide() || cible.isEmpty())
@@ -115,6 +118,7 @@ QImage decoder(const QString& chemin, const QSize& cible) {
 }
 
 QImage lire(const QString& chemin) {
+    DecodagePhoto::installer();
     QImageReader lecteur(chemin);
     const Entete e = entete(lecteur);
     const QImage image = lecteur.read();

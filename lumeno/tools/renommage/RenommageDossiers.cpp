@@ -1,9 +1,18 @@
 #include "RenommageDossiers.h"
 
 #include "ReglesRenommage.h"
+#include "Windows1252.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,6 +25,57 @@ bool extensionWeb(const QString& ext) {
                                           QStringLiteral("txt"), QStringLiteral("TXT"), QStringLiteral("Txt"),
                                           QStringLiteral("TXR")};
     return acceptees.contains(ext);
+}
+
+bool utf8(const QByteArray& nom) {
+    // Decoding and encoding back gives the same bytes only for UTF-8.
+    return QString::fromUtf8(nom).toUtf8() == nom;
+}
+
+QString echappe(const QByteArray& chemin) {
+    QString t;
+    for (const char c : chemin) {
+        const auto o = static_cast<unsigned char>(c);
+        t += o < 0x80 && o >= 0x20
+                 ? QString(QLatin1Char(c))
+                 : QStringLiteral("\\x") + QString::number(o, 16).rightJustified(2, QLatin1Char('0'));
+    }
+    return t;
+}
+
+// Renames without replacing: a name already there is never overwritten.
+bool renommerSansRemplacer(const QByteArray& ancien, const QByteArray& nouveau) {
+    return ::renameat2(AT_FDCWD, ancien.constData(), AT_FDCWD, nouveau.constData(), RENAME_NOREPLACE) == 0;
+}
+
+void relire(const QByteArray& dossier, int profondeur, RenommageDossiers::NomsRelus& bilan) {
+    DIR* d = ::opendir(dossier.constData());
+    if (!d)
+        return;
+    QList<QByteArray> noms;
+    while (const dirent* e = ::readdir(d)) {
+        if (e->d_name[0] != '.')
+            noms.append(QByteArray(e->d_name));
+    }
+    ::closedir(d);
+    for (const QByteArray& nom : noms) {
+        QByteArray chemin = dossier + '/' + nom;
+        struct stat st;
+        if (::lstat(chemin.constData(), &st) != 0 || S_ISLNK(st.st_mode))
+            continue;
+        if (!utf8(nom)) {
+            const QByteArray nouveau = dossier + '/' + QFile::encodeName(Windows1252::decode(nom));
+            if (renommerSansRemplacer(chemin, nouveau)) {
+                ++bilan.renommes;
+                chemin = nouveau;
+            } else {
+                bilan.echecs << echappe(chemin);
+                continue;
+            }
+        }
+        if (S_ISDIR(st.st_mode) && profondeur < 16 && !chemin.contains("x-Lumeno"))
+            relire(chemin, profondeur + 1, bilan);
+    }
 }
 
 QStringList fichiers(const QString& dossier) {
@@ -31,6 +91,13 @@ QStringList sousDossiers(const QString& racine) {
     for (const QString& n : QDir(racine).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         l << QDir(racine).filePath(n);
     return l;
+}
+
+NomsRelus relireNomsWindows1252(const QString& racine) {
+    NomsRelus bilan;
+    if (!racine.isEmpty())
+        relire(QFile::encodeName(racine), 0, bilan);
+    return bilan;
 }
 
 PlanWeb planWeb(const QString& racine) {

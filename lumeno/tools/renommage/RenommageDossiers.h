@@ -16,6 +16,16 @@ struct PlanWeb {
 
 // The photos and comments of every first-level folder of racine (hidden ones left out).
 PlanWeb planWeb(const QString& racine);
+
+// Names that are not UTF-8 (written by an old system or unpacked from a zip) cannot be catalogued:
+// every such file and folder name below racine is read as Windows-1252 and renamed so ("caf\xe9.jpg"
+// becomes "café.jpg"), never over an existing name. Hidden entries and our own x-Lumeno folders are
+// left alone.
+struct NomsRelus {
+    int renommes = 0;
+    QStringList echecs; // the paths left as they were, their odd bytes escaped
+};
+NomsRelus relireNomsWindows1252(const QString& racine);
 // The first-level folders of racine, in name order, hidden ones left out.
 QStringList sousDossiers(const QString& racine);
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace FichiersMedia {
 
 namespace {
@@ -24,6 +26,24 @@ bool video(const QString& chemin, int images) {
     return lancer("gst-launch-1.0", {"-q", "videotestsrc", QString("num-buffers=%1").arg(images), "!",
                                      "video/x-raw,width=64,height=48,framerate=15/1", "!", "jpegenc", "!",
                                      "avimux", "!", "filesink", "location=" + chemin});
+}
+
+bool videoMp4(const QString& chemin, int images) {
+    return lancer("gst-launch-1.0", {"-q", "videotestsrc", QString("num-buffers=%1").arg(images), "!",
+                                     "video/x-raw,width=64,height=48,framerate=15/1", "!", "avenc_mpeg4", "!",
+                                     "mp4mux", "!", "filesink", "location=" + chemin});
+}
+
+bool musiqueM4a(const QString& chemin, double secondes) {
+    // 1024 samples a buffer at 44100 per second.
+    const int tampons = std::max(1, int(secondes * 44100 / 1024));
+    return lancer("gst-launch-1.0",
+                  {"-q", "audiotestsrc", QString("num-buffers=%1").arg(tampons), "!", "audioconvert", "!",
+                   "avenc_aac", "!", "mp4mux", "!", "filesink", "location=" + chemin});
+}
+
+bool photoHeic(const QString& chemin, const QString& png) {
+    return lancer("heif-enc", {"-q", "60", "-o", chemin, png});
 }
 
 bool tronquer(const QString& source, const QString& cible, qint64 octets) {

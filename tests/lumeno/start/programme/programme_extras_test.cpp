@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -227,6 +228,61 @@ TEST(ProgrammeExtras, VoiceSpeaksTheSlideshowAndSilenceStopsIt) {
     prog.p.tick();
     QTest::qWait(200);
     EXPECT_TRUE(trace->text().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Photos straight off a phone, in a folder without a date: the scan dates them by their names, so a
+// search for July 2023 shows them and the statistics count them under 2023.
+TEST(ProgrammeExtras, PhoneNamedPhotosAreFoundByYearAndMonthAndCountedUnderTheirYear) {
+    ProgrammeLumeno p;
+    p.catalogue({{"2010-08-Dune", 2010, 8, Qt::yellow}});
+    p.photos({{"IMG_20230714_101112", 0, 0, Qt::blue}, {"PXL_20230716_093000123", 0, 0, Qt::green}},
+             "Telephone");
+    ReglagesLumeno r = ReglagesLumeno::parDefaut();
+    r.racines[0] = {p.racine(), true, true};
+    ResultatsScan s;
+    s.dateScan = ProgrammeLumeno::maintenant().date();
+    ASSERT_TRUE(ecrireReglages(p.dossierProgramme(), s, r));
+    FenetrePrincipale& f = p.demarrer();
+    ASSERT_TRUE(p.scanner()) << p.message().toStdString();
+
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    auto* annees = p.trouver<QComboBox>("ChoixAnnee");
+    auto* mois = p.trouver<QComboBox>("ChoixMois");
+    ASSERT_TRUE(annees && mois);
+    ASSERT_GE(annees->findText("2023"), 0);
+    annees->setCurrentIndex(annees->findText("2023"));
+    int juillet = mois->findText("07");
+    if (juillet < 0)
+        juillet = mois->findText("7");
+    ASSERT_GE(juillet, 0);
+    mois->setCurrentIndex(juillet);
+    ASSERT_TRUE(p.cliquer("CommenceRechercheDiaporama"));
+    QStringList vus;
+    ASSERT_TRUE(p.attendre([&] {
+        p.tick();
+        if (!p.messageBas().isEmpty() && !vus.contains(p.messageBas()))
+            vus << p.messageBas();
+        return vus.filter("IMG_20230714_101112").size() == 1 &&
+               vus.filter("PXL_20230716_093000123").size() == 1;
+    })) << vus.join(" | ").toStdString();
+    EXPECT_TRUE(vus.filter("Dune").isEmpty());
+
+    QAction* statistiques = p.entreeMenu("OuvreStatistiques2");
+    ASSERT_NE(statistiques, nullptr);
+    statistiques->trigger();
+    auto* form = f.findChild<FormGraphe*>("FormGraphe");
+    ASSERT_NE(form, nullptr);
+    const ComptesAnnees& c = form->comptes();
+    ASSERT_EQ(c.bornes.AnneeMini, 2010);
+    ASSERT_EQ(c.bornes.AnneeMaxi, 2023);
+    EXPECT_EQ(c.compte(1), 0);               // undated
+    EXPECT_EQ(c.compte(2023 - 2010 + 2), 2); // 2023
+    EXPECT_EQ(c.libelle(2023 - 2010 + 2), " 2023");
+    form->findChild<QPushButton*>("Final")->click();
 }
 
 } // namespace

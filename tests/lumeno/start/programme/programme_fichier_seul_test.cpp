@@ -1,12 +1,17 @@
+#include "EcritureReglages.h"
 #include "Environnement.h"
 #include "FenetreAlbum.h"
 #include "FenetreLecteur.h"
 #include "FenetrePrincipale.h"
 #include "FichiersMedia.h"
+#include "ImagePhoto.h"
 #include "ImpressionQString.h"
 #include "ProgrammeLumeno.h"
+#include "RaccordFenetre.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QPushButton>
@@ -180,4 +185,79 @@ TEST(ProgrammeFichierSeul, WithoutAnEditorModifierIsNotOffered) {
     EXPECT_TRUE(p.lanceur().demarrages.isEmpty());
     ASSERT_EQ(p.boites().messages.size(), 1);
     EXPECT_TRUE(p.boites().messages.first().texte.startsWith("Aucun éditeur d'images n'a été trouvé"));
+}
+
+// A collection straight off a phone, scanned: its HEIC photo is shown, its MP4 clip plays in the
+// player and its M4A music in the sound bar, in the order of their dates.
+TEST(ProgrammeFichierSeul, APhonesHeicMp4AndM4aFromAScannedCollection) {
+    ProgrammeLumeno p;
+    p.catalogue({{"2010-08-Dune", 2010, 8, Qt::yellow}});
+    const QString dossier = p.chemin("Photos/Telephone");
+    QDir().mkpath(dossier);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(p.chemin("rouge.png")));
+    ASSERT_TRUE(FichiersMedia::photoHeic(dossier + "/IMG_20230714_101112.heic", p.chemin("rouge.png")));
+    ASSERT_TRUE(FichiersMedia::videoMp4(dossier + "/VID_20230714_111213.mp4", 8));
+    ASSERT_TRUE(FichiersMedia::musiqueM4a(dossier + "/Zoe_20230714.m4a", 1));
+    ReglagesLumeno r = ReglagesLumeno::parDefaut();
+    r.racines[0] = {p.racine(), true, true};
+    r.ConfigCheck6 = true;
+    r.ConfigCheck8 = true;
+    ResultatsScan s;
+    s.dateScan = ProgrammeLumeno::maintenant().date();
+    ASSERT_TRUE(ecrireReglages(p.dossierProgramme(), s, r));
+    FenetrePrincipale& f = p.demarrer();
+    ASSERT_TRUE(p.scanner());
+
+    // From the start of July 2023.
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    auto* annees = p.trouver<QComboBox>("ChoixAnnee");
+    ASSERT_GE(annees->findText("2023"), 0);
+    annees->setCurrentIndex(annees->findText("2023"));
+    ASSERT_TRUE(p.cliquer("CommenceRechercheDiaporama"));
+
+    auto* photo = p.trouver<ImagePhoto>("Image1");
+    ASSERT_TRUE(p.attendre([&] {
+        // The search shows the first item and waits: each tick is the next one.
+        if (!p.messageBas().startsWith("IMG_20230714_101112"))
+            p.tick();
+        return p.messageBas().startsWith("IMG_20230714_101112") && !photo->image().isNull();
+    })) << p.messageBas().toStdString();
+    // Red, as drawn: the HEIC was decoded, not a blank.
+    const QColor centre = photo->image().pixelColor(photo->image().rect().center());
+    EXPECT_GT(centre.red(), 180);
+    EXPECT_LT(centre.green(), 80);
+
+    auto* lecteur = p.trouver<FenetreLecteur>("Form3");
+    const auto source = [&] { return lecteur ? lecteur->lecteur()->source().toLocalFile() : QString(); };
+    ASSERT_TRUE(p.attendre([&] {
+        lecteur = p.trouver<FenetreLecteur>("Form3");
+        if (!source().endsWith("VID_20230714_111213.mp4"))
+            p.tick();
+        return source().endsWith("VID_20230714_111213.mp4");
+    })) << p.messageBas().toStdString()
+        << " / " << p.message().toStdString() << " timer1 " << f.controles().Timer1->isActive() << " source "
+        << source().toStdString() << " lecteur " << (lecteur != nullptr);
+    EXPECT_FALSE(lecteur->ModeSono());
+    EXPECT_EQ(lecteur->windowTitle(), "Lumeno Vidéo");
+
+    // Its end ("Suite") gives the slideshow back, which reaches the music.
+    ASSERT_TRUE(p.cliquer("SuiteAVI"));
+    if (lecteur->timer3()->isActive())
+        lecteur->Timer3_Timer();
+    // The music goes to the sound bar; a headless machine's sound output may refuse it at once,
+    // which ends it as its end would: the slideshow reached it and handed it to the player.
+    MoteurDiaporama& moteur = p.fenetre().findChild<RaccordFenetre*>()->moteur();
+    ASSERT_TRUE(p.attendre([&] {
+        if (moteur.visu.VisuPhotoNom != "Zoe_20230714")
+            p.tick();
+        return moteur.visu.VisuPhotoNom == "Zoe_20230714";
+    })) << p.messageBas().toStdString();
+    EXPECT_EQ(moteur.visu.VisuPhotoType, "m4a");
+    EXPECT_EQ(moteur.visu.VisuPhotoValide, 6);
+    if (lecteur->enLecture()) {
+        EXPECT_TRUE(lecteur->ModeSono());
+        EXPECT_TRUE(source().endsWith("Zoe_20230714.m4a"));
+    }
 }

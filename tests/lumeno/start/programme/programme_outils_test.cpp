@@ -9,6 +9,7 @@
 #include "ProgrammeLumeno.h"
 #include "RaccordFenetre.h"
 #include "SaisieEnregistreuse.h"
+#include "Sqlite.h"
 #include "TexteAide.h"
 
 #include <QDir>
@@ -24,6 +25,8 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -432,4 +435,36 @@ TEST(ProgrammeOutils, RenommerSuivantLaDateDesFichiersSurLEcranAide) {
               QStringList({"2004-06-25-140533-Plage-IMG_1140.jpg", "2004-06-25-140700-Plage-MVI_0002.avi"}));
     EXPECT_TRUE(
         p.boites().messages.last().texte.startsWith("Traitement de 2 photos et vidéos (0 renommé(e)s)."));
+}
+
+// Names in Windows-1252 bytes, as an old disk or a zip holds them: the scan tells them, the web
+// names tool reads them in that code page, and the next scan catalogues them.
+TEST(ProgrammeOutils, NomsIllisiblesRelusParLOutilWeb) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue}});
+    p.fichier("Photos/Anciens/Gateau.jpg", "x");
+    p.fichier("Photos/Anciens/Autre/Photo.jpg", "x");
+    const QByteArray anciens = QFile::encodeName(p.chemin("Photos/Anciens"));
+    ASSERT_EQ(::rename((anciens + "/Gateau.jpg").constData(), (anciens + "/caf\xe9.jpg").constData()), 0);
+    ASSERT_EQ(::rename((anciens + "/Autre").constData(), (anciens + "/\xc9t\xe9").constData()), 0);
+    p.demarrer();
+    ASSERT_TRUE(p.scanner());
+    ASSERT_TRUE(boite(p, "2 noms illisibles : ")) << p.boites().messages.last().texte.toStdString();
+    EXPECT_TRUE(boite(p, "/Anciens/caf\\xe9.jpg"));
+    EXPECT_TRUE(boite(p, "/Anciens/\\xc9t\\xe9"));
+
+    ASSERT_TRUE(p.choisirMenu("Php_AccentConfig"));
+    ASSERT_TRUE(p.cliquer("Php_Valider"));
+    EXPECT_EQ(fichiers(p, "Photos/Anciens"), QStringList({"café.jpg"}));
+    EXPECT_EQ(fichiers(p, "Photos/Anciens/Été"), QStringList({"Photo.jpg"}));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "2 photo(s) sont renommé(es)"); }, 10000));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return p.fenetre().controles().Timer1->isActive(); }, 10000));
+
+    SqliteDatabase base(p.dossierProgramme() + "/Lumeno1.mdb", SqliteDatabase::Mode::ReadOnly);
+    SqliteStatement r(base, "SELECT Rep, Nom FROM Table1 ORDER BY Nom");
+    QStringList noms;
+    while (r.step())
+        noms << QDir::cleanPath(r.text(0) + "/" + r.text(1).trimmed()).mid(p.racine().size());
+    EXPECT_TRUE(noms.contains("/Anciens/café")) << noms.join(", ").toStdString();
+    EXPECT_TRUE(noms.contains("/Anciens/Été/Photo")) << noms.join(", ").toStdString();
 }

@@ -1,10 +1,9 @@
 // "Lumeno /p <window id>" run as the desktop runs it, on an X server of its own: the preview draws
 // inside another program's window and the program ends when that window is destroyed.
-#include <QDir>
+#include "ServeurX.h"
+
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -16,60 +15,6 @@
 #include <memory>
 
 namespace {
-
-// An Xvfb server on the first free display number from 91.
-class ServeurX {
-public:
-    ServeurX() {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            return;
-        for (int n = 91; n < 140 && !connexion_; ++n) {
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-                QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            affichage_ = QStringLiteral(":%1").arg(n);
-            processus_.start(xvfb,
-                             {affichage_, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                              QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24")});
-            if (!processus_.waitForStarted(3000))
-                return;
-            QElapsedTimer t;
-            t.start();
-            while (t.elapsed() < 5000 && processus_.state() == QProcess::Running) {
-                xcb_connection_t* c = xcb_connect(affichage_.toLatin1().constData(), nullptr);
-                if (!xcb_connection_has_error(c)) {
-                    connexion_ = c;
-                    break;
-                }
-                xcb_disconnect(c);
-                QThread::msleep(50);
-            }
-            if (!connexion_) {
-                processus_.kill();
-                processus_.waitForFinished(2000);
-            }
-        }
-    }
-    ~ServeurX() {
-        if (connexion_)
-            xcb_disconnect(connexion_);
-        if (processus_.state() != QProcess::NotRunning) {
-            processus_.terminate();
-            if (!processus_.waitForFinished(3000)) {
-                processus_.kill();
-                processus_.waitForFinished(2000);
-            }
-        }
-    }
-    xcb_connection_t* connexion() const { return connexion_; }
-    const QString& affichage() const { return affichage_; }
-
-private:
-    QProcess processus_;
-    QString affichage_;
-    xcb_connection_t* connexion_ = nullptr;
-};
 
 // The number of child windows of a window (the preview's window, once it is inside).
 int enfants(xcb_connection_t* c, xcb_window_t fenetre) {
@@ -85,9 +30,11 @@ int enfants(xcb_connection_t* c, xcb_window_t fenetre) {
 
 TEST(ApercuProgramme, ThePreviewEndsWhenItsHostWindowIsDestroyed) {
     ServeurX x;
-    if (!x.connexion())
+    if (!x.pret())
         GTEST_SKIP() << "no Xvfb to hold a host window";
-    xcb_connection_t* c = x.connexion();
+    xcb_connection_t* c = xcb_connect(x.affichage().toLatin1().constData(), nullptr);
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> fermeture(c, xcb_disconnect);
+    ASSERT_FALSE(xcb_connection_has_error(c));
     xcb_screen_t* ecran = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     // The display settings' little monitor: a 152 x 112 window of another program.
     const xcb_window_t hote = xcb_generate_id(c);
@@ -98,9 +45,7 @@ TEST(ApercuProgramme, ThePreviewEndsWhenItsHostWindowIsDestroyed) {
 
     QTemporaryDir dossier;
     QProcess lumeno;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.affichage());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment env = x.environnement();
     env.insert(QStringLiteral("HOME"), dossier.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dossier.filePath(QStringLiteral("config")));
     lumeno.setProcessEnvironment(env);

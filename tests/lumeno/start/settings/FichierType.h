@@ -73,6 +73,8 @@ inline QStringList fichierReglagesType(const QString& racine1, const QString& ra
         "1",
         "[Compagnon]",
         "1",
+        "[Date_Appareil]",
+        "0",
         "[Fin]",
     };
 }

@@ -71,11 +71,13 @@ protected:
 
 } // namespace
 
-TEST_F(SettingsEcriture, WritesTheSixtySevenLines) {
-    const QStringList lignes = lignesReglages(scanType(), reglagesType(), "/opt/lumeno");
+TEST_F(SettingsEcriture, WritesTheSixtyNineLines) {
+    ReglagesLumeno r = reglagesType();
+    r.dateAppareil = false;
+    const QStringList lignes = lignesReglages(scanType(), r, "/opt/lumeno");
     const QStringList attendu = fichierReglagesType(racine1, racine2, racine3);
-    ASSERT_EQ(lignes.size(), 67);
-    for (int i = 0; i < 67; ++i)
+    ASSERT_EQ(lignes.size(), 69);
+    for (int i = 0; i < 69; ++i)
         EXPECT_EQ(lignes[i], attendu[i]) << "line " << i + 1;
 }
 
@@ -161,7 +163,7 @@ TEST_F(SettingsEcriture, FileIsWindows1252WithCrLfUnlessAPathNeedsMore) {
     EXPECT_TRUE(octets.contains("\r\nAl\xE9"
                                 "atoire        <-- Ecran"));
     EXPECT_TRUE(octets.endsWith("\r\n[Fin]\r\n"));
-    EXPECT_EQ(octets.count("\r\n"), 67);
+    EXPECT_EQ(octets.count("\r\n"), 69);
 
     // A folder name outside the code page is kept whole.
     ReglagesLumeno r = reglagesType();
@@ -178,10 +180,10 @@ TEST_F(SettingsEcriture, ValuesStayOnTheirLine) {
     r.webMotPasse = "ab\r\ncd";
     r.formatPhotos1 = "AAAA\nMM";
     const QStringList l = lignesReglages(scanType(), r, "/opt/lumeno");
-    ASSERT_EQ(l.size(), 67);
+    ASSERT_EQ(l.size(), 69);
     EXPECT_EQ(l[50], "ab  cd");
     EXPECT_EQ(l[31], "AAAA MM");
-    EXPECT_EQ(l[66], "[Fin]");
+    EXPECT_EQ(l[68], "[Fin]");
 }
 
 TEST_F(SettingsEcriture, FailedWriteIsReportedAndKeepsTheOldFile) {

@@ -39,7 +39,7 @@ protected:
 } // namespace
 
 TEST_F(SettingsLecture, CompleteFileGivesEveryValue) {
-    ASSERT_EQ(type.size(), 67);
+    ASSERT_EQ(type.size(), 69);
     const LectureReglages l = lireLignesReglages(type);
     EXPECT_EQ(l.issue, IssueLectureReglages::Complet);
     EXPECT_TRUE(l.message.isEmpty());
@@ -123,6 +123,21 @@ TEST_F(SettingsLecture, ShortFileAppliesWhatItHas) {
     }
     // Line 67 is not needed.
     EXPECT_EQ(lireLignesReglages(type.mid(0, 66)).issue, IssueLectureReglages::Complet);
+}
+
+// The camera-date option came later: a file of an older version ends with "[Fin]" at line 67 and
+// keeps it on, without calling the file out of date.
+TEST_F(SettingsLecture, CameraDateOptionIsOnWhenAnOlderFileLacksIt) {
+    EXPECT_FALSE(lireLignesReglages(type).reglages.dateAppareil);
+    EXPECT_TRUE(lireLignesReglages(avec({{69, "[Fin]"}, {68, "1"}})).reglages.dateAppareil);
+    QStringList ancien = type.mid(0, 66);
+    ancien << "[Fin]";
+    const LectureReglages l = lireLignesReglages(ancien);
+    EXPECT_EQ(l.issue, IssueLectureReglages::Complet);
+    EXPECT_TRUE(l.message.isEmpty());
+    EXPECT_TRUE(l.reglages.dateAppareil);
+    // Something else at line 67 is no such option.
+    EXPECT_TRUE(lireLignesReglages(avec({{67, "[Autre]"}})).reglages.dateAppareil);
 }
 
 TEST_F(SettingsLecture, LargestYearAboveNextYearIsCapped) {
