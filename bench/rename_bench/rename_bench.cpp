@@ -4,15 +4,18 @@
 //
 //   rename_bench [--files N]   N photos (default 20000), 100 a folder
 #include "Catalogue.h"
+#include "EcranPlanRenommage.h"
 #include "JournalRenommage.h"
 #include "MarcheCatalogue.h"
 #include "OutilsRenommage.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,8 +82,44 @@ double renameBrut(const std::vector<std::pair<QByteArray, QByteArray>>& paires, 
 
 } // namespace
 
+// The plan window of a walk of n renames (two of them clashes): the time until it is on screen with
+// its first rows drawn, and until the last row is drawn after a jump to the end of the list.
+std::pair<double, double> tempsFenetrePlan(const QString& racine, int n) {
+    ApercuRenommage a;
+    a.titre = QStringLiteral("Renommer de format déclaré vers AAAA-MM");
+    a.portee = QStringLiteral("dans le dossier racine ") + racine;
+    a.renommages.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString rep = racine + QStringLiteral("/Dossier%1/").arg(i / 100, 3, 10, QLatin1Char('0'));
+        a.renommages.append({rep + QStringLiteral("200406-Sujet-%1.jpg").arg(i, 5, 10, QLatin1Char('0')),
+                             rep + QStringLiteral("2004-06-Sujet-%1.jpg").arg(i, 5, 10, QLatin1Char('0'))});
+    }
+    for (int i = 0; i < 2; ++i)
+        a.refus.append({a.renommages[i * 1000], RenommageSur::Issue::CibleExiste,
+                        QStringLiteral("un autre fichier porte déjà ce nom")});
+    EcranPlanRenommage fenetre;
+    QElapsedTimer t;
+    t.start();
+    fenetre.montrer(a, [](ChoixPlan) {});
+    fenetre.grab();
+    const double ouverture = double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    QScrollBar* barre = fenetre.liste()->verticalScrollBar();
+    // Scrolling to the end brings the rows in, slice after slice.
+    while (fenetre.liste()->model()->canFetchMore({}) || barre->value() < barre->maximum()) {
+        fenetre.liste()->scrollToBottom();
+        QCoreApplication::processEvents();
+        barre->setValue(barre->maximum());
+    }
+    fenetre.grab();
+    return {ouverture, double(t.nsecsElapsed()) / 1e6};
+}
+
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // A window without a display: the time is the program's own, not the screen's.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     int n = 20000;
     for (int i = 1; i + 1 < argc; ++i)
         if (QByteArray(argv[i]) == "--files")
@@ -150,6 +189,7 @@ int main(int argc, char* argv[]) {
         meilleurBrut = std::min(meilleurBrut, brut);
     }
     const bool finExact = tousLesNoms(racine) == avant;
+    const auto [ouverture, jusquAuBout] = tempsFenetrePlan(racine, n);
 
     const double outils = meilleurAller + meilleurRetour;
     std::printf("photos                              %d in %d folders\n", n, (n + 99) / 100);
@@ -161,6 +201,8 @@ int main(int argc, char* argv[]) {
     std::printf("baseline renameat2() there and back     %8.1f ms  %9.0f renames/s\n", meilleurBrut,
                 2 * n / meilleurBrut * 1000);
     std::printf("ratio tools / renameat2()             %8.2f  (goal <= 1.5)\n", outils / meilleurBrut);
+    std::printf("plan window of %d renames on screen   %8.1f ms  (goal < 1000)\n", n, ouverture);
+    std::printf("  scrolled to its last row           %8.1f ms\n", jusquAuBout);
     std::printf("round trip gave every original name  %s\n", allerRetourExact && finExact ? "yes" : "NO");
     return allerRetourExact && finExact && renommesAller == n && renommesRetour == n ? 0 : 1;
 }

@@ -27,7 +27,56 @@ void toucher(const QByteArray& chemin) {
     }
 }
 
+// A JPEG of a few hundred bytes: start marker, JFIF, an EXIF block with DateTimeOriginal, then the
+// end of the picture (the scan reads no further than the EXIF block).
+QByteArray jpegDate(const QByteArray& date) {
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    auto mot = [&tiff](int v) { tiff += char(v & 0xFF), tiff += char(v >> 8 & 0xFF); };
+    auto long32 = [&mot](quint32 v) { mot(int(v & 0xFFFF)), mot(int(v >> 16)); };
+    mot(1);
+    mot(0x8769), mot(4), long32(1), long32(26);
+    long32(0);
+    mot(1);
+    mot(0x9003), mot(2), long32(20), long32(26 + 2 + 12 + 4);
+    long32(0);
+    tiff += date + '\0';
+    const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray j("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20);
+    j += "\xFF\xE1";
+    j += char((app1.size() + 2) >> 8), j += char((app1.size() + 2) & 0xFF);
+    j += app1;
+    j += QByteArray("\xFF\xDA\x00\x02\xFF\xD9", 6);
+    return j;
+}
+
 } // namespace
+
+int genererAppareil(const QString& racine, int n) {
+    int ecrits = 0;
+    for (int dossier = 0; ecrits < n; ++dossier) {
+        const QString chemin = QStringLiteral("%1/DCIM/%2CANON").arg(racine).arg(100 + dossier);
+        QDir().mkpath(chemin);
+        const QByteArray base = QFile::encodeName(chemin) + '/';
+        for (int f = 1; f <= 1000 && ecrits < n; ++f, ++ecrits) {
+            const int jour = ecrits / 40;
+            const QByteArray date = QStringLiteral("%1:%2:%3 10:11:12")
+                                        .arg(2015 + jour / 365 % 10)
+                                        .arg(1 + jour / 30 % 12, 2, 10, QLatin1Char('0'))
+                                        .arg(1 + jour % 28, 2, 10, QLatin1Char('0'))
+                                        .toLatin1();
+            const QByteArray nom = base + QStringLiteral("IMG_%1.JPG")
+                                              .arg((dossier * 1000 + f) % 10000, 4, 10, QLatin1Char('0'))
+                                              .toLatin1();
+            const QByteArray octets = jpegDate(date);
+            const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) {
+                (void)!::write(fd, octets.constData(), size_t(octets.size()));
+                ::close(fd);
+            }
+        }
+    }
+    return ecrits;
+}
 
 int genererArbre(const QString& racine, int n) {
     int ecrits = 0;

@@ -6,3 +6,7 @@
 // files the scan ignores; dated and undated names, words, dated folders, several levels.
 // Returns the number of files written.
 int genererArbre(const QString& racine, int n);
+
+// Lays out a camera's card: n small JPEGs named IMG_nnnn.JPG (a thousand a folder, DCIM/100CANON…)
+// whose EXIF blocks hold their shooting dates, over several years. Returns the number written.
+int genererAppareil(const QString& racine, int n);

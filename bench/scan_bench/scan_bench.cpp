@@ -3,7 +3,11 @@
 //   scan_bench [--files N]            generates a tree of N files (default 60000) and scans it
 //   scan_bench --program-folder DIR   scans the roots of DIR/Lumeno1.txt into DIR, as the
 //                                     configuration screen's "Valider la Configuration" does
+//   scan_bench --camera N             a camera's card of N JPEGs IMG_nnnn.JPG dated in EXIF only:
+//                                     the first scan (every date read) and the second (the dates
+//                                     from the cache) against the scan by names only
 #include "ArbreTest.h"
+#include "CacheDates.h"
 #include "Catalogue.h"
 #include "LectureReglages.h"
 #include "ParcoursSimple.h"
@@ -12,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -113,6 +118,47 @@ int mesurer(const ParametresScan& parametres, int tours) {
     return 0;
 }
 
+// The camera's card: the same tree scanned by names only, then with the camera dates from a cold
+// cache (every photo read) and from the warm one.
+int mesurerAppareil(const ParametresScan& base, int tours) {
+    Mesure nomsSeuls, premier, second;
+    ResultatScan resultat;
+    int datesLues = 0;
+    for (int i = 0; i < tours; ++i) {
+        auto lancer = [&](bool dateAppareil, Mesure& m) {
+            ParametresScan p = base;
+            p.reglages.dateAppareil = dateAppareil;
+            RetourSilencieux retour;
+            Scan s(p, retour);
+            QElapsedTimer t;
+            t.start();
+            resultat = s.executer();
+            m.ajouter(millisecondes(t));
+            return resultat.fin == FinScan::Terminee;
+        };
+        if (!lancer(false, nomsSeuls))
+            return 1;
+        QFile::remove(CacheDates::chemin(base.dossierProgramme));
+        if (!lancer(true, premier))
+            return 1;
+        datesLues = resultat.datesLuesDesPhotos;
+        if (!lancer(true, second))
+            return 1;
+        if (resultat.datesLuesDesPhotos != 0) {
+            std::printf("the second scan read %d dates again\n", resultat.datesLuesDesPhotos);
+            return 1;
+        }
+    }
+    std::printf("photos                %d (dates read by the first scan: %d)\n", resultat.fichiersAcceptes,
+                datesLues);
+    std::printf("scan by names only    %.1f ms (best of %d)\n", nomsSeuls.meilleure, tours);
+    std::printf("first scan            %.1f ms (every date read), %.2f x the names-only scan\n",
+                premier.meilleure, premier.meilleure / nomsSeuls.meilleure);
+    std::printf("second scan           %.1f ms (dates from the cache), %.2f x the names-only scan\n",
+                second.meilleure, second.meilleure / nomsSeuls.meilleure);
+    return 0;
+}
+
 QString dossierTemporaire() {
     // Memory-backed when there is one: laying out the tree on a slow disk takes longer than the
     // measure, and both sides of the measure read from the cache anyway.
@@ -126,17 +172,21 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     int fichiers = 60000;
+    int appareil = 0;
     int tours = 3;
     QString dossierProgramme;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--files") && i + 1 < args.size())
             fichiers = args[++i].toInt();
+        else if (args[i] == QLatin1String("--camera") && i + 1 < args.size())
+            appareil = args[++i].toInt();
         else if (args[i] == QLatin1String("--program-folder") && i + 1 < args.size())
             dossierProgramme = args[++i];
         else if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             tours = std::max(1, args[++i].toInt());
         else {
-            std::fprintf(stderr, "usage: %s [--files N | --program-folder DIR] [--runs N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--files N | --camera N | --program-folder DIR] [--runs N]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -165,7 +215,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(programme);
     QElapsedTimer t;
     t.start();
-    const int ecrits = genererArbre(racine, fichiers);
+    const int ecrits = appareil > 0 ? genererAppareil(racine, appareil) : genererArbre(racine, fichiers);
     std::printf("tree                  %d files in %s (laid out in %.0f ms)\n", ecrits, qPrintable(racine),
                 millisecondes(t));
     try {
@@ -181,5 +231,5 @@ int main(int argc, char** argv) {
     p.reglages.ConfigCheck8 = true;
     p.reglages.texteCheck16 = true;
     p.reglages.ConfigCheck11 = false;
-    return mesurer(p, tours);
+    return appareil > 0 ? mesurerAppareil(p, tours) : mesurer(p, tours);
 }

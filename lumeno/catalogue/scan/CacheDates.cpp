@@ -11,8 +11,8 @@
 namespace {
 
 constexpr char kSchema[] =
-    "CREATE TABLE Dates (Chemin TEXT PRIMARY KEY, Taille INTEGER, Modification INTEGER, "
-    "Annee INTEGER, Mois INTEGER) WITHOUT ROWID";
+    "CREATE TABLE Dates (Dossier TEXT, Nom TEXT, Taille INTEGER, Modification INTEGER, "
+    "Annee INTEGER, Mois INTEGER, PRIMARY KEY (Dossier, Nom)) WITHOUT ROWID";
 
 } // namespace
 
@@ -31,29 +31,39 @@ CacheDates CacheDates::lire(const QString& dossierProgramme) {
         return c;
     try {
         SqliteDatabase base(fichier, SqliteDatabase::Mode::ReadOnly);
-        SqliteStatement r(base, "SELECT Chemin, Taille, Modification, Annee, Mois FROM Dates");
+        // In key order: the rows of a folder come together, and the folder is looked up once.
+        SqliteStatement r(
+            base, "SELECT Dossier, Nom, Taille, Modification, Annee, Mois FROM Dates ORDER BY Dossier");
+        QByteArray precedent;
+        Dossier* courant = nullptr;
         while (r.step()) {
+            const QByteArrayView d = r.utf8View(0);
+            if (!courant || d != precedent) {
+                precedent = d.toByteArray();
+                courant = &c.dossiers_[QString::fromUtf8(precedent)];
+            }
             Entree e;
-            e.taille = r.integer(1);
-            e.modification = r.integer(2);
-            e.annee = int(r.integer(3));
-            e.mois = int(r.integer(4));
-            c.entrees_.insert(r.textUtf8(0), e);
+            e.taille = r.integer(2);
+            e.modification = r.integer(3);
+            e.annee = int(r.integer(4));
+            e.mois = int(r.integer(5));
+            courant->insert(r.textUtf8(1), e);
+            ++c.taille_;
         }
     } catch (const SqliteError&) {
         // A damaged cache is dropped: the photos are read again and a new one is written.
-        c.entrees_.clear();
+        c.dossiers_.clear();
+        c.taille_ = 0;
     }
     return c;
 }
 
-const CacheDates::Entree* CacheDates::trouver(const QString& chemin) const {
-    const auto it = entrees_.constFind(chemin);
-    return it == entrees_.constEnd() ? nullptr : &it.value();
+const CacheDates::Dossier* CacheDates::dossier(const QString& chemin) const {
+    const auto it = dossiers_.constFind(chemin);
+    return it == dossiers_.constEnd() ? nullptr : &it.value();
 }
 
-bool CacheDates::ecrire(const QString& dossierProgramme,
-                        const std::vector<std::pair<QString, Entree>>& entrees) {
+bool CacheDates::ecrire(const QString& dossierProgramme, const std::vector<Ligne>& lignes) {
     const QString cible = chemin(dossierProgramme);
     QTemporaryFile temporaire(cible + QStringLiteral(".XXXXXX"));
     if (!temporaire.open())
@@ -64,13 +74,14 @@ bool CacheDates::ecrire(const QString& dossierProgramme,
         base.execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
         base.execute(kSchema);
         SqliteTransaction transaction(base);
-        SqliteStatement ajout(base, "INSERT OR REPLACE INTO Dates VALUES (?, ?, ?, ?, ?)");
-        for (const auto& [chemin, e] : entrees) {
-            ajout.bind(1, chemin);
-            ajout.bind(2, std::int64_t(e.taille));
-            ajout.bind(3, std::int64_t(e.modification));
-            ajout.bind(4, std::int64_t(e.annee));
-            ajout.bind(5, std::int64_t(e.mois));
+        SqliteStatement ajout(base, "INSERT OR REPLACE INTO Dates VALUES (?, ?, ?, ?, ?, ?)");
+        for (const Ligne& l : lignes) {
+            ajout.bind(1, l.dossier);
+            ajout.bind(2, l.nom);
+            ajout.bind(3, std::int64_t(l.entree.taille));
+            ajout.bind(4, std::int64_t(l.entree.modification));
+            ajout.bind(5, std::int64_t(l.entree.annee));
+            ajout.bind(6, std::int64_t(l.entree.mois));
             ajout.runAndRewind();
         }
         transaction.commit();

@@ -7,8 +7,8 @@
 
 // The dates read from the photos themselves (EXIF), kept between scans in a small SQLite file
 // beside the catalogue, so that a second scan opens no photo that has not changed. A row holds for
-// a path as long as the file keeps its size and modification time. The file is only a help: a
-// missing or damaged one is read as empty and rebuilt by the next scan, never an error.
+// a file as long as it keeps its size and modification time. The file is only a help: a missing or
+// damaged one is read as empty and rebuilt by the next scan, never an error.
 class CacheDates {
 public:
     struct Entree {
@@ -17,6 +17,15 @@ public:
         int annee = 0;           // 0: the photo carries no date
         int mois = 0;
     };
+    // The entries of one folder, by file name: a scan looks its folder up once, then each file by
+    // its short name.
+    using Dossier = QHash<QString, Entree>;
+
+    struct Ligne {
+        QString dossier;
+        QString nom;
+        Entree entree;
+    };
 
     static QString nomFichier(); // "LumenoDates.db"
     static QString chemin(const QString& dossierProgramme);
@@ -24,14 +33,14 @@ public:
     // The cache of the program folder; empty when there is none or it cannot be read.
     static CacheDates lire(const QString& dossierProgramme);
 
-    // The entry of a path, or nothing. Safe from several threads at once.
-    const Entree* trouver(const QString& chemin) const;
-    qsizetype taille() const { return entrees_.size(); }
+    // The entries of a folder, or nothing. Safe from several threads at once.
+    const Dossier* dossier(const QString& chemin) const;
+    qsizetype taille() const { return taille_; }
 
-    // Replaces the cache with these entries, written whole beside it and renamed into place.
-    static bool ecrire(const QString& dossierProgramme,
-                       const std::vector<std::pair<QString, Entree>>& entrees);
+    // Replaces the cache with these rows, written whole beside it and renamed into place.
+    static bool ecrire(const QString& dossierProgramme, const std::vector<Ligne>& lignes);
 
 private:
-    QHash<QString, Entree> entrees_;
+    QHash<QString, Dossier> dossiers_;
+    qsizetype taille_ = 0;
 };

@@ -152,9 +152,9 @@ DatePriseVue datePriseVueJpeg(QByteArrayView t, int AnneeMaxi) {
     return {};
 }
 
-DatePriseVue lireDatePriseVue(const QString& chemin, int AnneeMaxi) {
-    // Non-blocking: a FIFO named like a photo must not hold the scan.
-    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+namespace {
+
+DatePriseVue lireOuvert(int fd, int AnneeMaxi) {
     if (fd < 0)
         return {};
     struct stat st;
@@ -173,4 +173,16 @@ DatePriseVue lireDatePriseVue(const QString& chemin, int AnneeMaxi) {
     }
     ::close(fd);
     return d;
+}
+
+} // namespace
+
+DatePriseVue lireDatePriseVue(const QString& chemin, int AnneeMaxi) {
+    // Non-blocking: a FIFO named like a photo must not hold the scan.
+    return lireOuvert(::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC),
+                      AnneeMaxi);
+}
+
+DatePriseVue lireDatePriseVue(int dossier, const char* nom, int AnneeMaxi) {
+    return lireOuvert(::openat(dossier, nom, O_RDONLY | O_NONBLOCK | O_CLOEXEC), AnneeMaxi);
 }

@@ -18,3 +18,5 @@ DatePriseVue datePriseVueJpeg(QByteArrayView debut, int AnneeMaxi);
 
 // The same read from the file; no date when the file cannot be read or is not a regular file.
 DatePriseVue lireDatePriseVue(const QString& chemin, int AnneeMaxi);
+// The same for the file nom of the open folder dossier (a descriptor), without walking the path again.
+DatePriseVue lireDatePriseVue(int dossier, const char* nom, int AnneeMaxi);

@@ -430,19 +430,25 @@ void Scan::ecrireCacheDates() {
     resultat_.datesLuesDesPhotos = datesLues_.load();
     if (!options_.dateAppareil)
         return;
+    qsizetype cherchees = 0;
+    for (const std::vector<FichierTraite>& dossier : traites_) {
+        for (const FichierTraite& f : dossier)
+            cherchees += f.dateCherchee;
+    }
+    // Nothing new and nothing gone: the cache on disk is already this one.
+    if (resultat_.datesLuesDesPhotos == 0 && cherchees == cacheDates_.taille())
+        return;
     // The photos looked at this time; those gone since the last scan drop out.
-    std::vector<std::pair<QString, CacheDates::Entree>> entrees;
+    std::vector<CacheDates::Ligne> lignes;
+    lignes.reserve(size_t(cherchees));
     for (const std::vector<FichierTraite>& dossier : traites_) {
         for (const FichierTraite& f : dossier) {
             if (f.dateCherchee)
-                entrees.emplace_back(f.chemin(), f.date);
+                lignes.push_back({f.dossier->chemin, f.nomFichier, f.date});
         }
     }
-    // Nothing new and nothing gone: the cache on disk is already this one.
-    if (resultat_.datesLuesDesPhotos == 0 && qsizetype(entrees.size()) == cacheDates_.taille())
-        return;
     // A cache that cannot be written costs the next scan its speed only.
-    CacheDates::ecrire(p_.dossierProgramme, entrees);
+    CacheDates::ecrire(p_.dossierProgramme, lignes);
 }
 
 void Scan::signalerNomsIllisibles() {

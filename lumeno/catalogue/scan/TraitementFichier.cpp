@@ -11,36 +11,47 @@
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-
-// The EXIF date of a JPEG, from the cache while the file keeps its size and time, else read.
-void chercherDateExif(const OptionsTraitement& options, FichierTraite& f) {
-    struct stat st;
-    if (::stat(QFile::encodeName(f.chemin()).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return;
-    f.dateCherchee = true;
-    f.date.taille = st.st_size;
-    f.date.modification = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (options.cacheDates) {
-        if (const CacheDates::Entree* e = options.cacheDates->trouver(f.chemin());
-            e && e->taille == f.date.taille && e->modification == f.date.modification) {
-            f.date.annee = e->annee;
-            f.date.mois = e->mois;
-            return;
-        }
-    }
-    const DatePriseVue d = lireDatePriseVue(f.chemin(), options.AnneeMaxi);
-    f.dateLueDuFichier = true;
-    f.date.annee = d.annee;
-    f.date.mois = d.mois;
-}
 
 bool estTypeListeMusique(const QString& type) {
     return type == QLatin1String("Mp3") || type == QLatin1String("MP3") || type == QLatin1String("mp3") ||
            type == QLatin1String("mp2") || type == QLatin1String("rmi") || type == QLatin1String("wma") ||
            kTypesMusiquesActuelles.contains(type);
+}
+
+// The EXIF date of a JPEG, from the cache while the file keeps its size and time, else read.
+void chercherDateExif(const OptionsTraitement& options, ContexteDossier& contexte, FichierTraite& f) {
+    if (!contexte.ouvert) {
+        contexte.ouvert = true;
+        contexte.descripteur =
+            ::open(QFile::encodeName(f.dossier->chemin).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (contexte.descripteur < 0)
+        return;
+    const QByteArray nom = QFile::encodeName(f.nomFichier);
+    struct stat st;
+    if (::fstatat(contexte.descripteur, nom.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+        return;
+    f.dateCherchee = true;
+    f.date.taille = st.st_size;
+    f.date.modification = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (contexte.cacheDates) {
+        const auto e = contexte.cacheDates->constFind(f.nomFichier);
+        if (e != contexte.cacheDates->constEnd() && e->taille == f.date.taille &&
+            e->modification == f.date.modification) {
+            f.date.annee = e->annee;
+            f.date.mois = e->mois;
+            return;
+        }
+    }
+    const DatePriseVue d = lireDatePriseVue(contexte.descripteur, nom.constData(), options.AnneeMaxi);
+    f.dateLueDuFichier = true;
+    f.date.annee = d.annee;
+    f.date.mois = d.mois;
 }
 
 } // namespace
@@ -50,7 +61,21 @@ ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierP
     c.datation = daterDossier(dossier.chemin, dossier.longueurRacine, options.AnneeMaxi);
     c.rep = EcritureEnregistrement::repStocke(dossier.chemin).toUtf8();
     c.rab = EcritureEnregistrement::rabStocke(dossier.rab).toUtf8();
+    if (options.dateAppareil && options.cacheDates)
+        c.cacheDates = options.cacheDates->dossier(dossier.chemin);
     return c;
+}
+
+ContexteDossier::ContexteDossier(ContexteDossier&& autre) noexcept
+    : datation(std::move(autre.datation)), rep(std::move(autre.rep)), rab(std::move(autre.rab)),
+      mots(std::move(autre.mots)), cacheDates(autre.cacheDates), descripteur(autre.descripteur),
+      ouvert(autre.ouvert), types_(std::move(autre.types_)) {
+    autre.descripteur = -1;
+}
+
+ContexteDossier::~ContexteDossier() {
+    if (descripteur >= 0)
+        ::close(descripteur);
 }
 
 QByteArray ContexteDossier::typeStocke(const QString& type) {
@@ -99,7 +124,7 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
             date.mois = nomAppareil.mois;
             baseMots = nomAppareil.baseMots;
         } else if (estTypeJpeg(type)) {
-            chercherDateExif(options, f);
+            chercherDateExif(options, contexte, f);
             if (f.date.annee > 0) {
                 date.code = DateAppareil;
                 date.annee = f.date.annee;

@@ -43,6 +43,16 @@ struct ContexteDossier {
     QByteArray rep;           // Rep and Rab as stored
     QByteArray rab;
     MotsConnus mots; // its files' words, made once each where they repeat
+    // The dates of its photos kept by the previous scan, and the folder opened once for the photos
+    // whose dates are looked for (each file then found without walking its whole path again).
+    const CacheDates::Dossier* cacheDates = nullptr;
+    int descripteur = -1;
+    bool ouvert = false;
+
+    ContexteDossier() = default;
+    ContexteDossier(ContexteDossier&& autre) noexcept;
+    ContexteDossier& operator=(ContexteDossier&&) = delete;
+    ~ContexteDossier();
 
     // The stored Type as UTF-8, converted once for each type met in the folder.
     QByteArray typeStocke(const QString& type);

@@ -135,6 +135,7 @@ JournalRenommage::Lu JournalRenommage::lire(const QString& chemin) {
     lu.existe = true;
     qsizetype pos = kEntete.size();
     qsizetype ajoutAttendu = -1; // an added move whose outcome is not written yet
+    QString dossier;             // the folder of the planned moves that follow
     while (pos < tout.size()) {
         const qsizetype fin = tout.indexOf('\n', pos);
         // A last line cut by a crash is not an event.
@@ -158,6 +159,9 @@ JournalRenommage::Lu JournalRenommage::lire(const QString& chemin) {
         case 'O':
             lu.outil = desechapper(corps);
             break;
+        case 'D':
+            dossier = desechapper(corps) + QLatin1Char('/');
+            break;
         case 'M':
         case 'X': {
             const qsizetype t = corps.indexOf('\t');
@@ -167,7 +171,11 @@ JournalRenommage::Lu JournalRenommage::lire(const QString& chemin) {
                 break;
             if (genre == 'X' && !lu.complet)
                 break;
-            lu.mouvements.append({desechapper(corps.left(t)), desechapper(corps.mid(t + 1))});
+            if (genre == 'M')
+                lu.mouvements.append(
+                    {dossier + desechapper(corps.left(t)), dossier + desechapper(corps.mid(t + 1))});
+            else
+                lu.mouvements.append({desechapper(corps.left(t)), desechapper(corps.mid(t + 1))});
             lu.etats.append(Etat::Attente);
             if (genre == 'X')
                 ajoutAttendu = lu.mouvements.size() - 1;
@@ -210,6 +218,7 @@ JournalRenommage::Lu JournalRenommage::lire(const QString& chemin) {
 }
 
 JournalRenommage::~JournalRenommage() {
+    vider();
     if (fd_ >= 0)
         ::close(fd_);
 }
@@ -225,8 +234,25 @@ bool JournalRenommage::commencer(const QString& chemin, const QString& identifia
     for (const Mouvement& m : mouvements)
         taille += 8 + 2 * (m.de.size() + m.vers.size());
     tout.reserve(tout.size() + taille + 32);
-    for (const Mouvement& m : mouvements)
-        tout += ligneMouvement('M', m);
+    QStringView dossier;
+    bool premier = true;
+    for (const Mouvement& m : mouvements) {
+        const qsizetype i = m.de.lastIndexOf(QLatin1Char('/'));
+        const QStringView d = QStringView(m.de).left(qMax<qsizetype>(i, 0));
+        if (premier || d != dossier) {
+            premier = false;
+            dossier = d;
+            tout += "D ";
+            echapper(tout, d.toString());
+            tout += '\n';
+        }
+        // Moves stay in their folder: both names are written without it.
+        tout += "M ";
+        echapper(tout, m.de.mid(i + 1));
+        tout += '\t';
+        echapper(tout, m.vers.mid(m.vers.lastIndexOf(QLatin1Char('/')) + 1));
+        tout += '\n';
+    }
     tout += "P " + QByteArray::number(mouvements.size()) + '\n';
 
     const QByteArray temporaire = QFile::encodeName(chemin + QStringLiteral(".nouveau"));
@@ -268,14 +294,21 @@ bool JournalRenommage::reprendre(const QString& chemin, QString* erreur) {
     return true;
 }
 
+void JournalRenommage::vider() {
+    if (fd_ >= 0 && !enAttente_.isEmpty())
+        toutEcrire(fd_, enAttente_);
+    enAttente_.clear();
+}
+
 void JournalRenommage::ecrire(const QByteArray& ligne) {
+    vider();
     if (fd_ >= 0)
         toutEcrire(fd_, ligne);
 }
 
-void JournalRenommage::noter(Etat etat, qsizetype numero) {
-    // One write a move: the kernel keeps it when the program is killed; a crash of the whole
-    // machine is met by the check of the disk at the next start.
+void JournalRenommage::noter(Etat etat, qsizetype numero, bool differer) {
+    // Written at once, the kernel keeps a line when the program is killed; a crash of the whole
+    // machine, or lines still in memory, are met by the check of the disk at the next start.
     char ligne[32];
     ligne[0] = static_cast<char>(etat);
     ligne[1] = ' ';
@@ -289,8 +322,15 @@ void JournalRenommage::noter(Etat etat, qsizetype numero) {
     while (k > 0)
         ligne[n++] = chiffres[--k];
     ligne[n++] = '\n';
-    if (fd_ >= 0)
-        toutEcrire(fd_, QByteArray::fromRawData(ligne, qsizetype(n)));
+    if (fd_ < 0)
+        return;
+    if (!differer) {
+        ecrire(QByteArray::fromRawData(ligne, qsizetype(n)));
+        return;
+    }
+    enAttente_.append(ligne, qsizetype(n));
+    if (enAttente_.size() >= 16 * 1024)
+        vider();
 }
 
 bool JournalRenommage::ajouter(const Mouvement& m) {

@@ -17,7 +17,8 @@ struct Mouvement {
 //
 // One line an event, UTF-8, fields escaped (\\, \t, \n, \r):
 //   LUMENO-RENOMMAGE 1 / I <walk id> / O <tool>      header
-//   M <from>\t<to>                                   a planned move, numbered from 0
+//   D <folder>                                       the folder of the moves that follow
+//   M <from name>\t<to name>                         a planned move in that folder, numbered from 0
 //   P <count>                                        the plan is whole
 //   F <n> / E <n> / S <n>                            move n done / failed / skipped
 //   X <from>\t<to>                                   a move added on the way (next number)
@@ -62,7 +63,9 @@ public:
     bool reprendre(const QString& chemin, QString* erreur = nullptr);
     bool actif() const { return fd_ >= 0; }
 
-    void noter(Etat etat, qsizetype numero);
+    // A move's outcome. Moves done that no other move depends on (set with differer) are kept in memory
+    // a moment and written together: a start that finds them missing reads the disk instead.
+    void noter(Etat etat, qsizetype numero, bool differer = false);
     // A move decided on the way; synced before it is made.
     bool ajouter(const Mouvement& m);
     void annulation();
@@ -70,5 +73,7 @@ public:
 
 private:
     void ecrire(const QByteArray& ligne);
+    void vider();
     int fd_ = -1;
+    QByteArray enAttente_;
 };

@@ -231,6 +231,13 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
         d.reserves.insert(std::move(nouveau));
     };
 
+    // Sized once: a table that grows hashes every name again at each step.
+    p.plan.reserver(qsizetype(fichiers.size()));
+    for (Dossier& d : dossiers) {
+        d.reserves.reserve(d.sources.size());
+        d.partants.reserve(d.sources.size());
+        d.nouveaux.reserve(d.sources.size());
+    }
     // One new name per base name and folder, so a photo and its comment stay together.
     int compte = 0;
     for (const Fichier& f : fichiers) {

@@ -54,14 +54,21 @@ public:
     QList<qsizetype> ordreFaits;
     qsizetype prevus = 0;
     QList<qsizetype> dependance; // the move that brought the file to the place a move starts from
+    qsizetype ecartes = 0;       // the first moves, that set files aside under a temporary name
     JournalRenommage journal;
     QList<RenommageRefuse> refuses;
     QList<Renommage> nonRepris;
 
     void calculerDependances() {
         dependance.fill(-1, mouvements.size());
+        ecartes = 0;
+        while (ecartes < prevus && temporaire(mouvements[ecartes].vers))
+            ++ecartes;
         QHash<QString, qsizetype> arrivees;
+        // Only moves that start from a temporary name depend on another.
         for (qsizetype i = 0; i < mouvements.size(); ++i) {
+            if (i >= ecartes && i < prevus && arrivees.isEmpty())
+                continue;
             if (temporaire(mouvements[i].de))
                 dependance[i] = arrivees.value(mouvements[i].de, -1);
             if (temporaire(mouvements[i].vers))
@@ -90,7 +97,9 @@ public:
         etats[i] = e;
         if (e == Etat::Fait)
             ordreFaits.append(i);
-        journal.noter(e, i);
+        // A planned move to a final name, once the files are set aside: its outcome can be read on
+        // the disk (its old place empty, its new one taken), so its line may wait a moment.
+        journal.noter(e, i, e == Etat::Fait && i >= ecartes && i < prevus);
     }
 
     // A move decided on the way (a file sent back from its temporary name): written and synced first.
@@ -207,9 +216,10 @@ public:
     // The renames that reached their new name, as (path before the walk, path now).
     QList<Renommage> arrivees() const {
         QList<Renommage> l;
-        for (qsizetype i = 0; i < prevus; ++i)
-            if (etats[i] == Etat::Fait && !temporaire(mouvements[i].vers))
-                l.append({origine(i), mouvements[i].vers});
+        l.reserve(prevus - ecartes);
+        for (qsizetype i = ecartes; i < prevus; ++i)
+            if (etats[i] == Etat::Fait)
+                l.append({dependance[i] >= 0 ? origine(i) : mouvements[i].de, mouvements[i].vers});
         return l;
     }
 };
@@ -228,17 +238,25 @@ void trancherSuspens(Marche& m, const JournalRenommage::Lu& lu) {
         }
         return;
     }
-    qsizetype i = lu.ajoutEnSuspens;
-    if (i < 0)
-        for (qsizetype k = 0; k < m.prevus && i < 0; ++k)
-            if (m.etats[k] == Etat::Attente)
-                i = k;
-    if (i < 0)
-        return;
-    if (!present(m.mouvements[i].de) && present(m.mouvements[i].vers)) {
-        m.etats[i] = Etat::Fait;
-        m.ordreFaits.append(i);
-    }
+    const auto fait = [&](qsizetype i) {
+        if (m.etats[i] == Etat::Attente && !present(m.mouvements[i].de) && present(m.mouvements[i].vers)) {
+            m.etats[i] = Etat::Fait;
+            m.ordreFaits.append(i);
+        }
+    };
+    // While files were set aside, each move was written before the next one began: only the next
+    // one can be in doubt.
+    for (qsizetype k = 0; k < m.ecartes; ++k)
+        if (m.etats[k] == Etat::Attente) {
+            fait(k);
+            return;
+        }
+    if (lu.ajoutEnSuspens >= 0)
+        fait(lu.ajoutEnSuspens);
+    // Then every move to a final name speaks for itself: nothing but it empties its old place and
+    // fills its new one.
+    for (qsizetype k = m.ecartes; k < m.prevus; ++k)
+        fait(k);
 }
 
 void charger(Marche& m, const JournalRenommage::Lu& lu) {
@@ -257,16 +275,12 @@ void installerCrochetEssai(CrochetEssai crochet) {
     gCrochet = crochet;
 }
 
-BilanRenommage executer(const QList<Renommage>& renommages, PlanRenommage::SiEchec siEchec,
-                        const Journal& journal, QString* erreurJournal) {
+BilanRenommage executer(const QList<Renommage>& renommages, const QSet<QString>& sources,
+                        PlanRenommage::SiEchec siEchec, const Journal& journal, QString* erreurJournal) {
     BilanRenommage bilan;
     Marche m;
     const QString id = JournalRenommage::nouvelIdentifiant();
     // The sources whose name another rename wants move aside first, under a temporary name.
-    QSet<QString> sources;
-    sources.reserve(renommages.size());
-    for (const Renommage& r : renommages)
-        sources.insert(r.ancien);
     QHash<QString, QString> ecartes;
     for (const Renommage& r : renommages) {
         if (!sources.contains(r.nouveau) || ecartes.contains(r.nouveau))

@@ -3,6 +3,7 @@
 #include "JournalRenommage.h"
 #include "PlanRenommage.h"
 
+#include <QSet>
 #include <QString>
 
 // Runs the moves of a walk, each one written in the journal, and takes up a walk that a crash cut.
@@ -16,8 +17,10 @@ struct Journal {
 
 // The renames of a checked plan; sources whose name another rename wants go through a temporary
 // name first. Without a journal path the walk runs unrecorded.
-BilanRenommage executer(const QList<Renommage>& renommages, PlanRenommage::SiEchec siEchec,
-                        const Journal& journal, QString* erreurJournal = nullptr);
+// sources holds every old path of renommages.
+BilanRenommage executer(const QList<Renommage>& renommages, const QSet<QString>& sources,
+                        PlanRenommage::SiEchec siEchec, const Journal& journal,
+                        QString* erreurJournal = nullptr);
 
 // A walk the journal shows unfinished (the program was stopped in the middle).
 struct Interrompu {

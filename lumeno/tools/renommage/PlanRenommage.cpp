@@ -128,7 +128,7 @@ PlanRenommage PlanRenommage::sans(const QList<RenommageRefuse>& refus) const {
 
 BilanRenommage PlanRenommage::executer(SiEchec siEchec, const QString& cheminJournal, const QString& outil,
                                        QString* erreurJournal) const {
-    return MarcheRenommage::executer(renommages_, siEchec, {cheminJournal, outil}, erreurJournal);
+    return MarcheRenommage::executer(renommages_, sources_, siEchec, {cheminJournal, outil}, erreurJournal);
 }
 
 QString resumeRefus(const QList<RenommageRefuse>& refus, int maxi) {

@@ -44,6 +44,11 @@ public:
     };
 
     void ajouter(const QString& ancien, const QString& nouveau);
+    // Room for n renames, for a walk planned in one go.
+    void reserver(qsizetype n) {
+        renommages_.reserve(n);
+        sources_.reserve(n);
+    }
     bool vide() const { return renommages_.isEmpty(); }
     qsizetype taille() const { return renommages_.size(); }
     const QList<Renommage>& renommages() const { return renommages_; }

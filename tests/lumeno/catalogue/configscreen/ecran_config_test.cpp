@@ -42,7 +42,7 @@ ReglagesLumeno reglagesEssai(const DossierTest& d) {
 
 const char* const kCoches[] = {"ConfigCheck6",  "ConfigCheck7",      "ConfigCheck8", "ConfigCheck11",
                                "ConfigCheck12", "ConfigCheckTri",    "TexteCheck16", "QuickTimeCheck17",
-                               "VocaleCheck19", "PersonnagesCheck20"};
+                               "VocaleCheck19", "PersonnagesCheck20", "DateAppareilCheck"};
 
 } // namespace
 
@@ -99,6 +99,10 @@ TEST(configscreen_EcranConfig, LoadsTheSettingsIntoItsControlsAndBack) {
     // Changes on the screen reach the values handed to the scan.
     f.dans<QCheckBox>("ConfigCheck8")->setChecked(false);
     f.dans<QLineEdit>("ConfigAutoJour")->setText(QStringLiteral("12"));
+    EXPECT_EQ(f.dans<QCheckBox>("DateAppareilCheck")->text(),
+              QStringLiteral("Dater les photos par l'appareil (nom ou EXIF)"));
+    f.dans<QCheckBox>("DateAppareilCheck")->setChecked(false);
+    EXPECT_FALSE(f.ecran->reglages().dateAppareil);
     EXPECT_FALSE(f.ecran->reglages().ConfigCheck8);
     EXPECT_EQ(f.ecran->reglages().configAutoJour, QStringLiteral("12"));
 }

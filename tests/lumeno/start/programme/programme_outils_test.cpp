@@ -5,7 +5,9 @@
 #include "EcritureReglages.h"
 #include "FabriqueMiniature.h"
 #include "FenetrePrincipale.h"
+#include "JournalRenommage.h"
 #include "ListeDossiers.h"
+#include "MarcheCatalogue.h"
 #include "ProgrammeLumeno.h"
 #include "RaccordFenetre.h"
 #include "SaisieEnregistreuse.h"
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeView>
 
@@ -437,6 +440,160 @@ TEST(ProgrammeOutils, RenommerSuivantLaDateDesFichiersSurLEcranAide) {
         p.boites().messages.last().texte.startsWith("Traitement de 2 photos et vidéos (0 renommé(e)s)."));
 }
 
+namespace {
+
+// The scan a tool started has ended: the configuration screen is gone and the slideshow runs again.
+bool scanFini(ProgrammeLumeno& p) {
+    return ProgrammeLumeno::attendre(
+        [&] {
+            auto* config = p.trouver<EcranConfig>("Frame1");
+            return boite(p, "sont renommé(es)") && config && !config->scanEnCours();
+        },
+        10000);
+}
+
+// The base names the catalogue holds, in name order.
+QStringList nomsCatalogue(ProgrammeLumeno& p) {
+    std::vector<FicheCatalogue> fiches;
+    EXPECT_TRUE(MarcheCatalogue::lireFiches(p.dossierProgramme() + "/Lumeno1.mdb", fiches));
+    QStringList l;
+    for (const FicheCatalogue& f : fiches)
+        l << f.nom + "." + f.type;
+    l.sort();
+    return l;
+}
+
+} // namespace
+
+// The last walk given back from its journal; refused, saying why, once a file has moved since.
+TEST(ProgrammeOutils, AnnulerLeDernierRenommage) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    p.demarrer();
+    SaisieEnregistreuse::Portee saisies;
+    saisies->reponses = {QString("Pla"), QString("Mer")};
+    ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
+    ASSERT_TRUE(accepterPlan(p));
+    ASSERT_TRUE(scanFini(p));
+    EXPECT_EQ(fichiers(p), QStringList({"Dune.jpg", "Merge.jpg", "Neige.jpg"}));
+
+    p.boites().messages.clear();
+    ASSERT_TRUE(p.choisirMenu("AnnulerDernierRenommage"));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return fenetrePlan(p) != nullptr; }));
+    EXPECT_TRUE(
+        p.trouver<QLabel>("PlanTitre")
+            ->text()
+            .startsWith("Annuler le dernier renommage (Renommer en enlevant/changer une partie du Nom)"));
+    ASSERT_TRUE(p.cliquer("PlanRenommer"));
+    EXPECT_EQ(fichiers(p), QStringList({"Dune.jpg", "Neige.jpg", "Plage.jpg"}));
+    ASSERT_TRUE(scanFini(p));
+    EXPECT_EQ(nomsCatalogue(p), QStringList({"Dune.jpg", "Neige.jpg", "Plage.jpg"}));
+
+    // Renamed again, then the file moved elsewhere: the undo renames nothing and says which file.
+    saisies->reponses = {QString("Pla"), QString("Mer")};
+    p.boites().messages.clear();
+    ASSERT_TRUE(p.choisirMenu("RenommerEnleverMot"));
+    ASSERT_TRUE(accepterPlan(p));
+    ASSERT_TRUE(scanFini(p));
+    QDir().mkpath(p.chemin("Photos/Ailleurs"));
+    ASSERT_TRUE(QFile::rename(p.chemin("Photos/Vacances/Merge.jpg"), p.chemin("Photos/Ailleurs/Merge.jpg")));
+    p.boites().messages.clear();
+    ASSERT_TRUE(p.choisirMenu("AnnulerDernierRenommage"));
+    EXPECT_TRUE(boite(p, "ne peut pas être annulé"));
+    EXPECT_TRUE(boite(p, "le fichier a été déplacé ou supprimé depuis"));
+    EXPECT_EQ(fenetrePlan(p), nullptr);
+    EXPECT_EQ(fichiers(p), QStringList({"Dune.jpg", "Neige.jpg"}));
+}
+
+// "Enlever la date" beside an undated twin: the dated photo takes the numbered name, the others go on.
+TEST(ProgrammeOutils, EnleverLaDateAcoteDUnJumeauNonDate) {
+    ProgrammeLumeno p;
+    // Catalogued as dated, then scanned: the scan gives "Bal" its true code, undated.
+    p.catalogue({{"2004-06-12-235730-Bal", 2004, 6}, {"Bal", 2004, 6}, {"2004-06-13-101010-Mer", 2004, 6}});
+    p.demarrer();
+    ASSERT_TRUE(p.scanner());
+    p.boites().messages.clear();
+    ASSERT_TRUE(p.choisirMenu("EnleverDateLumeno"));
+    ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return fenetrePlan(p) != nullptr; }));
+    EXPECT_TRUE(p.trouver<QLabel>("PlanCompte")->text().contains("aucun conflit"));
+    ASSERT_TRUE(p.cliquer("PlanRenommer"));
+    const QStringList apres = fichiers(p);
+    ASSERT_EQ(apres.size(), 3);
+    EXPECT_TRUE(apres.contains("Bal.jpg"));
+    EXPECT_TRUE(apres.contains("Mer.jpg"));
+    EXPECT_TRUE(apres.filter(QRegularExpression("^Bal- \\d+\\.jpg$")).size() == 1)
+        << apres.join(", ").toStdString();
+    ASSERT_TRUE(scanFini(p));
+    EXPECT_TRUE(boite(p, "2 photo(s) sont renommé(es)"));
+}
+
+// The explorer open on another folder: the time shift corrects that folder, not the displayed photo's.
+TEST(ProgrammeOutils, SynchroDeLHeureDansLeDossierDeLExplorateur) {
+    ProgrammeLumeno p;
+    p.catalogue({{"2004-06-12-101500-Mariage", 2004, 6, Qt::blue}});
+    p.fichier("Photos/Appareil2/2004-06-12-101000-Gateau.jpg", "x");
+    demarrerSurUnePhoto(p);
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    p.fenetre().crochets().pointerExplorateur(p.chemin("Photos/Appareil2"));
+    ASSERT_TRUE(p.trouver("File4")->isVisible());
+    ASSERT_TRUE(p.choisirMenu("HeureRenommerDebut2"));
+    EXPECT_TRUE(p.trouver<QLabel>("ModifHeureLabel")
+                    ->text()
+                    .contains("Dans le cas actuel le dossier est : " + p.chemin("Photos/Appareil2")));
+    p.trouver<QLineEdit>("ModifHeureNew")->setText("102000");
+    ASSERT_TRUE(p.cliquer("ModifHeureValider"));
+    ASSERT_TRUE(accepterPlan(p));
+    EXPECT_EQ(fichiers(p, "Photos/Appareil2"), QStringList({"2004-06-12-101500-Gateau.jpg"}));
+    EXPECT_EQ(fichiers(p), QStringList({"2004-06-12-101500-Mariage.jpg"}));
+}
+
+// A rotation asked within a second of a rename: one file stays, under the new name, turned.
+TEST(ProgrammeOutils, RenommerPuisTournerDansLaSeconde) {
+    ProgrammeLumeno p;
+    p.catalogue({{"Plage", 2010, 7, Qt::blue}});
+    demarrerSurUnePhoto(p);
+    const QSize avant = QImage(p.chemin("Photos/Vacances/Plage.jpg")).size();
+    ASSERT_TRUE(p.choisirMenu("RenommerPhoto2"));
+    p.trouver<QLineEdit>("RenommerNom")->setText("2010-07-Plage");
+    ASSERT_TRUE(p.cliquer("RenommerValider"));
+    ASSERT_TRUE(p.choisirMenu("IrfanviewRotationR"));
+    p.tickDiffere(); // the turn
+    p.tickDiffere(); // the redisplay
+    ProgrammeLumeno::laisserTourner(100);
+    EXPECT_EQ(fichiers(p), QStringList({"2010-07-Plage.jpg"}));
+    EXPECT_EQ(QImage(p.chemin("Photos/Vacances/2010-07-Plage.jpg")).size(), avant.transposed());
+}
+
+// A walk the program was killed in the middle of: the next start says so, finishes it or undoes it
+// as the user chooses, leaves no temporary name, and scans so that the catalogue matches the disk.
+TEST(ProgrammeOutils, RenommageInterrompuRepriseAuDemarrage) {
+    for (const bool terminer : {true, false}) {
+        ProgrammeLumeno p;
+        p.catalogue();
+        const QString v = p.chemin("Photos/Vacances");
+        {
+            // The journal as a killed walk leaves it: whole plan, the first move made and written.
+            JournalRenommage j;
+            ASSERT_TRUE(j.commencer(
+                JournalRenommage::chemin(p.dossierProgramme()), "a1b2c3", "Essai",
+                {{v + "/Plage.jpg", v + "/2010-07-Plage.jpg"}, {v + "/Dune.jpg", v + "/2010-08-Dune.jpg"}}));
+            ASSERT_TRUE(QFile::rename(v + "/Plage.jpg", v + "/2010-07-Plage.jpg"));
+            j.noter(JournalRenommage::Etat::Fait, 0);
+        }
+        p.boites().reponses = {terminer ? Boite::Reponse::Oui : Boite::Reponse::Non};
+        p.demarrer();
+        ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "a été interrompu"); }));
+        EXPECT_TRUE(boite(p, "Le renommage « Essai » a été interrompu"));
+        EXPECT_TRUE(boite(p, "1 fichier(s) renommé(s), 1 restant(s)"));
+        const QStringList attendus = terminer
+                                         ? QStringList({"2010-07-Plage.jpg", "2010-08-Dune.jpg", "Neige.jpg"})
+                                         : QStringList({"Dune.jpg", "Neige.jpg", "Plage.jpg"});
+        EXPECT_EQ(QDir(v).entryList(QDir::Files | QDir::Hidden, QDir::Name), attendus);
+        ASSERT_TRUE(scanFini(p));
+        EXPECT_EQ(nomsCatalogue(p), attendus);
+    }
+}
+
 // Names in Windows-1252 bytes, as an old disk or a zip holds them: the scan tells them, the web
 // names tool reads them in that code page, and the next scan catalogues them.
 TEST(ProgrammeOutils, NomsIllisiblesRelusParLOutilWeb) {
@@ -455,6 +612,8 @@ TEST(ProgrammeOutils, NomsIllisiblesRelusParLOutilWeb) {
 
     ASSERT_TRUE(p.choisirMenu("Php_AccentConfig"));
     ASSERT_TRUE(p.cliquer("Php_Valider"));
+    // Nothing else to make web-safe: no plan to show.
+    EXPECT_EQ(fenetrePlan(p), nullptr);
     EXPECT_EQ(fichiers(p, "Photos/Anciens"), QStringList({"café.jpg"}));
     EXPECT_EQ(fichiers(p, "Photos/Anciens/Été"), QStringList({"Photo.jpg"}));
     ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return boite(p, "2 photo(s) sont renommé(es)"); }, 10000));
