@@ -68,9 +68,28 @@ int comparer(const QString& a, const QString& b) {
 }
 
 QByteArray formeRepliee(const QString& clef) {
-    QByteArray octets = clef.toUtf8();
-    for (char& c : octets)
-        c = char(replie(static_cast<unsigned char>(c)));
+    return formeRepliee(clef.toUtf8());
+}
+
+QByteArray formeRepliee(QByteArray octets) {
+    auto* o = reinterpret_cast<unsigned char*>(octets.data());
+    const qsizetype n = octets.size();
+    // Eight bytes at a time: each byte from 'A' to 'Z' gets its 0x20 bit; bytes above 0x7F (UTF-8
+    // sequences) are left alone.
+    constexpr std::uint64_t uns = 0x0101010101010101ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, o + i, 8);
+        const std::uint64_t septBits = x & (0x7F * uns);
+        const std::uint64_t depuisA = septBits + (0x80 - 'A') * uns;
+        const std::uint64_t apresZ = septBits + (0x80 - 'Z' - 1) * uns;
+        const std::uint64_t capitales = (depuisA ^ apresZ) & ~x & (0x80 * uns);
+        x |= capitales >> 2;
+        std::memcpy(o + i, &x, 8);
+    }
+    for (; i < n; ++i)
+        o[i] = replie(o[i]);
     return octets;
 }
 

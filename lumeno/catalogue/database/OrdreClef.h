@@ -29,5 +29,7 @@ inline bool avant(const QString& a, const QString& b) {
 // The key with its ASCII capitals lowered: plain byte order of these forms (QByteArray's <) is the
 // key order, which makes sorting many keys cheaper.
 QByteArray formeRepliee(const QString& clef);
+// The same from the key's UTF-8 bytes.
+QByteArray formeRepliee(QByteArray octets);
 
 } // namespace OrdreClef

@@ -9,7 +9,6 @@
 #include "ListeDossier.h"
 #include "MessagesScan.h"
 #include "Nombres.h"
-#include "OrdreClef.h"
 #include "TexteFichier.h"
 
 #include <QDir>
@@ -527,7 +526,7 @@ void Scan::conclure() {
     // the order in which the walk met them.
     std::vector<const FichierTraite*> ordre = fiches_;
     std::stable_sort(ordre.begin(), ordre.end(), [](const FichierTraite* a, const FichierTraite* b) {
-        return OrdreClef::avant(a->ligne.Clef, b->ligne.Clef);
+        return a->clefRepliee < b->clefRepliee;
     });
     QStringList musiques;
     if (annule_.load() || !construireCatalogue(cheminTemporaire, ordre, musiques)) {

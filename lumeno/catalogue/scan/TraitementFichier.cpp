@@ -8,6 +8,7 @@
 #include "EcritureEnregistrement.h"
 #include "ListeDossier.h"
 #include "MotsNom.h"
+#include "OrdreClef.h"
 
 #include <QFile>
 
@@ -162,6 +163,7 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
     const QByteArray typeStocke = contexte.typeStocke(act.Type);
     act.Type.clear();
     f.ligne = LigneCatalogue::depuis(act);
+    f.clefRepliee = OrdreClef::formeRepliee(f.ligne.Clef);
     f.ligne.Type = typeStocke;
     // The folder's fields are the same for all its files.
     f.ligne.Rep = contexte.rep;

@@ -68,7 +68,10 @@ struct FichierTraite {
     const DossierParcouru* dossier = nullptr; // its folder
     QString nomFichier;                       // the real file name
     LigneCatalogue ligne; // the row, writer's limits applied, Mots as if the file gets its words
-    int cleAnnee = 0;     // the year and month keys for the found lists
+    // The row's key with its ASCII capitals lowered, made while the files are shared among the
+    // cores: plain byte order of these is the catalogue order, so the sort compares bytes only.
+    QByteArray clefRepliee;
+    int cleAnnee = 0; // the year and month keys for the found lists
     int cleMois = 0;
     QStringList mots; // the file's words, in slot order
     // A photo whose EXIF date was looked for: what the date cache keeps of it.

@@ -276,7 +276,11 @@ TEST_F(CatalogueTest, MemoryKeyOrderMatchesTheDatabaseOrder) {
                                "9999-00A5",
                                "2004-06\U0001F600x5",
                                "2004-06\uFF21x5",
-                               "2004-06\uE000x5"};
+                               "2004-06\uE000x5",
+                               "2004-06@ZAZAZAZAZ5",
+                               "2004-06`zazazazaz5",
+                               "2004-06{ZAZAZAZAZ5",
+                               "2004-06[zazazazaz5"};
     for (int i = 0; i < clefs.size(); ++i)
         ASSERT_TRUE(catalogue->BddEcrit(enregistrement(clefs[i], QString::number(i))));
     catalogue->numeroter();
@@ -299,6 +303,15 @@ TEST_F(CatalogueTest, MemoryKeyOrderMatchesTheDatabaseOrder) {
     for (int i : ordre)
         surTextes << QString::number(i);
     EXPECT_EQ(surTextes, attendu);
+
+    // And so does plain byte order on the lowered forms.
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        return OrdreClef::formeRepliee(clefs[a]) < OrdreClef::formeRepliee(OrdreClef::forme(clefs[b]));
+    });
+    QStringList surFormesRepliees;
+    for (int i : ordre)
+        surFormesRepliees << QString::number(i);
+    EXPECT_EQ(surFormesRepliees, attendu);
 }
 
 // The bulk writer takes rows already prepared and converted on other threads; what it stores is

@@ -1,9 +1,12 @@
 #include "DossierTest.h"
+#include "JournalRenommage.h"
+#include "MarcheRenommage.h"
 #include "PlanRenommage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -136,4 +139,77 @@ TEST(PlanRenommage, DossierEnLectureSeule) {
     EXPECT_EQ(bilan.refuses[0].detail, QString::fromUtf8("dossier protégé en écriture"));
     ::chmod(QFile::encodeName(d.chemin("ro")).constData(), 0755);
     EXPECT_EQ(lire(a), "A");
+}
+
+// Names the walk cannot hold are refused one by one, with their reason, never the whole walk; a
+// rename whose target stays taken because of a refusal is refused in turn.
+TEST(PlanRenommage, NomsImpossiblesRefusesUnParUn) {
+    DossierTest d;
+    const QString saut = d.fichier("Vacances\nEte.jpg", "S");
+    const QString tab = d.fichier("a\tb.jpg", "T");
+    const QString barre = d.fichier("a\\b.jpg", "B");
+    const QString court = d.fichier("c.jpg", "C");
+    const QString autre = d.fichier("e.jpg", "E");
+    const QString bon = d.fichier("ok.jpg", "O");
+    PlanRenommage p;
+    p.ajouter(saut, d.chemin("x1.jpg"));
+    p.ajouter(tab, d.chemin("x2.jpg"));
+    p.ajouter(barre, d.chemin("x3.jpg"));
+    p.ajouter(court, d.chemin(QString(300, QLatin1Char('n')) + ".jpg")); // too long
+    p.ajouter(autre, court); // wants c.jpg, which stays where it is
+    p.ajouter(bon, d.chemin("2004-06-ok.jpg"));
+    const QList<RenommageRefuse> refus = p.verifier();
+    ASSERT_EQ(refus.size(), 5);
+    QHash<QString, QString> raisons;
+    for (const RenommageRefuse& r : refus)
+        raisons.insert(QFileInfo(r.renommage.ancien).fileName(), r.detail);
+    EXPECT_EQ(raisons.value("Vacances\nEte.jpg"),
+              "nom actuel avec un saut de ligne, une tabulation ou une barre \\");
+    EXPECT_EQ(raisons.value("a\tb.jpg"), raisons.value("Vacances\nEte.jpg"));
+    EXPECT_EQ(raisons.value("a\\b.jpg"), raisons.value("Vacances\nEte.jpg"));
+    EXPECT_EQ(raisons.value("c.jpg"), "nouveau nom trop long");
+    EXPECT_EQ(raisons.value("e.jpg"), "le fichier c.jpg garde ce nom (conflit)");
+    const BilanRenommage b =
+        p.sans(refus).executer(PlanRenommage::SiEchec::Continuer, d.chemin("j.journal"), "t");
+    EXPECT_EQ(b.nombreFaits(), 1);
+    EXPECT_EQ(lire(d.chemin("2004-06-ok.jpg")), "O");
+    EXPECT_EQ(lire(saut), "S");
+    EXPECT_EQ(lire(court), "C");
+}
+
+// The journal of a walk with a ring of names gives back, once closed, the renames that undo it; the
+// temporary names are short, fixed and never made from the photo's name.
+TEST(PlanRenommage, JournalDUnAnneauEtSonAnnulation) {
+    DossierTest d;
+    const QString longNom = QString(200, QLatin1Char('p')) + ".jpg";
+    const QString a = d.fichier(longNom, "A"), b = d.fichier("b d.jpg", "B"), c = d.fichier("c.jpg", "C");
+    PlanRenommage p;
+    p.ajouter(a, b);
+    p.ajouter(b, c);
+    p.ajouter(c, a);
+    const QString journal = d.chemin("LumenoRenommage.journal");
+    ASSERT_TRUE(p.verifier().isEmpty());
+    ASSERT_EQ(p.executer(PlanRenommage::SiEchec::Continuer, journal, "Anneau").nombreFaits(), 3);
+    const JournalRenommage::Lu lu = JournalRenommage::lire(journal);
+    ASSERT_TRUE(lu.clos);
+    EXPECT_EQ(lu.outil, "Anneau");
+    ASSERT_EQ(lu.mouvements.size(), 6);
+    for (qsizetype i = 0; i < 3; ++i) {
+        const QString tmp = QFileInfo(lu.mouvements[i].vers).fileName();
+        EXPECT_TRUE(JournalRenommage::estTemporaire(tmp)) << tmp.toStdString();
+        EXPECT_LE(tmp.size(), 20);
+    }
+    EXPECT_EQ(lu.mouvements[3].de.left(d.chemin().size()), d.chemin());
+    const auto annulation = MarcheRenommage::annulationDerniere(journal);
+    ASSERT_TRUE(annulation);
+    ASSERT_EQ(annulation->renommages.size(), 3);
+    PlanRenommage retour;
+    for (const Renommage& r : annulation->renommages)
+        retour.ajouter(r.ancien, r.nouveau);
+    ASSERT_TRUE(retour.verifier().isEmpty());
+    ASSERT_EQ(retour.executer(PlanRenommage::SiEchec::Annuler, journal, "Retour").nombreFaits(), 3);
+    EXPECT_EQ(lire(a), "A");
+    EXPECT_EQ(lire(b), "B");
+    EXPECT_EQ(lire(c), "C");
+    EXPECT_EQ(contenu(d.chemin()), QStringList({"LumenoRenommage.journal", "b d.jpg", "c.jpg", longNom}));
 }
