@@ -3,15 +3,21 @@
 //   html_bench [--photos N] [--runs N]   generates the album of N photos (default 2000) through the
 //                                        generator's own operations, and copies as many small files
 //                                        as it writes pages, in the same run
+//   html_bench --web [--photos N]       the album made in one go of N photos of 12 megapixels with
+//                                        web copies and thumbnails, against ImageMagick's convert
+//                                        -resize of the same photos run in parallel on every core
 //   html_bench --program-folder DIR --out DIR
 //                                        the album of DIR's whole catalogue, written under the
 //                                        output root (the photos are reached through links), with
 //                                        the thumbnails it needs: open OUT/Accueil.htm
+#include "AlbumUnePasse.h"
 #include "Catalogue.h"
 #include "CurseurCatalogue.h"
 #include "GenerateurHtml.h"
 #include "LectureReglages.h"
 #include "MiniatureHtml.h"
+#include "PhotoAlbum.h"
+#include "PhotosBanc.h"
 #include "Sqlite.h"
 
 #include <QDir>
@@ -20,7 +26,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -116,6 +128,114 @@ int banc(int photos, int essais) {
     return 0;
 }
 
+// Processor time (user + system) of this process, or of its finished children, in ms.
+double processeur(int qui) {
+    rusage u{};
+    getrusage(qui, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+
+// The album of N camera photos made in one go with its web copies, and convert -resize of the same
+// files, one process a core at a time. The photos are a few distinct 12-megapixel pictures under N
+// names (hard links): decoding costs the same, and the disk holds them.
+int bancWeb(int photos) {
+    QTemporaryDir d;
+    const QString racine = d.filePath("racine");
+    const QString dossier = racine + "/2015 Voyage";
+    QDir().mkpath(dossier);
+    const int distinctes = 6;
+    QStringList sources;
+    for (int i = 0; i < distinctes; ++i) {
+        const QString f = d.filePath(QString("source%1.jpg").arg(i));
+        QImageWriter w(f, "jpeg");
+        w.setQuality(92);
+        if (!w.write(PhotosBanc::photo(4000, 3000, i))) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(f));
+            return 1;
+        }
+        sources << f;
+    }
+    QList<AlbumUnePasse::Element> elements;
+    QByteArray liste;
+    for (int i = 0; i < photos; ++i) {
+        const QString nom = QString("2015-07-%1-Voyage").arg(i, 5, 10, QChar('0'));
+        const QString fichier = dossier + "/" + nom + ".jpg";
+        if (!QFile::exists(fichier) && ::link(QFile::encodeName(sources[i % distinctes]).constData(),
+                                              QFile::encodeName(fichier).constData()) != 0) {
+            std::fprintf(stderr, "cannot link %s\n", qPrintable(fichier));
+            return 1;
+        }
+        liste += QFile::encodeName(fichier) + '\0';
+        AlbumUnePasse::Element e;
+        e.fiche.nom = nom;
+        e.fiche.rep = dossier;
+        e.fiche.type = "jpg";
+        e.fiche.mots = "Voyage-";
+        e.fiche.annee = 2015;
+        e.fiche.mois = 7;
+        e.fiche.clef = "201507" + nom;
+        e.fiche.rab = racine.size();
+        elements << e;
+    }
+    const int coeurs = std::max(1, QThread::idealThreadCount());
+
+    // The baseline first: convert -resize, single-threaded processes, as many at once as cores.
+    const QString sortie = d.filePath("convert");
+    QDir().mkpath(sortie);
+    QProcess xargs;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MAGICK_THREAD_LIMIT", "1");
+    xargs.setProcessEnvironment(env);
+    xargs.setWorkingDirectory(sortie);
+    QElapsedTimer t;
+    const double enfantsAvant = processeur(RUSAGE_CHILDREN);
+    t.start();
+    xargs.start("xargs",
+                {"-0", "-P", QString::number(coeurs), "-I{}", "sh", "-c",
+                 "exec /usr/bin/convert \"$1\" -resize '1600x1600>' -quality 85 \"$(basename \"$1\")\"",
+                 "convert", "{}"});
+    xargs.write(liste);
+    xargs.closeWriteChannel();
+    xargs.waitForFinished(-1);
+    const double convert = t.nsecsElapsed() / 1e6;
+    const double convertProcesseur = processeur(RUSAGE_CHILDREN) - enfantsAvant;
+    const int convertis = int(QDir(sortie).entryList(QDir::Files).size());
+
+    ProjetHtml p;
+    p.racine = racine;
+    p.nom = "Banc";
+    p.dossierProgramme = d.filePath("programme");
+    p.option2 = false;
+    p.copierPhotos = true;
+    PhotoAlbum::Reglages r;
+    r.racine = racine;
+    r.racines = {racine};
+    r.dossierProjet = racine + "/x-Lumeno/Projets/Banc";
+    r.copier = true;
+    std::atomic<bool> arret{false};
+    const double moiAvant = processeur(RUSAGE_SELF);
+    t.restart();
+    const AlbumUnePasse::Issue issue = AlbumUnePasse(p, elements, [r](const FicheHtml& f) {
+                                           return PhotoAlbum::preparer(r, f);
+                                       }).executer(arret, {});
+    const double album = t.nsecsElapsed() / 1e6;
+    const double albumProcesseur = processeur(RUSAGE_SELF) - moiAvant;
+    const int copies = int(QDir(r.dossierProjet + "/Photos/2015 Voyage").entryList(QDir::Files).size());
+
+    std::printf("%d photos of 4000 x 3000 (%d distinct pictures), %d cores\n", photos, distinctes, coeurs);
+    std::printf(
+        "convert -resize 1600x1600> -quality 85, %d at once (baseline): %.1f s (processor %.1f s), %d "
+        "copies\n",
+        coeurs, convert / 1000, convertProcesseur / 1000, convertis);
+    std::printf("album in one go (pages, web copies, thumbnails, link check): %.1f s (processor %.1f s), %d "
+                "copies, %d broken links\n",
+                album / 1000, albumProcesseur / 1000, copies, issue.fin.liensCasses);
+    std::printf("ratio album / convert: %.2f x (processor time: %.2f x)\n", album / convert,
+                albumProcesseur / convertProcesseur);
+    return issue.fin.ok && copies == photos ? 0 : 1;
+}
+
 // Every entry of the photo root but x-Lumeno, linked into the output root: the pages' relative paths
 // reach the photos from there.
 bool lier(const QString& racine, const QString& sortie) {
@@ -200,22 +320,29 @@ int main(int argc, char** argv) {
     int essais = 1;
     QString programme;
     QString sortie;
+    bool web = false;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--photos" && i + 1 < args.size())
             photos = args[++i].toInt();
         else if (args[i] == "--runs" && i + 1 < args.size())
             essais = std::max(1, args[++i].toInt());
+        else if (args[i] == "--web")
+            web = true;
         else if (args[i] == "--program-folder" && i + 1 < args.size())
             programme = args[++i];
         else if (args[i] == "--out" && i + 1 < args.size())
             sortie = args[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--photos N] [--runs N] | --program-folder DIR --out DIR\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--photos N] [--runs N] | --web [--photos N] | --program-folder DIR --out DIR\n",
+                argv[0]);
             return 2;
         }
     }
     if (!programme.isEmpty())
         return sortie.isEmpty() ? 2 : album(programme, sortie);
+    if (web)
+        return bancWeb(photos);
     return banc(photos, essais);
 }

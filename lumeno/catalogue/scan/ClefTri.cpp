@@ -25,20 +25,27 @@ int cleMois(int mois) {
     return mois < 0 || mois > 12 ? 0 : mois;
 }
 
-CompteurReste compteurEtReste(const QString& baseBourree) {
-    const QString texte = baseBourree.mid(8);
+namespace {
+
+// The counter and rest of a dated name AAAA-MM-…, appended to the key: the leading digits after
+// the 8th character padded with zeros to 10 characters, then the text after them. When the digits
+// run to the name's last two characters there is no counter and the rest is those two characters.
+void ajouterCompteurEtReste(QString& clef, QStringView baseBourree) {
+    const QStringView texte = baseBourree.size() > 8 ? baseBourree.sliced(8) : QStringView();
     // The digits are read up to the third-last character at most.
     const qsizetype fin = texte.size() - 2;
     for (qsizetype i = 0; i < fin; ++i) {
         if (!estChiffre(texte[i])) {
-            QString compteur = texte.left(i);
-            if (compteur.size() < 10)
-                compteur = QString(10 - compteur.size(), QLatin1Char('0')) + compteur;
-            return {compteur, texte.mid(i)};
+            if (i < 10)
+                clef += QLatin1StringView("0000000000", 10 - i);
+            clef += texte;
+            return;
         }
     }
-    return {QString(), texte.mid(std::max<qsizetype>(0, fin))};
+    clef += texte.sliced(std::max<qsizetype>(0, fin));
 }
+
+} // namespace
 
 QString construire(const Entree& e) {
     // Built in one text: the key of every file is made this way.
@@ -69,9 +76,7 @@ QString construire(const Entree& e) {
             } else if (e.triAlpha) {
                 clef += base.mid(std::min<qsizetype>(7, base.size()));
             } else {
-                const CompteurReste cr = compteurEtReste(e.baseBourree);
-                clef += cr.compteur;
-                clef += cr.reste;
+                ajouterCompteurEtReste(clef, base);
             }
             break;
         case 5:

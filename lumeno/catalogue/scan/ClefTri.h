@@ -24,15 +24,6 @@ int cleAnnee(int annee);
 // 0 to 12 (written "00" to "12"); any other month counts as 0.
 int cleMois(int mois);
 
-// The counter and rest of a dated name AAAA-MM-…: the leading digits after the 8th character padded
-// with zeros to 10 characters, and the text after them. When the digits run to the name's last two
-// characters there is no counter and the rest is those two characters.
-struct CompteurReste {
-    QString compteur;
-    QString reste;
-};
-CompteurReste compteurEtReste(const QString& baseBourree);
-
 QString construire(const Entree& e);
 
 } // namespace ClefTri

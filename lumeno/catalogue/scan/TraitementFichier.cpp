@@ -79,39 +79,58 @@ ContexteDossier::~ContexteDossier() {
         ::close(descripteur);
 }
 
-QByteArray ContexteDossier::typeStocke(const QString& type) {
-    for (const auto& [texte, octets] : types_) {
-        if (texte == type)
-            return octets;
+ContexteDossier::TypeConnu& ContexteDossier::typeDe(QStringView extension, const OptionsGenres& options) {
+    const bool court = extension.size() <= 4;
+    quint64 cle = 0;
+    if (court) {
+        for (const QChar c : extension)
+            cle = cle << 16 | c.unicode();
+        for (TypeConnu& t : types_) {
+            if (t.extension == cle)
+                return t;
+        }
     }
-    QByteArray octets = type.toUtf8();
-    if (types_.size() < 16)
-        types_.emplace_back(type, octets);
-    return octets;
+    TypeConnu t;
+    t.extension = cle;
+    t.type = typeCatalogue(extension.toString());
+    t.genre = genreDuType(t.type);
+    t.accepte = genreAccepte(t.type, options);
+    t.jpeg = estTypeJpeg(t.type);
+    t.listeMusique = estTypeListeMusique(t.type);
+    if (!court) {
+        autre_ = std::move(t);
+        return autre_;
+    }
+    types_.push_back(std::move(t));
+    return types_.back();
 }
 
 std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
                                             ContexteDossier& contexte, const QString& nomFichier) {
-    const AnatomieNom anatomie = decouperNom(nomFichier);
-    if (!anatomie.media)
+    // The kind first, from the extension alone: a file the catalogue does not want costs no more.
+    const QStringView extension = extensionMedia(nomFichier);
+    if (extension.isEmpty())
         return std::nullopt;
-    const QString type = typeCatalogue(anatomie.extension);
-    const GenreFichier genreType = genreDuType(type);
+    ContexteDossier::TypeConnu& genre = contexte.typeDe(extension, options.genres);
+    if (genre.genre != GenreFichier::Playlist && genre.accepte == GenreFichier::Aucun)
+        return std::nullopt;
     FichierTraite f;
     f.dossier = &dossier;
     f.nomFichier = nomFichier;
-    if (genreType == GenreFichier::Playlist) {
+    if (genre.genre == GenreFichier::Playlist) {
         f.playlist = true;
         return f;
     }
     qint64 taille = 0;
-    if (genreType == GenreFichier::Commentaire && options.genres.texte) {
+    if (genre.accepte == GenreFichier::Commentaire) {
         taille = tailleFichier(f.chemin());
         if (taille < 0)
             return std::nullopt; // gone since the folder was listed
     }
-    if (genreDuFichier(type, taille, nomFichier, options.genres) == GenreFichier::Aucun)
+    if (genreDuFichier(genre.accepte, taille, nomFichier) == GenreFichier::Aucun)
         return std::nullopt;
+    const QString& type = genre.type;
+    const AnatomieNom anatomie = decouperNom(nomFichier);
 
     const int n = int(anatomie.baseMarquee.size());
     Datation date = dater(anatomie.baseMarquee, n, contexte.datation, options.format, options.AnneeMaxi);
@@ -124,7 +143,7 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
             date.annee = nomAppareil.annee;
             date.mois = nomAppareil.mois;
             baseMots = nomAppareil.baseMots;
-        } else if (estTypeJpeg(type)) {
+        } else if (genre.jpeg) {
             chercherDateExif(options, contexte, f);
             if (f.date.annee > 0) {
                 date.code = DateAppareil;
@@ -160,15 +179,19 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
     act.Mots = texteMots(f.mots);
     act = EcritureEnregistrement::preparer(std::move(act));
     // A folder holds few types: each is converted once and its bytes shared by the rows.
-    const QByteArray typeStocke = contexte.typeStocke(act.Type);
+    if (genre.stocke.isNull())
+        genre.stocke = act.Type.toUtf8();
     act.Type.clear();
+    // Rep and Rab come from the folder below: the placeholder the writer gave Rep is not converted.
+    act.Rep.clear();
+    act.Rab.clear();
     f.ligne = LigneCatalogue::depuis(act);
     f.clefRepliee = OrdreClef::formeRepliee(f.ligne.Clef);
-    f.ligne.Type = typeStocke;
+    f.ligne.Type = genre.stocke;
     // The folder's fields are the same for all its files.
     f.ligne.Rep = contexte.rep;
     f.ligne.Rab = contexte.rab;
-    f.listeMusique = estTypeListeMusique(type);
+    f.listeMusique = genre.listeMusique;
     return f;
 }
 

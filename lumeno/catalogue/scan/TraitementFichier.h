@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 #include <utility>
@@ -54,11 +55,22 @@ struct ContexteDossier {
     ContexteDossier& operator=(ContexteDossier&&) = delete;
     ~ContexteDossier();
 
-    // The stored Type as UTF-8, converted once for each type met in the folder.
-    QByteArray typeStocke(const QString& type);
+    // What an extension means, worked out once for each extension met in the folder (a folder
+    // holds few), then found by comparing one number.
+    struct TypeConnu {
+        quint64 extension = 0;                      // its UTF-16 units packed: extensions have 3 or 4
+        QString type;                               // typeCatalogue()
+        GenreFichier genre = GenreFichier::Aucun;   // genreDuType()
+        GenreFichier accepte = GenreFichier::Aucun; // genreAccepte() under the scan's options
+        bool jpeg = false;
+        bool listeMusique = false;
+        QByteArray stocke; // the stored Type as UTF-8, converted for its first row
+    };
+    TypeConnu& typeDe(QStringView extension, const OptionsGenres& options);
 
 private:
-    std::vector<std::pair<QString, QByteArray>> types_;
+    std::vector<TypeConnu> types_;
+    TypeConnu autre_; // an extension too long to pack, worked out each time
 };
 ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierParcouru& dossier);
 

@@ -5,6 +5,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 
 // The project frame of the album generator (caption "Html"): the project name and the three options.
@@ -20,6 +21,17 @@ public:
     QCheckBox* HtmlOption3; // the PHP list only
     QPushButton* HtmlAnnul;
     QPushButton* HtmlSuite;
+
+    // The album of the current selection made in one go, into a folder of the user's choice.
+    QLineEdit* HtmlDossierAlbum; // empty: beside the photos, in the first root
+    QCheckBox* HtmlCopierPhotos; // web copies and thumbnails inside the album
+    QPushButton* HtmlAlbumSelection;
+    QProgressBar* HtmlProgression;
+    QLabel* HtmlAvancement; // count and time left
+
+    // While an album is being made: its progress shown, the other actions out of reach; "Annuler"
+    // stops it.
+    void enCours(bool actif);
 
     // The message in bold, as the frame shows what to do or what failed.
     void message(const QString& texte);

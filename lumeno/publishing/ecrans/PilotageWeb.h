@@ -19,7 +19,7 @@ struct LiensWeb {
     std::function<void()> reduireFenetre;  // the desktop browser comes to the front
     std::function<void()> navigateurPerdu; // the desktop browser could not be reached
     std::function<QString()> dossierProgramme;
-    std::function<QString()> racine; // the first catalogue root, for the PHP list
+    std::function<QString()> racine; // the folder of the PHP list (an album's project folder)
     std::function<void()> quitter;
 };
 

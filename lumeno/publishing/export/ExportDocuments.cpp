@@ -23,12 +23,21 @@ void ExportDocuments::demarrer(const Reglages& r) {
     actif_ = true;
     echec_ = false;
     derniereCible_.clear();
+    dernierCompteur_.clear();
+    dernierElement_.clear();
 }
 
 ExportDocuments::Copie ExportDocuments::copier(const NomExport::Element& e, const QString& fichierSource) {
     Copie c;
     c.source = fichierSource;
-    const QString compteur = reglages_.avecCompteur ? NomExport::suivant(compteur_) : QString();
+    QString compteur;
+    if (reglages_.avecCompteur) {
+        const QString element = e.rep + QLatin1Char('/') + e.nom;
+        if (element != dernierElement_ || dernierCompteur_.isEmpty())
+            dernierCompteur_ = NomExport::suivant(compteur_);
+        dernierElement_ = element;
+        compteur = dernierCompteur_;
+    }
     const QString nom = NomExport::nomCible(e, compteur, reglages_.mot);
     const QDir d(reglages_.dossier);
     c.cible = d.filePath(nom);

@@ -47,4 +47,8 @@ private:
     bool actif_ = false;
     bool echec_ = false;
     QString derniereCible_;
+    // The counter part given last and the item (folder and base name) it went to: a comment and
+    // its photo share one base name and are shown one after the other, and keep one number.
+    QString dernierCompteur_;
+    QString dernierElement_;
 };

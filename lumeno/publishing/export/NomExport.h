@@ -7,6 +7,7 @@ namespace NomExport {
 
 // The item as the export sees it.
 struct Element {
+    QString rep; // folder
     QString nom; // base name
     QString type;
     QString clef;

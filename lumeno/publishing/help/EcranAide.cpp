@@ -357,9 +357,15 @@ void EcranAide::enregistrerSous() {
 }
 
 void EcranAide::AideAnnuler_Click() {
-    if (ModeAide_ == ModeAide::Aide)
-        Lanceur::courant().ouvrir(TexteAide::kPageDocumentation);
+    const bool informations = ModeAide_ == ModeAide::Aide;
+    // The screen closes first: a browser that cannot be reached opens it again.
     echapper();
+    if (!informations)
+        return;
+    if (l_.informationsWeb)
+        l_.informationsWeb();
+    else
+        Lanceur::courant().ouvrir(TexteAide::kPageDocumentation);
 }
 
 void EcranAide::echapper() {

@@ -37,6 +37,9 @@ struct LiensAide {
     std::function<void()> ouvrirRecherche;
     std::function<void()> effacerMessages;      // Message and MessageBas
     std::function<void()> finPreparationExport; // the explorer's file list comes back
+    // "Informations sur Web": the documentation page, opened as the menu's "Documentation sur web"
+    // opens it (the slideshow paused, the window minimised, a missing browser said).
+    std::function<void()> informationsWeb;
 };
 
 // A mode of the screen that another part of the program brings (the export, the renaming after the

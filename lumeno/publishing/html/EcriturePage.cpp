@@ -4,12 +4,22 @@
 #include "Windows1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace EcriturePage {
+
+namespace {
+
+bool identique(const QString& chemin, const QByteArray& contenu) {
+    QFile f(chemin);
+    return f.exists() && f.size() == contenu.size() && f.open(QIODevice::ReadOnly) && f.readAll() == contenu;
+}
+
+} // namespace
 
 QByteArray encoder(const QStringList& lignes) {
     qsizetype taille = 0;
@@ -40,6 +50,8 @@ bool ecrire(const QString& chemin, const QByteArray& contenu, QString* erreur) {
         nouveau.remove();
         return false;
     }
+    if (identique(chemin, contenu))
+        return true;
     const QString temporaire = chemin + QStringLiteral(".lumeno-ecriture");
     QFile f(temporaire);
     bool ok =
@@ -62,13 +74,17 @@ bool ecrire(const QString& chemin, const QStringList& lignes, QString* erreur) {
     return ecrire(chemin, encoder(lignes), erreur);
 }
 
-bool creerVide(const QString& chemin, QString* erreur) {
+bool ouvrable(const QString& chemin, QString* erreur) {
+    const bool existait = QFileInfo::exists(chemin);
     QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
         if (erreur)
             *erreur = f.errorString();
         return false;
     }
+    f.close();
+    if (!existait)
+        f.remove();
     return true;
 }
 

@@ -10,11 +10,13 @@ namespace EcriturePage {
 
 QByteArray encoder(const QStringList& lignes);
 
-// False on failure, with the reason in *erreur.
+// False on failure, with the reason in *erreur. A page that already holds exactly this text is
+// left alone (its date stays): an album made again rewrites only what changed.
 bool ecrire(const QString& chemin, const QByteArray& contenu, QString* erreur);
 bool ecrire(const QString& chemin, const QStringList& lignes, QString* erreur);
 
-// Creates the file empty (replacing it): the run files at the project's start.
-bool creerVide(const QString& chemin, QString* erreur);
+// Whether the file can be written, checked at the project's start without changing it: the run
+// files of the previous album stay whole until the new one replaces them.
+bool ouvrable(const QString& chemin, QString* erreur);
 
 } // namespace EcriturePage

@@ -7,12 +7,15 @@
 #include "LignePhp.h"
 #include "ModelesHtml.h"
 #include "TexteFichier.h"
+#include "VerificationLiens.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -85,14 +88,15 @@ GenerateurHtml::Resultat GenerateurHtml::demarrer(const ProjetHtml& projet) {
                                                         "configuration.")
                                        : refus};
     }
+    if (!projet_.dossierAlbum.isEmpty())
+        projet_.dossierAlbum = ::Chemins::sansSeparateurFinal(projet.dossierAlbum);
     compteur_ = 0;
-    colonne_ = 0;
     precedenteP1_.clear();
     precedenteP2_.clear();
     commentaireEnAttente_ = false;
     exclusPhp_ = 0;
 
-    const QString xLumeno = ::Chemins::joindre(projet_.racine, QStringLiteral("x-Lumeno"));
+    const QString xLumeno = xLumenoAlbum();
     dossierProjet_ = xLumeno + QStringLiteral("/Projets/") + projet_.nom;
     if (!QDir().mkpath(dossierProjet_) || !QFileInfo(dossierProjet_).isDir()) {
         erreur_ = true;
@@ -101,7 +105,7 @@ GenerateurHtml::Resultat GenerateurHtml::demarrer(const ProjetHtml& projet) {
     }
     if (projet_.nom != QLatin1String("Projet1")) {
         ModelesHtml::copierProjet(projet_.racine, projet_.dossierProgramme, dossierProjet_);
-        ModelesHtml::copierRacine(projet_.racine, projet_.dossierProgramme, projet_.option2);
+        ModelesHtml::copierRacine(projet_.album(), projet_.dossierProgramme, projet_.option2);
     }
     const QString lisezMoi = xLumeno + QStringLiteral("/LisezMoi_fichiers");
     QDir().mkpath(lisezMoi);
@@ -113,13 +117,14 @@ GenerateurHtml::Resultat GenerateurHtml::demarrer(const ProjetHtml& projet) {
                              ::Chemins::joindre(xLumeno, kIrfan2), fichier(kIrfan1), fichier(kIrfan2),
                              fichier(kPhp), fichier(kLiens)}) {
         QString raison;
-        if (!EcriturePage::creerVide(f, &raison)) {
+        if (!EcriturePage::ouvrable(f, &raison)) {
             erreur_ = true;
             return {false, messageOuverture(projet_, f)};
         }
     }
-    recherche_ = PagesHtml::enteteRecherche(QString::fromLatin1(SiteLumeno::kHote));
-    miniatures_ = PagesHtml::enteteMiniatures();
+    recherche_.clear();
+    cellules_.clear();
+    registre_.vider();
     irfan1_.clear();
     irfan2_.clear();
     php_.clear();
@@ -132,6 +137,17 @@ QString GenerateurHtml::fichier(const QString& nom) const {
     return ::Chemins::joindre(dossierProjet_, nom);
 }
 
+bool GenerateurHtml::ecrirePage(const QString& chemin, const QByteArray& contenu, QString* raison) {
+    if (!EcriturePage::ecrire(chemin, contenu, raison))
+        return false;
+    registre_.page(chemin, contenu);
+    return true;
+}
+
+QString GenerateurHtml::xLumenoAlbum() const {
+    return ::Chemins::joindre(projet_.album(), QStringLiteral("x-Lumeno"));
+}
+
 GenerateurHtml::Chemins GenerateurHtml::chemins(const FicheHtml& f) const {
     Chemins c;
     const QString rep = ::Chemins::sansSeparateurFinal(f.rep);
@@ -139,17 +155,20 @@ GenerateurHtml::Chemins GenerateurHtml::chemins(const FicheHtml& f) const {
         c.relatif = rep.mid(f.rab + 1);
     else
         c.relatif = CheminMiniature::dossierRelatif(projet_.racine, rep);
-    if (c.relatif.isEmpty() && rep != projet_.racine)
+    if (c.relatif.isEmpty() && rep != projet_.racine && f.rab <= 0)
         c.relatif = QStringLiteral("Choix_Dossier_Non_OK");
+    // The links go from the project folder to the photo's real file, wherever its root is: a path
+    // made of "../../../" and the folder below the photo's own root only reached the first root.
     // The catalogue keeps a normalised extension: the pages name the file as it is on disk.
-    QString reel = QFileInfo(CheminMedia::fichierReel(f.rep, f.nom, f.type)).fileName();
+    QString reel = CheminMedia::fichierReel(f.rep, f.nom, f.type);
     if (reel.isEmpty())
-        reel = f.nom + QLatin1Char('.') + f.type;
-    const QString suite = c.relatif.isEmpty() ? reel : c.relatif + QLatin1Char('/') + reel;
-    c.source = QStringLiteral("../../../") + suite;
-    c.visionneuse = QStringLiteral("../") + suite;
-    c.miniature =
-        QDir(dossierProjet_).relativeFilePath(CheminMiniature::chemin(projet_.racine, rep, f.nom, f.type));
+        reel = ::Chemins::joindre(rep, f.nom + QLatin1Char('.') + f.type);
+    const QString image = f.copie.isEmpty() ? reel : f.copie;
+    const QDir projet(dossierProjet_);
+    c.source = projet.relativeFilePath(QFileInfo(image).absoluteFilePath());
+    c.visionneuse = QDir(xLumenoAlbum()).relativeFilePath(QFileInfo(image).absoluteFilePath());
+    c.miniature = projet.relativeFilePath(
+        f.miniature.isEmpty() ? CheminMiniature::chemin(projet_.racine, rep, f.nom, f.type) : f.miniature);
     return c;
 }
 
@@ -184,18 +203,19 @@ GenerateurHtml::Resultat GenerateurHtml::photo(const FicheHtml& f, double lt, do
     p.precedenteP1 = precedenteP1_;
     p.precedenteP2 = precedenteP2_;
     p.option1 = projet_.option1;
+    p.pageMiniatures = PagesHtml::pageMiniaturesDe(n);
     commentaireEnAttente_ = false;
 
     if (!projet_.option3) {
         QString raison;
         const QByteArray page1 = EcriturePage::encoder(PagesHtml::page1(p));
         const QString chemin1 = fichier(PagesHtml::nomPage(1, n));
-        if (!EcriturePage::ecrire(chemin1, page1, &raison))
+        if (!ecrirePage(chemin1, page1, &raison))
             return echec(chemin1, raison);
         QString lien = PagesHtml::nomPage(1, n);
         if (!nomReserve(f.nom)) {
             const QString copie = fichier(f.nom + QStringLiteral(".htm"));
-            if (!EcriturePage::ecrire(copie, page1, &raison))
+            if (!ecrirePage(copie, page1, &raison))
                 return echec(copie, raison);
             lien = f.nom + QStringLiteral(".htm");
         }
@@ -209,16 +229,12 @@ GenerateurHtml::Resultat GenerateurHtml::photo(const FicheHtml& f, double lt, do
             if (projet_.option1 && g.genre != 3)
                 continue;
             const QString chemin = fichier(PagesHtml::nomPage(g.genre, n));
-            if (!EcriturePage::ecrire(chemin, g.lignes(p), &raison))
+            if (!ecrirePage(chemin, EcriturePage::encoder(g.lignes(p)), &raison))
                 return echec(chemin, raison);
         }
-        recherche_ << PagesHtml::optionRecherche(n, f.nom);
+        recherche_[std::max(f.annee, 0)] << PagesHtml::optionRecherche(n, f.nom);
         const PagesHtml::Taille t = PagesHtml::tailleMiniature(lt, ht);
-        miniatures_ << PagesHtml::celluleMiniature(n, c.miniature, f.nom, t.largeur, t.hauteur);
-        if (++colonne_ > 7) {
-            miniatures_ << PagesHtml::finRangee();
-            colonne_ = 0;
-        }
+        cellules_.push_back(PagesHtml::celluleMiniature(n, c.miniature, f.nom, t.largeur, t.hauteur));
         precedenteP1_ = PagesHtml::nomPage(1, n);
         precedenteP2_ = PagesHtml::nomPage(2, n);
         irfan1_ << c.visionneuse;
@@ -261,6 +277,65 @@ void GenerateurHtml::texte(const FicheHtml& f, double lt, double ht, const QStri
     commentaire_ = commentaire;
 }
 
+bool GenerateurHtml::ecrireRecherche(QString* chemin, QString* raison) {
+    // One page a year; Lumeno-Recherche.htm, which the album's frame opens, is the first year's.
+    // The years in order, the undated photos last.
+    QList<PagesHtml::AnneeRecherche> annees;
+    for (auto it = recherche_.cbegin(); it != recherche_.cend(); ++it)
+        if (it.key() > 0)
+            annees.append({it.key(), PagesHtml::nomPageRecherche(it.key())});
+    if (recherche_.contains(0))
+        annees.append({0, PagesHtml::nomPageRecherche(0)});
+    if (annees.isEmpty())
+        annees.append({0, PagesHtml::nomPageRecherche(0)});
+    for (const PagesHtml::AnneeRecherche& a : annees) {
+        const QStringList lignes = PagesHtml::enteteRecherche(QString::fromLatin1(SiteLumeno::kHote)) +
+                                   PagesHtml::choixAnnee(annees, a.annee) +
+                                   QStringList{PagesHtml::formulaireRecherche()} + recherche_.value(a.annee) +
+                                   PagesHtml::finRecherche();
+        const QByteArray page = EcriturePage::encoder(lignes);
+        QStringList noms{a.page};
+        if (a.annee == annees.first().annee)
+            noms << kRecherche;
+        for (const QString& nom : noms) {
+            *chemin = fichier(nom);
+            if (!ecrirePage(*chemin, page, raison))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool GenerateurHtml::ecrireMiniatures(QString* chemin, QString* raison) {
+    const int parPage = PagesHtml::kMiniaturesParPage;
+    const int pages = std::max<int>(1, int((cellules_.size() + parPage - 1) / parPage));
+    for (int index = 0; index < pages; ++index) {
+        QStringList l = PagesHtml::enteteMiniatures();
+        // The links between the pages go above and below the table.
+        const QStringList liens = PagesHtml::liensMiniatures(index, pages);
+        for (const QString& lien : liens)
+            l.insert(l.size() - 2, lien);
+        const std::size_t debut = std::size_t(index) * parPage;
+        const std::size_t fin = std::min(cellules_.size(), debut + parPage);
+        int colonne = 0;
+        for (std::size_t i = debut; i < fin; ++i) {
+            l << cellules_[i];
+            if (++colonne > 7 && i + 1 < fin) {
+                l << PagesHtml::finRangee();
+                colonne = 0;
+            }
+        }
+        QStringList pied = PagesHtml::finMiniatures();
+        for (const QString& lien : liens)
+            pied.insert(2, lien);
+        l << pied;
+        *chemin = fichier(PagesHtml::nomPageMiniatures(index));
+        if (!ecrirePage(*chemin, EcriturePage::encoder(l), raison))
+            return false;
+    }
+    return true;
+}
+
 GenerateurHtml::Fin GenerateurHtml::arreter() {
     Fin fin;
     if (!actif_) {
@@ -271,6 +346,13 @@ GenerateurHtml::Fin GenerateurHtml::arreter() {
     }
     actif_ = false;
     fin.exclusPhp = exclusPhp_;
+    if (compteur_ == 0 && php_.isEmpty()) {
+        // Nothing was shown: finishing would point the root's entry pages at an empty project.
+        fin.vide = true;
+        fin.message = QStringLiteral("Aucune photo n'a été ajoutée à l'album : l'album précédent est "
+                                     "laissé tel qu'il était.");
+        return fin;
+    }
     const auto rate = [&](const QString& chemin, const QString& raison) {
         fin.message =
             QStringLiteral("Erreur à l'écriture de ") + chemin + QStringLiteral(" : ") + raison +
@@ -278,11 +360,10 @@ GenerateurHtml::Fin GenerateurHtml::arreter() {
         return fin;
     };
     QString raison;
-    if (!EcriturePage::ecrire(fichier(kRecherche), recherche_ + PagesHtml::finRecherche(), &raison))
-        return rate(fichier(kRecherche), raison);
-    if (!EcriturePage::ecrire(fichier(kMiniatures), miniatures_ + PagesHtml::finMiniatures(), &raison))
-        return rate(fichier(kMiniatures), raison);
-    const QString xLumeno = ::Chemins::joindre(projet_.racine, QStringLiteral("x-Lumeno"));
+    QString chemin;
+    if (!ecrireRecherche(&chemin, &raison) || !ecrireMiniatures(&chemin, &raison))
+        return rate(chemin, raison);
+    const QString xLumeno = xLumenoAlbum();
     struct Texte {
         QString chemin;
         const QStringList* lignes;
@@ -296,8 +377,9 @@ GenerateurHtml::Fin GenerateurHtml::arreter() {
 
     const int m = ++compteur_;
     const QStringList fermeture = PagesHtml::pageFermeture(projet_.nom);
+    const QByteArray pageFermeture = EcriturePage::encoder(fermeture);
     for (int genre : {1, 2, 4, 3})
-        if (!EcriturePage::ecrire(fichier(PagesHtml::nomPage(genre, m)), fermeture, &raison))
+        if (!ecrirePage(fichier(PagesHtml::nomPage(genre, m)), pageFermeture, &raison))
             return rate(fichier(PagesHtml::nomPage(genre, m)), raison);
     // The entry page names the thumbnail page with a capital M.
     const QString majuscule = fichier(QStringLiteral("Lumeno-Miniatures.htm"));
@@ -315,11 +397,47 @@ GenerateurHtml::Fin GenerateurHtml::arreter() {
         const QByteArray page = EcriturePage::encoder(PagesHtml::pageEntree(projet_.nom, e.cible));
         for (const QString& nom : {e.nom + QStringLiteral(".htm"),
                                    e.nom + QLatin1Char('-') + projet_.nom + QStringLiteral(".htm")}) {
-            const QString chemin = ::Chemins::joindre(projet_.racine, nom);
-            if (!EcriturePage::ecrire(chemin, page, &raison))
-                return rate(chemin, raison);
+            const QString entree = ::Chemins::joindre(projet_.album(), nom);
+            if (!ecrirePage(entree, page, &raison))
+                return rate(entree, raison);
         }
     }
+    // The album is done only when every picture and link of its pages leads somewhere: the pages
+    // written by this run and the template pages it came with.
+    for (const QString& modele : ModelesHtml::fichiersProjet())
+        if (modele.endsWith(QLatin1String(".htm")))
+            registre_.lire(fichier(modele));
+    registre_.lire(majuscule);
+    const VerificationLiens::Resultat liens = registre_.verifier();
+    registre_.vider();
+    fin.liensCasses = liens.casses;
+    fin.exemplesLiens = liens.exemples;
     fin.ok = true;
     return fin;
+}
+
+QString GenerateurHtml::dossierListePhp(const QString& racine, const QString& dernierProjet) {
+    if (!dernierProjet.isEmpty() && QFileInfo::exists(::Chemins::joindre(dernierProjet, kPhp)))
+        return dernierProjet;
+    QString trouve = racine;
+    QDateTime recente;
+    const QDir projets(::Chemins::joindre(racine, QStringLiteral("x-Lumeno/Projets")));
+    for (const QFileInfo& d : projets.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QFileInfo liste(::Chemins::joindre(d.absoluteFilePath(), kPhp));
+        if (liste.isFile() && (!recente.isValid() || liste.lastModified() > recente)) {
+            recente = liste.lastModified();
+            trouve = d.absoluteFilePath();
+        }
+    }
+    return trouve;
+}
+
+QString GenerateurHtml::messageFin(const Fin& fin, const QString& debut) {
+    if (fin.liensCasses == 0)
+        return debut;
+    return debut +
+           QStringLiteral(" Attention : %1 lien(s) des pages ne mènent à aucun fichier (photo "
+                          "déplacée, supprimée ou illisible), par exemple : ")
+               .arg(fin.liensCasses) +
+           fin.exemplesLiens.join(QStringLiteral(" ; ")) + QLatin1Char('.');
 }

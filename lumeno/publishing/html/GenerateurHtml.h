@@ -2,9 +2,13 @@
 
 #include "PagesHtml.h"
 #include "ProjetHtml.h"
+#include "VerificationLiens.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // The album generator: set up a project, then one call for each item the slideshow shows (pages,
 // thumbnail cell, search entry, link, viewer lists, PHP line), then the stop that closes the run
@@ -42,11 +46,23 @@ public:
     struct Fin {
         bool ok = false;
         bool silencieux = false; // a set-up had failed: nothing to say
+        bool vide = false;       // no photo was added: the previous album is left as it was
         QString message;
-        int exclusPhp = 0; // items left out of the PHP list (a comma or a line break in their texts)
+        int exclusPhp = 0;         // items left out of the PHP list (a comma or a line break in their texts)
+        int liensCasses = 0;       // links of the album's pages that lead nowhere
+        QStringList exemplesLiens; // a few of them, "page : link"
     };
-    // Closes the run and writes the entry and closing pages.
+    // Closes the run and writes the entry and closing pages, then checks every link of the pages.
+    // With no photo added nothing is written: the entry pages keep pointing at the previous album.
     Fin arreter();
+
+    // The album's end message for the user ("Fin de Génération de Pages Html !" when every link
+    // leads somewhere).
+    static QString messageFin(const Fin& fin, const QString& debut);
+
+    // The folder whose Lumeno-Php-MyBase.txt the PHP list utility edits: the last album's project
+    // when it wrote one, else the project under the root whose list is the newest, else the root.
+    static QString dossierListePhp(const QString& racine, const QString& dernierProjet);
 
     // Start the counter at this value (the next photo gets n + 1): for tests of long projects.
     void reprendreCompteur(int n) { compteur_ = n; }
@@ -62,19 +78,27 @@ private:
     void lignePhp(const FicheHtml& fiche, const QString& dossier, int largeur, int hauteur);
     Resultat echec(const QString& chemin, const QString& raison);
     QString fichier(const QString& nom) const;
+    QString xLumenoAlbum() const;
+    // Every page goes through here: written, and kept in the register of the links to check.
+    bool ecrirePage(const QString& chemin, const QByteArray& contenu, QString* raison);
+    bool ecrireRecherche(QString* chemin, QString* raison);
+    bool ecrireMiniatures(QString* chemin, QString* raison);
 
     ProjetHtml projet_;
     QString dossierProjet_;
     bool actif_ = false;
     bool erreur_ = false;
     int compteur_ = 0;     // CompteurPages
-    int colonne_ = 0;      // ColonneMiniature
     QString precedenteP1_; // PagePrecedenteP1
     QString precedenteP2_;
     bool commentaireEnAttente_ = false;
     QString commentaire_;
     int exclusPhp_ = 0;
 
-    // The run files, written whole at the stop.
-    QStringList recherche_, miniatures_, irfan1_, irfan2_, php_, liens_;
+    // The run files, written whole at the stop: the search entries year by year, the thumbnail
+    // cells in album order (split into pages at the stop), the lists.
+    QMap<int, QStringList> recherche_;
+    std::vector<QStringList> cellules_;
+    QStringList irfan1_, irfan2_, php_, liens_;
+    VerificationLiens::Registre registre_;
 };

@@ -2,6 +2,7 @@
 
 #include "EchappementWeb.h"
 
+#include <algorithm>
 #include <cmath>
 
 using EchappementWeb::html;
@@ -23,6 +24,7 @@ void tete(QStringList& l, const PagesHtml::PagePhoto& p, bool charsetDouble) {
     l << q("<HTML>") << q("<HEAD>") << q(PagesHtml::kCharset);
     if (charsetDouble)
         l << q(PagesHtml::kCharset);
+    l << PagesHtml::lignesEcranPhoto();
     QString titre = q("<TITLE>") + html(p.titre) + q("</TITLE>");
     titre.replace(QLatin1Char('-'), QLatin1Char(' ')).replace(QLatin1Char('_'), QLatin1Char(' '));
     l << titre;
@@ -44,8 +46,9 @@ void corps(QStringList& l, const PagesHtml::PagePhoto& p) {
     l << q("<TABLE CELLSPACING=2 BORDER=0>") << q("<TR>") << q("<TD valign=\"top\">");
     l << q("<p align=\"left\"><A HREF=\"Lumeno-page.htm\"><IMG SRC=\"Flag.gif\"width=48 height=41 BORDER=0 "
            "ALIGN=\"Middle\"ALT=\"Retour à la page d'Accueil\"></A></p>");
-    l << q("<p align=\"left\"><A HREF=\"Lumeno-miniatures.htm\"><IMG SRC=\"Flag2.gif\"width=48 height=41 "
-           "BORDER=0 ALIGN=\"Middle\"ALT=\"Affichage des Miniatures\"></A></p>");
+    l << q("<p align=\"left\"><A HREF=\"") + p.pageMiniatures +
+             q("\"><IMG SRC=\"Flag2.gif\"width=48 height=41 BORDER=0 ALIGN=\"Middle\"ALT=\"Affichage des "
+               "Miniatures\"></A></p>");
 }
 
 QString fleche(const char* image, const QString& cible) {
@@ -76,6 +79,59 @@ QString precedente(const QString& retenue, int compteur) {
 } // namespace
 
 namespace PagesHtml {
+
+namespace {
+const char kViewport[] = R"(<meta name="viewport" content="width=device-width, initial-scale=1">)";
+} // namespace
+
+QStringList lignesEcranPhoto() {
+    // On a narrow screen the column of flags goes above the picture, the flags side by side.
+    return {q(kViewport),
+            q("<style>img{max-width:100%;height:auto}body{overflow-wrap:anywhere}"
+              "@media (max-width:600px){table,tbody,tr,td{display:block}td p{display:inline-block;"
+              "margin:2px 6px}}</style>")};
+}
+
+QStringList lignesEcranMiniatures() {
+    // On a narrow screen the rows of eight give way to as many cells as the width holds.
+    return {q(kViewport), q("<style>img{max-width:100%;height:auto}body{overflow-wrap:anywhere}"
+                            "p.pages a,p.pages b{display:inline-block;padding:4px 6px}"
+                            "@media (max-width:820px){table,tbody,tr{display:block}"
+                            "td{display:inline-block;vertical-align:top;margin:2px}}</style>")};
+}
+
+QStringList lignesEcranRecherche() {
+    return {q(kViewport), q("<style>body{margin:4px}select{max-width:40vw}</style>")};
+}
+
+QString nomPageMiniatures(int index) {
+    return index <= 0 ? QStringLiteral("Lumeno-miniatures.htm")
+                      : QStringLiteral("Lumeno-miniatures-%1.htm").arg(index + 1);
+}
+
+QString pageMiniaturesDe(int compteur) {
+    return nomPageMiniatures((std::max(compteur, 1) - 1) / kMiniaturesParPage);
+}
+
+QString nomPageRecherche(int annee) {
+    return QStringLiteral("Lumeno-Recherche-%1.htm").arg(std::max(annee, 0), 4, 10, QLatin1Char('0'));
+}
+
+QStringList choixAnnee(const QList<AnneeRecherche>& annees, int anneeCourante) {
+    QStringList l;
+    l << q("document.write('<select name=\"annee\" onchange=\"location.href=this.value\">');");
+    for (const AnneeRecherche& a : annees)
+        l << q("document.write('<option value=\"") + html(EchappementWeb::url(a.page)) + q("\"") +
+                 (a.annee == anneeCourante ? q(" selected") : QString()) + q(">") +
+                 (a.annee > 0 ? QString::number(a.annee) : q("Sans date")) + q("');");
+    l << q("document.write('</select>&nbsp;');");
+    return l;
+}
+
+QString formulaireRecherche() {
+    return q("document.write('<form name=\"selecter\"  target=\"bas\" style=\"display:inline\"><select "
+             "name=\"select1\" size=1>');");
+}
 
 QString nomPage(int genre, int compteur) {
     const QString chiffres = compteur > 9999 ? QString::number(compteur)
@@ -164,6 +220,8 @@ QStringList enteteRecherche(const QString& hoteSite) {
         q("<HTML>"),
         q("<HEAD>"),
         q(kCharset),
+        q(kViewport),
+        lignesEcranRecherche().at(1),
         q("<TITLE>Recherche de photos - Lumeno - ") + html(hoteSite) + q("</TITLE>"),
         q("</HEAD>"),
         q("<BODY LINK=\"#0000ff\" VLINK=\"#800080\" BGCOLOR=\"#ffffff\" background=\"Fond.jpg\">"),
@@ -183,8 +241,7 @@ QStringList enteteRecherche(const QString& hoteSite) {
         q("else {alert(\"Pas de photo trouvée pour ce choix.\");}") + QString(23, QLatin1Char(' ')),
         q("}"),
         q("//-->"),
-        q("</script><script language=\"JavaScript\"><!-- "),
-        q("document.write('<form name=\"selecter\"  target=\"bas\"><select name=\"select1\" size=1>');")};
+        q("</script><script language=\"JavaScript\"><!-- ")};
 }
 
 QString optionRecherche(int compteur, const QString& nom) {
@@ -209,6 +266,8 @@ QStringList enteteMiniatures() {
     return {
         q("<html>"),
         q(kCharset),
+        lignesEcranMiniatures().at(0),
+        lignesEcranMiniatures().at(1),
         q("<meta name=\"GENERATOR\" content=\"Microsoft FrontPage 2.0\">"),
         q("<title>Lumeno - Index de l Album</title>"),
         q("</head>"),
@@ -229,9 +288,23 @@ QStringList celluleMiniature(int compteur, const QString& cheminMiniature, const
                              int hauteur) {
     const QString page = nomPage(1, compteur);
     return {q("<td align=\"center\"><A HREF=\"") + page + q("\">"),
-            q("<IMG SRC=\"") + html(EchappementWeb::url(cheminMiniature)) + q("\" border=\"0\" ALT=\"") +
-                html(nom) + QLatin1Char('-') + page + q("\" width= ") + n(largeur) + q(" height= ") +
-                n(hauteur) + q(" ></A>")};
+            q("<IMG SRC=\"") + html(EchappementWeb::url(cheminMiniature)) +
+                q("\" border=\"0\" loading=\"lazy\" ALT=\"") + html(nom) + QLatin1Char('-') + page +
+                q("\" width= ") + n(largeur) + q(" height= ") + n(hauteur) + q(" ></A>")};
+}
+
+QStringList liensMiniatures(int index, int nombre) {
+    if (nombre <= 1)
+        return {};
+    QString l = q("<p class=\"pages\"><font face=\"Arial\">");
+    if (index > 0)
+        l += q("<a href=\"") + nomPageMiniatures(index - 1) + q("\">&lt; Pr&eacute;c&eacute;dentes</a> ");
+    for (int i = 0; i < nombre; ++i)
+        l += i == index ? q("<b>") + n(i + 1) + q("</b> ")
+                        : q("<a href=\"") + nomPageMiniatures(i) + q("\">") + n(i + 1) + q("</a> ");
+    if (index + 1 < nombre)
+        l += q("<a href=\"") + nomPageMiniatures(index + 1) + q("\">Suivantes &gt;</a>");
+    return {l + q("</font></p>")};
 }
 
 QStringList finRangee() {
@@ -263,6 +336,7 @@ QStringList pageEntree(const QString& projet, const QString& cible) {
     return {q("<html>"),
             q("<head>"),
             q(kCharset),
+            q(kViewport),
             q("<TITLE> ") + html(projet) + q(" </TITLE>"),
             q("<META HTTP-EQUIV=\"Refresh\" CONTENT=\"0;URL=") +
                 html(EchappementWeb::url(q("x-Lumeno/Projets/") + projet + QLatin1Char('/') + cible)) +
@@ -278,6 +352,7 @@ QStringList pageFermeture(const QString& projet) {
         q("<HTML>"),
         q("<head>"),
         q(kCharset),
+        q(kViewport),
         q("<title> ") + html(projet) + q(" </title>"),
         q("<META HTTP-EQUIV=\"Refresh\" CONTENT=\"0;URL=Lumeno-page.htm\" > "),
         q("</head>"),
@@ -295,6 +370,7 @@ QStringList documentation(const QString& adresseSite) {
     return {q("<HTML>"),
             q("<HEAD>"),
             q(kCharset),
+            q(kViewport),
             q("<TITLE>Lumeno - Documentation </TITLE>"),
             q("</HEAD>"),
             q("<BODY>"),

@@ -13,6 +13,20 @@ inline constexpr char kCharset[] =
     R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=windows-1252">)";
 inline constexpr char kAccueilAlbum[] = "Lumeno-page.htm";
 
+// A thumbnail page holds at most this many photos; the next ones go on the following page.
+inline constexpr int kMiniaturesParPage = 200;
+
+// The lines that make a page readable on a phone as well as on a desktop: the page takes the
+// screen's width and no picture is wider than the screen. Each kind of page has its own rules.
+QStringList lignesEcranPhoto();
+QStringList lignesEcranMiniatures();
+QStringList lignesEcranRecherche();
+
+// "Lumeno-miniatures.htm" for the first thumbnail page (index 0), then "Lumeno-miniatures-2.htm" …
+QString nomPageMiniatures(int index);
+// The thumbnail page that holds the photo of this counter.
+QString pageMiniaturesDe(int compteur);
+
 // "P" + kind + the counter in four digits ("P10001.htm"). Past 9999 the counter keeps all its digits
 // ("P110000.htm"): a long project never writes over one of its earlier pages.
 QString nomPage(int genre, int compteur);
@@ -37,6 +51,7 @@ struct PagePhoto {
     QString precedenteP1; // the previous photo's kind-1 page
     QString precedenteP2;
     bool option1 = false; // half the pages: kinds 1 and 3 only, pictures without link
+    QString pageMiniatures = QStringLiteral("Lumeno-miniatures.htm"); // the thumbnail page of this photo
 };
 
 QStringList page1(const PagePhoto& p);
@@ -44,14 +59,25 @@ QStringList page2(const PagePhoto& p);
 QStringList page3(const PagePhoto& p);
 QStringList page4(const PagePhoto& p);
 
-// The search page: its head (up to the opening of the list), one option a photo, its end.
+// The search page: its head (up to the opening of the list), one option a photo, its end. The
+// photos are listed year by year: one page a year ("Lumeno-Recherche-2004.htm", "…-0000.htm" for
+// the undated ones), each with the list of the years leading to the others.
 QStringList enteteRecherche(const QString& hoteSite);
+QString nomPageRecherche(int annee);
+struct AnneeRecherche {
+    int annee = 0;
+    QString page;
+};
+QStringList choixAnnee(const QList<AnneeRecherche>& annees, int anneeCourante);
+QString formulaireRecherche();
 QString optionRecherche(int compteur, const QString& nom);
 QStringList finRecherche();
 
 // The thumbnail page: its head, one cell a photo (cheminMiniature as seen from the project folder),
 // the row break after 8 cells, its end.
 QStringList enteteMiniatures();
+// The links between the thumbnail pages (index from 0, of nombre pages); nothing when there is one.
+QStringList liensMiniatures(int index, int nombre);
 QStringList celluleMiniature(int compteur, const QString& cheminMiniature, const QString& nom, int largeur,
                              int hauteur);
 QStringList finRangee();

@@ -18,7 +18,7 @@ struct Choix {
     QString mot;        // ChoixMot
     bool veilleWeb = false;
     QString anneeVeille;
-    QString motVeille;
+    QString motVeille; // the screen saver's web word
 };
 
 // The address to open. Every value from the user is percent-encoded in the query.

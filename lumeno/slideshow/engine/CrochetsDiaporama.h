@@ -3,6 +3,7 @@
 #include "ElementVisu.h"
 
 #include <functional>
+#include <vector>
 
 // The players of videos, sounds and music. Each receives the item and the path of its file. A
 // player takes over: it advances the selection itself, pauses the slideshow and resumes it with the
@@ -27,6 +28,9 @@ struct CrochetsHtml {
     std::function<void(const ElementVisu&)> GenerateurHtmlMedia;
     std::function<void(const ElementVisu&)> GenerateurHtmlTexte;
     std::function<void()> GenerateurHtmlFin;
+    // Every item of the current selection, in its order, without moving the slideshow: the album
+    // made in one go.
+    std::function<std::vector<ElementVisu>()> selectionEntiere;
 
     bool actif() const { return generateurActif && generateurActif(); }
 };

@@ -42,6 +42,7 @@ void assemblerVeille(FenetrePrincipale& f) {
         veille.saut = p.sautDiaporama;
         veille.intervalleSecondes = p.intervalle;
         veille.web = p.modeWeb;
+        veille.motWeb = p.motWeb;
         if (d.retourFenetre)
             f.Fenetre();
         if (d.suite == DemarrageVeille::Suite::Arret)

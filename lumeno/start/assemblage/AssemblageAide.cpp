@@ -77,6 +77,11 @@ LiensAide liens(FenetrePrincipale& f) {
             liste->setToolTip(QStringLiteral("Double clic pour visualiser une photo du dossier"));
         }
     };
+    // The same page and the same way as the menu's "Documentation sur web".
+    l.informationsWeb = [&f] {
+        if (auto* a = f.controles().Menu->findChild<QAction*>(QStringLiteral("Documentation2")))
+            a->trigger();
+    };
     return l;
 }
 

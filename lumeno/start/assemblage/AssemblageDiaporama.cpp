@@ -381,6 +381,29 @@ void echecSelection(CompositionDiaporama& d, FenetrePrincipale& f, int erreur) {
         Boite::information(MessagesSelection::titreBaseAbsente(), MessagesSelection::baseAbsente());
 }
 
+// Every item the current selection would show, walked by a cursor of its own over a copy of the
+// criteria: the slideshow's own place in the selection does not move.
+std::vector<ElementVisu> selectionEntiere(CompositionDiaporama& d) {
+    std::vector<ElementVisu> elements;
+    if (d.modes.ModeExplorateur || !d.base.isOpen())
+        return elements;
+    ActPhoto courant;
+    CriteresSelection criteres = d.criteres;
+    criteres.ContexteDemarrage.reset();
+    EtatSelection etat;
+    ModesRecherche modes = d.modes;
+    Selection selection(d.base, courant, criteres, etat);
+    const CurseurSelection curseur(selection, courant, criteres, etat, modes);
+    if (!selection.ouvrir())
+        return elements;
+    while (selection.RechercheSelection() == Selection::Resultat::Trouve) {
+        elements.push_back(curseur.enregistrementCourant());
+        if (etat.BddEOF)
+            break;
+    }
+    return elements;
+}
+
 void crochetsCurseur(CompositionDiaporama& d, FenetrePrincipale& f) {
     d.curseur.nombreEnregistrements = [&d] { return d.nombreEnregistrements; };
     d.curseur.ecranRelance = [&d](const QString& annee, const QString& mois) {
@@ -431,6 +454,7 @@ void assemblerDiaporama(FenetrePrincipale& f) {
     crochetsCurseur(*d, f);
 
     d->raccord = new RaccordFenetre(f, d->curseur);
+    d->raccord->moteur().crochets.html.selectionEntiere = [d] { return selectionEntiere(*d); };
     // Play while a screen is open closes it through the screen's own cancel.
     CrochetsEcrans& annuler = d->raccord->moteur().crochets.ecrans;
     annuler.annulerRecherche = [ecran] { ecran->AnnulRecherche_Click(); };

@@ -1,6 +1,7 @@
 #include "AssemblagePublication.h"
 
 #include "CheminMedia.h"
+#include "Chemins.h"
 #include "DiapositiveTexte.h"
 #include "EcranAide.h"
 #include "EcranHtml.h"
@@ -55,6 +56,7 @@ FicheHtml ficheHtml(const ElementVisu& v) {
 
 NomExport::Element elementExport(const ElementVisu& v) {
     NomExport::Element e;
+    e.rep = v.VisuPhotoRep;
     e.nom = v.VisuPhotoNom;
     e.type = v.VisuPhotoType;
     e.clef = v.VisuPhotoClef;
@@ -101,6 +103,45 @@ QMenu* sousMenu(QMenu* menu, const char* nom, const QString& texte) {
     QMenu* m = menu->addMenu(texte);
     m->setObjectName(QLatin1String(nom));
     return m;
+}
+
+// The items of the current selection as the album made in one go takes them: photos, comments with
+// their text, films and sounds (QuickTime films have no page, as in the slideshow).
+QList<AlbumUnePasse::Element> elementsAlbum(const CrochetsHtml& html) {
+    QList<AlbumUnePasse::Element> elements;
+    if (!html.selectionEntiere)
+        return elements;
+    for (const ElementVisu& v : html.selectionEntiere()) {
+        AlbumUnePasse::Element e;
+        e.fiche = ficheHtml(v);
+        switch (TypesMedia::genre(v.VisuPhotoType)) {
+        case TypesMedia::Genre::Photo:
+            e.genre = AlbumUnePasse::Genre::Photo;
+            break;
+        case TypesMedia::Genre::Texte:
+            e.genre = AlbumUnePasse::Genre::Texte;
+            e.commentaire = commentaire(v);
+            break;
+        case TypesMedia::Genre::QuickTime:
+            continue;
+        case TypesMedia::Genre::VideoAvi:
+        case TypesMedia::Genre::VideoMpeg:
+        case TypesMedia::Genre::Son:
+        case TypesMedia::Genre::Musique:
+            e.genre = AlbumUnePasse::Genre::Media;
+            break;
+        }
+        elements << e;
+    }
+    return elements;
+}
+
+QStringList racines(FenetrePrincipale& f) {
+    QStringList l;
+    for (const RacineCatalogue& r : f.demarrage().reglages().racines)
+        if (!r.chemin.isEmpty())
+            l << Chemins::sansSeparateurFinal(QDir::fromNativeSeparators(r.chemin));
+    return l;
 }
 
 // What the generator's and the export's screens both ask of the window.
@@ -150,6 +191,10 @@ void assemblerHtml(FenetrePrincipale& f, RaccordFenetre& r) {
         else
             QApplication::restoreOverrideCursor();
     };
+    l.selection = [&m] { return elementsAlbum(m.crochets.html); };
+    l.racines = [&f] { return racines(f); };
+    // The pages show the photos about as large as the window shows them.
+    l.boitePhotos = [&f] { return (f.size() * 0.8).expandedTo(QSize(320, 240)); };
     auto* p = new PilotageHtml(ecran, std::move(l), &f);
 
     CrochetsDiaporama& k = m.crochets;
@@ -294,7 +339,8 @@ void assemblerWeb(FenetrePrincipale& f, RaccordFenetre& r) {
         const EtatVeille& v = f.demarrage().veille();
         c.veilleWeb = f.etat().veilleActive && v.web;
         c.anneeVeille = v.annee;
-        c.motVeille = v.mot;
+        // The web query sends the screen saver's web word, not its search word.
+        c.motVeille = v.motWeb;
         return c;
     };
     l.masquerRecherche = [&f] {
@@ -333,7 +379,11 @@ void assemblerWeb(FenetrePrincipale& f, RaccordFenetre& r) {
         });
     };
     l.dossierProgramme = [&f] { return f.etat().dossierProgramme; };
-    l.racine = [&f] { return racine(f); };
+    // The PHP list utility edits the list where the album generator wrote it.
+    l.racine = [&f] {
+        const auto* html = f.findChild<PilotageHtml*>();
+        return GenerateurHtml::dossierListePhp(racine(f), html ? html->dernierProjet() : QString());
+    };
     l.quitter = [&f] { f.Quitter_Click(); };
     auto* p = new PilotageWeb(navigateur, std::move(l), &f);
 

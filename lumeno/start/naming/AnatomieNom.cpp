@@ -1,17 +1,22 @@
 #include "AnatomieNom.h"
 
-AnatomieNom decouperNom(const QString& nomFichier) {
-    AnatomieNom a;
+QStringView extensionMedia(const QString& nomFichier) {
     const qsizetype n = nomFichier.size();
     if (n < 5)
-        return a;
-    qsizetype point = -1;
+        return {};
     if (nomFichier[n - 4] == QLatin1Char('.'))
-        point = n - 4;
-    else if (nomFichier[n - 5] == QLatin1Char('.'))
-        point = n - 5;
-    if (point < 0)
+        return QStringView(nomFichier).sliced(n - 3);
+    if (nomFichier[n - 5] == QLatin1Char('.'))
+        return QStringView(nomFichier).sliced(n - 4);
+    return {};
+}
+
+AnatomieNom decouperNom(const QString& nomFichier) {
+    AnatomieNom a;
+    const QStringView extension = extensionMedia(nomFichier);
+    if (extension.isEmpty())
         return a;
+    const qsizetype point = nomFichier.size() - extension.size() - 1;
     a.media = true;
     a.base = nomFichier.left(point);
     a.extension = nomFichier.mid(point + 1);

@@ -13,6 +13,9 @@ struct AnatomieNom {
 
 AnatomieNom decouperNom(const QString& nomFichier);
 
+// The extension of a media file name, without copying anything; empty for any other name.
+QStringView extensionMedia(const QString& nomFichier);
+
 // Stored names are read back with their trailing spaces removed, so a final space of a base name is
 // kept as the character of code 2.
 inline constexpr QChar kMarqueEspaceFinal = QChar(2);

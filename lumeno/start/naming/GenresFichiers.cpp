@@ -113,7 +113,10 @@ GenreFichier genreAccepte(const QString& type, const OptionsGenres& options) {
 
 GenreFichier genreDuFichier(const QString& type, qint64 taille, const QString& nomFichier,
                             const OptionsGenres& options) {
-    const GenreFichier g = genreAccepte(type, options);
+    return genreDuFichier(genreAccepte(type, options), taille, nomFichier);
+}
+
+GenreFichier genreDuFichier(GenreFichier g, qint64 taille, const QString& nomFichier) {
     if (g == GenreFichier::Commentaire &&
         (taille >= kTailleMaxiCommentaire || nomFichier == QLatin1String("LisezMoi.txt")))
         return GenreFichier::Aucun;

@@ -57,6 +57,8 @@ GenreFichier genreAccepte(const QString& type, const OptionsGenres& options);
 // "LisezMoi.txt".
 GenreFichier genreDuFichier(const QString& type, qint64 taille, const QString& nomFichier,
                             const OptionsGenres& options);
+// The same from the kind genreAccepte() gave for its type.
+GenreFichier genreDuFichier(GenreFichier accepte, qint64 taille, const QString& nomFichier);
 
 // True for the comment kinds, whose catalogue key ends in "00" so that they sort before the photo.
 bool estTypeCommentaire(const QString& type);

@@ -39,4 +39,5 @@ struct EtatVeille {
     int saut = 0; // SautDiaporama before its random draw
     int intervalleSecondes = 0;
     bool web = false;
+    QString motWeb; // the web word sent by the web search (line 21 of the copy)
 };

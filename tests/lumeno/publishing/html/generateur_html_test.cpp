@@ -169,6 +169,7 @@ TEST(GenerateurHtml, TemplatesAreCopiedOnceAndNeverOverwritten) {
     EXPECT_FALSE(QFileInfo::exists(b.racine + "/x-Lumeno/Projets/Projet1/Fond.jpg"));
     EXPECT_FALSE(QFileInfo::exists(b.racine + "/LisezMoi.htm"));
     // Its entry page for thumbnails still resolves on a case-sensitive disk.
+    ASSERT_TRUE(g1.photo(b.fiche("2004-06-00012-Plage-Nice", "jpg", "Plage-", 2004, 6), 4000, 3000).ok);
     ASSERT_TRUE(g1.arreter().ok);
     EXPECT_TRUE(lire(b.racine + "/x-Lumeno/Projets/Projet1/Lumeno-Miniatures.htm")
                     .contains("URL=Lumeno-miniatures.htm"));
@@ -249,6 +250,7 @@ TEST(GenerateurHtml, BadProjectNamesAreRefusedWithAMessage) {
     Album a;
     GenerateurHtml g;
     ASSERT_TRUE(g.demarrer(a.projet(QStringLiteral("L'été \"2004\""))).ok);
+    ASSERT_TRUE(g.photo(a.fiche("2004-06-00012-Plage-Nice", "jpg", "Plage-", 2004, 6), 4000, 3000).ok);
     ASSERT_TRUE(g.arreter().ok);
     EXPECT_TRUE(lire(a.racine + "/Accueil.htm")
                     .contains("URL=x-Lumeno/Projets/L%27%C3%A9t%C3%A9%20%222004%22/Lumeno-Accueil.htm"));

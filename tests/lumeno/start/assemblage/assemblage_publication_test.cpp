@@ -4,6 +4,7 @@
 #include "DossierProgramme.h"
 #include "EcranAide.h"
 #include "EcritureReglages.h"
+#include "Environnement.h"
 #include "FenetrePrincipale.h"
 #include "ListeDossiers.h"
 #include "NavigateurWeb.h"
@@ -103,8 +104,11 @@ public:
         c.numeroter();
     }
 
-    FenetrePrincipale& demarrer() {
-        fenetre = std::make_unique<FenetrePrincipale>(p.etatParDefaut());
+    // As the screen saver ("/s") when veille is set.
+    FenetrePrincipale& demarrer(bool veille = false) {
+        EtatDemarrage etat = p.etatParDefaut();
+        etat.modeVeille = veille;
+        fenetre = std::make_unique<FenetrePrincipale>(etat);
         fenetre->crochetsFenetre().finProgramme = [this] { ++p.fins; };
         assemblerEcrans(*fenetre);
         fenetre->show();
@@ -178,6 +182,25 @@ TEST(AssemblagePublication, TheGeneratorWritesTheAlbumOfASlideshow) {
     EXPECT_TRUE(
         prog.controle<QLabel>("HtmlMessage")->text().contains("ne peut pas servir de nom de dossier"));
 
+    // A search that finds nothing ends the generator at once: the previous album stays as it was.
+    QFile ancien(prog.racine + "/Accueil.htm");
+    ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+    ancien.write("l'album d'avant");
+    ancien.close();
+    prog.controle<QLineEdit>("HtmlNomProjet")->setText("Rien");
+    prog.controle<QPushButton>("HtmlSuite")->click();
+    prog.controle<QLineEdit>("ChoixMot")->setText("Introuvable");
+    prog.controle<QPushButton>("CommenceRechercheDiaporama")->click();
+    for (int i = 0; i < 3; ++i)
+        QMetaObject::invokeMethod(f.controles().Timer1, "timeout");
+    EXPECT_TRUE(prog.textes().last().startsWith("Aucune photo n'a été ajoutée à l'album"))
+        << prog.textes().last().toStdString();
+    EXPECT_EQ(lire(prog.racine + "/Accueil.htm"), "l'album d'avant");
+    EXPECT_FALSE(QFileInfo::exists(prog.racine + "/x-Lumeno/Projets/Rien/P10001.htm"));
+    f.crochetsFenetre().ouvrirRecherche();
+    prog.controle<QLineEdit>("ChoixMot")->clear();
+
+    prog.action("GenerateurHtml")->trigger();
     prog.controle<QLineEdit>("HtmlNomProjet")->setText("  Vacances  ");
     prog.controle<QCheckBox>("HtmlOption2")->setChecked(false);
     prog.controle<QPushButton>("HtmlSuite")->click();
@@ -213,6 +236,10 @@ TEST(AssemblagePublication, TheGeneratorWritesTheAlbumOfASlideshow) {
     // Stopping again says it was not started.
     prog.action("GenerateurHtmlFin")->trigger();
     EXPECT_TRUE(prog.textes().last().startsWith("Il faut activer la génération de pages html"));
+
+    // The PHP list utility is handed the folder where the album wrote its list.
+    prog.action("ModifPHPMybase2")->trigger();
+    EXPECT_EQ(lire(prog.p.chemin("LumenoMaj.ini")).trimmed(), ("MajPHP-" + projet.chopped(1)).toUtf8());
 }
 
 // The help screen's folder list pointed at a folder as the user does it: its parent folder, then
@@ -323,10 +350,10 @@ TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
     EXPECT_TRUE(aide->AideAnnuler->isVisible());
 
     const QString dossier = prog.p.dossier.dossier("Export");
-    prog.p.dossier.fichier("Export/2004-06-0008-Plage.jpg", "déjà là");
+    prog.p.dossier.fichier("Export/2004-06-0006-Plage.jpg", "déjà là");
     entrerDans(aide, dossier);
     EXPECT_TRUE(
-        prog.controle<QListWidget>("File5")->findItems("2004-06-0008-Plage.jpg", Qt::MatchExactly).size() ==
+        prog.controle<QListWidget>("File5")->findItems("2004-06-0006-Plage.jpg", Qt::MatchExactly).size() ==
         1)
         << "the file list shows the chosen folder";
     prog.controle<QPushButton>("AideValider")->click();
@@ -347,11 +374,12 @@ TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
 
     prog.jouerJusquauBout();
     const QStringList copies = QDir(dossier).entryList(QDir::Files, QDir::Name);
-    // The comment is shown, so exported, too; the name already taken gets "-2".
+    // The comment is shown, so exported, too, with the number of its photo; the name already taken
+    // gets "-2".
     EXPECT_EQ(copies.join(", ").toStdString(),
-              "2004-06-0006-Plage.txt, 2004-06-0008-Plage-2.jpg, "
-              "2004-06-0008-Plage.jpg, 2004-06-0012-Dune.jpg, ete-nous-0010.jpg");
-    EXPECT_EQ(lire(dossier + "/2004-06-0008-Plage.jpg"), "déjà là");
+              "2004-06-0006-Plage-2.jpg, 2004-06-0006-Plage.jpg, 2004-06-0006-Plage.txt, "
+              "2004-06-0010-Dune.jpg, ete-nous-0008.jpg");
+    EXPECT_EQ(lire(dossier + "/2004-06-0006-Plage.jpg"), "déjà là");
     EXPECT_TRUE(prog.textes().contains("Fin d'Exportation de documents."));
     EXPECT_TRUE(file4->isEnabled());
 
@@ -366,8 +394,8 @@ TEST(AssemblagePublication, TheExportCopiesEachShownPhotoWithoutReplacing) {
     prog.jouerJusquauBout();
     EXPECT_EQ(
         QDir(mariage).entryList(QDir::Files, QDir::Name).join(", ").toStdString(),
-        "2004-06-0001-Mariage-Plage.txt, 2004-06-0002-Mariage-Plage.jpg, 2004-06-0004-Mariage-Dune.jpg, "
-        "ete-nous-Mariage-0003.jpg");
+        "2004-06-0001-Mariage-Plage.jpg, 2004-06-0001-Mariage-Plage.txt, 2004-06-0003-Mariage-Dune.jpg, "
+        "ete-nous-Mariage-0002.jpg");
 
     // Unticked, no counter: the word alone follows the date.
     const QString sansCompteur = prog.p.dossier.dossier("SansCompteur");
@@ -468,6 +496,57 @@ TEST(AssemblagePublication, WebSearchShowsTheSitesAnswerAndThePhpListGoesToLumen
     ASSERT_FALSE(prog.p.lanceur->demarrages.isEmpty());
     EXPECT_TRUE(prog.p.lanceur->demarrages.last().programme.endsWith("LumenoMaj"));
     EXPECT_EQ(prog.p.fins, 1);
+}
+
+// The screen saver in its web mode sends its web word (line 21 of its settings copy), not its search
+// word (line 18).
+TEST(AssemblagePublication, TheScreenSaversWebQuerySendsItsWebWord) {
+    SiteLocal site;
+    Programme prog(site.adresse());
+    DossierTest config;
+    Environnement xdg("XDG_CONFIG_HOME", config.chemin().toUtf8());
+    QStringList lignes;
+    for (int i = 1; i <= 15; ++i)
+        lignes << "-";
+    lignes << prog.p.chemin() << "Aléatoire"
+           << "Mer"
+           << "20"
+           << "1"
+           << "Marbre-Vert"
+           << "2004";
+    config.fichier("lumeno/Lumeno3.txt", (lignes.join("\r\n") + "\r\n").toLatin1());
+    prog.demarrer(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !site.chemins.isEmpty(); }, 5000));
+    EXPECT_TRUE(site.chemins[0].contains("&I_Veille=Marbre-Vert")) << site.chemins[0].toStdString();
+    EXPECT_FALSE(site.chemins[0].contains("I_Veille=Mer"));
+}
+
+// "Informations sur Web" of the help screen opens the menu's documentation page the menu's way.
+TEST(AssemblagePublication, InformationsSurWebOpensTheMenusPage) {
+    Programme prog;
+    FenetrePrincipale& f = prog.demarrer();
+    prog.action("Documentation2")->trigger();
+    ASSERT_FALSE(prog.p.lanceur->ouvertures.isEmpty());
+    const QString page = prog.p.lanceur->ouvertures.last();
+    f.showNormal();
+    f.crochetsFenetre().ouvrirAide();
+    EcranAide* aide = prog.aide();
+    ASSERT_TRUE(aide->isVisible());
+    EXPECT_EQ(aide->AideAnnuler->text(), "    Informations   sur Web");
+    const qsizetype avant = prog.p.lanceur->ouvertures.size();
+    aide->AideAnnuler->click();
+    ASSERT_EQ(prog.p.lanceur->ouvertures.size(), avant + 1);
+    EXPECT_EQ(prog.p.lanceur->ouvertures.last(), page);
+    EXPECT_TRUE(f.isMinimized()) << "the browser comes to the front";
+    EXPECT_FALSE(f.controles().Timer1->isActive());
+
+    // No browser opens: the window and the help screen come back.
+    f.showNormal();
+    f.crochetsFenetre().ouvrirAide();
+    prog.p.lanceur->echecDiffere = "aucun programme n'ouvre ce genre de document.";
+    aide->AideAnnuler->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aide->isVisible(); }, 5000));
+    EXPECT_FALSE(f.isMinimized());
 }
 
 } // namespace
