@@ -68,7 +68,10 @@ function(lumeno_test name)
   endif()
   target_compile_definitions(${name} PRIVATE LUMENO_TESTDATA_DIR="${LUMENO_TESTDATA_DIR}")
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 120)
+  # Screens are tested on a virtual desktop screen of 1280 × 800 whose windows have frames.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/ecran-1280x800.json;LC_ALL=C.UTF-8"
+    TIMEOUT 120)
 endfunction()
 
 # Libraries renamed to the naming pattern: a branch still linking the old name is told the new one.

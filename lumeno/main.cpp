@@ -1,3 +1,4 @@
+#include "Apparence.h"
 #include "BoiteFenetre.h"
 #include "EtatDemarrage.h"
 #include "FenetrePrincipale.h"
@@ -15,6 +16,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumeno"));
+    Apparence::appliquer(app);
     Boite::installer(std::make_shared<BoiteFenetre>());
     Lanceur::installer(std::make_shared<LanceurBureau>());
 

@@ -5,6 +5,7 @@
 #include "ExecutionTravail.h"
 #include "JournalMaj.h"
 #include "JournalMetadonnees.h"
+#include "JournalRenommageExif.h"
 #include "LanceurMaj.h"
 #include "LumenoMajForm.h"
 #include "MajPHP.h"
@@ -15,11 +16,30 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTranslator>
 
 namespace {
+
+// Qt's own texts (standard buttons, file dialogs, Qt's error texts) in French, and the same style as
+// Lumeno's windows.
+void apparence(QApplication& app) {
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    for (const QString& dossier : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                   QStringLiteral("/usr/share/qt6/translations")}) {
+        auto* traducteur = new QTranslator(&app);
+        if (traducteur->load(QStringLiteral("qtbase_fr"), dossier)) {
+            QCoreApplication::installTranslator(traducteur);
+            return;
+        }
+        delete traducteur;
+    }
+}
 
 // The program ends once the event loop runs, whoever asks and whenever.
 void finirProgramme() {
@@ -67,6 +87,9 @@ void ouvrirMetadonnees(const CommandeExif& commande, ContexteMaj& contexte) {
     frmMain::Sorties sorties;
     sorties.journal = ecrire;
     sorties.terminer = finirProgramme;
+    sorties.montrerPlan = !automatique();
+    sorties.journalRenommage =
+        contexte.dossierProgramme + QLatin1Char('/') + JournalRenommageExif::nomFichier();
     auto* fenetre = new frmMain(sorties);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     bool ok = false;
@@ -234,6 +257,7 @@ TravauxMaj travauxDisponibles(ContexteMaj& contexte) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("LumenoMaj"));
+    apparence(app);
 
     // Lumeno starts this program with the program folder as working folder; no command line is used.
     const QString dossierProgramme = QDir::currentPath();
@@ -246,6 +270,8 @@ int main(int argc, char* argv[]) {
     else
         BoiteMaj::installer(std::make_shared<BoiteMajDialogue>());
 
+    // A renaming walk killed mid-way is finished or undone before anything else runs.
+    RepriseRenommageExif::reprendreAuDemarrage(dossierProgramme);
     const Travail travail = Aiguillage::choisir(dossierProgramme);
     if (ExecutionTravail::executer(travail, travauxDisponibles(contexte), contexte) ==
         ExecutionTravail::Suite::Attendre)

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "ActPhoto.h"
+#include "Apparence.h"
 #include "Catalogue.h"
 #include "FenetrePrincipale.h"
 #include "Hasard.h"
@@ -148,6 +149,9 @@ FenetrePrincipale& ProgrammeLumeno::demarrerDepuis(const QString& dossierCourant
                                                    const QStringList& arguments) {
     const LigneCommande ligne = LigneCommande::analyser(arguments);
     const EtatDemarrage etat = Programme::etatDepart(ligne, dossierCourant, dossierProgramme());
+    // The look and Qt's French texts, as main() sets them before the window.
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        Apparence::appliquer(*application);
     fenetre_ = Programme::creerFenetre(etat);
     // The end of the quit is counted instead of ending the test process.
     fenetre_->crochetsFenetre().finProgramme = [this] { ++p_.fins; };

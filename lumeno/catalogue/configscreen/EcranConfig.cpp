@@ -3,6 +3,7 @@
 #include "ChoixRacine.h"
 #include "LancementScan.h"
 #include "ListeDossiers.h"
+#include "PolitiqueGeometrie.h"
 #include "TextesConfig.h"
 #include "Twips.h"
 
@@ -307,8 +308,8 @@ bool EcranConfig::fenetreNormale() const {
 
 void EcranConfig::restaurerTaille() {
     if (fenetreNormale() && hauteurRetenue_ > 0 && largeurRetenue_ > 0) {
-        liens_.fenetre->resize(Twips::versPixels(largeurRetenue_, dpi()),
-                               Twips::versPixels(hauteurRetenue_, dpi()));
+        PolitiqueGeometrie::redimensionner(liens_.fenetre, Twips::versPixels(largeurRetenue_, dpi()),
+                                           Twips::versPixels(hauteurRetenue_, dpi()));
     }
 }
 
@@ -324,7 +325,7 @@ void EcranConfig::OuvreConfig_Click() {
             // The screen needs at least 8000 × 13200 twips.
             const int hauteur = std::max(liens_.fenetre->height(), Twips::versPixels(8000, d));
             const int largeur = std::max(liens_.fenetre->width(), Twips::versPixels(13200, d));
-            liens_.fenetre->resize(largeur, hauteur);
+            PolitiqueGeometrie::redimensionner(liens_.fenetre, largeur, hauteur);
         }
     }
     montrer("Frame2", false);

@@ -1,6 +1,7 @@
 #include "TraitementFichier.h"
 
 #include "AnatomieNom.h"
+#include "Chemins.h"
 #include "ClefTri.h"
 #include "Datation.h"
 #include "DateAppareil.h"
@@ -26,12 +27,7 @@ bool estTypeListeMusique(const QString& type) {
 
 // The EXIF date of a JPEG, from the cache while the file keeps its size and time, else read.
 void chercherDateExif(const OptionsTraitement& options, ContexteDossier& contexte, FichierTraite& f) {
-    if (!contexte.ouvert) {
-        contexte.ouvert = true;
-        contexte.descripteur =
-            ::open(QFile::encodeName(f.dossier->chemin).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    }
-    if (contexte.descripteur < 0)
+    if (contexte.ouvrir(f.dossier->chemin) < 0)
         return;
     const QByteArray nom = QFile::encodeName(f.nomFichier);
     struct stat st;
@@ -72,6 +68,23 @@ ContexteDossier::ContexteDossier(ContexteDossier&& autre) noexcept
       mots(std::move(autre.mots)), cacheDates(autre.cacheDates), descripteur(autre.descripteur),
       ouvert(autre.ouvert), types_(std::move(autre.types_)) {
     autre.descripteur = -1;
+}
+
+int ContexteDossier::ouvrir(const QString& chemin) {
+    if (!ouvert) {
+        ouvert = true;
+        descripteur = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    return descripteur;
+}
+
+qint64 ContexteDossier::taille(const QString& chemin, const QString& nomFichier) {
+    if (ouvrir(chemin) < 0)
+        return tailleFichier(Chemins::joindre(chemin, nomFichier));
+    struct stat st;
+    if (::fstatat(descripteur, QFile::encodeName(nomFichier).constData(), &st, 0) != 0)
+        return -1;
+    return st.st_size;
 }
 
 ContexteDossier::~ContexteDossier() {
@@ -123,7 +136,7 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
     }
     qint64 taille = 0;
     if (genre.accepte == GenreFichier::Commentaire) {
-        taille = tailleFichier(f.chemin());
+        taille = contexte.taille(dossier.chemin, nomFichier);
         if (taille < 0)
             return std::nullopt; // gone since the folder was listed
     }

@@ -67,6 +67,11 @@ struct ContexteDossier {
         QByteArray stocke; // the stored Type as UTF-8, converted for its first row
     };
     TypeConnu& typeDe(QStringView extension, const OptionsGenres& options);
+    // The folder opened once, for the files looked at more closely (each then found without
+    // walking its whole path again); negative when it cannot be opened.
+    int ouvrir(const QString& chemin);
+    // A file's size in bytes (a link counts as the file it points to), -1 when it is gone.
+    qint64 taille(const QString& chemin, const QString& nomFichier);
 
 private:
     std::vector<TypeConnu> types_;

@@ -1,5 +1,6 @@
 #include "FormGraphe.h"
 
+#include "PolitiqueGeometrie.h"
 #include "Sqlite.h"
 #include "Twips.h"
 
@@ -73,9 +74,8 @@ qint32 plusGrand(const std::vector<VueGraphe::Point>& d) {
 FormGraphe::FormGraphe(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("FormGraphe"));
     setWindowTitle(QStringLiteral("Lumeno - Statistiques."));
-    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
-    setGeometry(Twips::versPixels(1, dpi), Twips::versPixels(1, dpi), Twips::versPixels(15000, dpi),
-                Twips::versPixels(9000, dpi));
+    // At the screen's top left corner, its title bar included.
+    PolitiqueGeometrie::placerTwips(this, QRect(1, 1, 15000, 9000));
 
     MSChart1_ = new QChartView(new QChart, this);
     MSChart1_->setObjectName(QStringLiteral("MSChart1"));

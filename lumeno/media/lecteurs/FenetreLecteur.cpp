@@ -1,5 +1,6 @@
 #include "FenetreLecteur.h"
 
+#include "PolitiqueGeometrie.h"
 #include "Twips.h"
 
 #include <QAudioOutput>
@@ -65,8 +66,13 @@ FenetreLecteur::~FenetreLecteur() {
 
 void FenetreLecteur::placer(QWidget* w, int gauche, int haut, int largeur, int hauteur) {
     const double dpi = logicalDpiX();
-    w->setGeometry(Twips::versPixels(gauche, dpi), Twips::versPixels(haut, dpi),
-                   Twips::versPixels(largeur, dpi), Twips::versPixels(hauteur, dpi));
+    const QRect g(Twips::versPixels(gauche, dpi), Twips::versPixels(haut, dpi),
+                  Twips::versPixels(largeur, dpi), Twips::versPixels(hauteur, dpi));
+    // A window (the player itself, the main window) stays whole on its screen.
+    if (w->isWindow())
+        PolitiqueGeometrie::placer(w, g);
+    else
+        w->setGeometry(g);
 }
 
 QRect FenetreLecteur::geometrieTwips(const QWidget* w) const {
@@ -153,6 +159,7 @@ void FenetreLecteur::modeVideo() {
         if (p)
             p->showMinimized();
     } else if (p && etatFenetrePrincipale_ == 0) {
+        largeurPrincipaleAvant_ = p->width();
         const QRect g = geometrieTwips(p);
         geometrieDepuisTwips(this, QRect(g.left(), g.top(), 8415, g.height()));
     } else if (p && etatFenetrePrincipale_ == 2) {
@@ -256,8 +263,15 @@ void FenetreLecteur::FinLecture() {
                 p->showMaximized();
             } else {
                 p->showNormal();
-                if (normale && !d_.DirectDemarrageAvi)
-                    geometrieDepuisTwips(p, g);
+                // The main window takes the player's place and height, but gets back its own width:
+                // at the player's width its button row and its screens would be cut.
+                if (normale && !d_.DirectDemarrageAvi) {
+                    QRect place = g;
+                    if (largeurPrincipaleAvant_ > 0)
+                        place.setWidth(Twips::depuisPixels(largeurPrincipaleAvant_, logicalDpiX()));
+                    geometrieDepuisTwips(p, place);
+                }
+                largeurPrincipaleAvant_ = 0;
             }
             principaleAuMoins();
         }

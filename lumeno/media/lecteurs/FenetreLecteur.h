@@ -78,6 +78,7 @@ private:
     bool repriseAttendue_ = false;
     int etatLecteur_ = 0;
     int etatFenetrePrincipale_ = 0;
+    int largeurPrincipaleAvant_ = 0; // the main window's width before a video, pixels
     int etatFenetreLecteur_ = 0;
     int annee_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "ChargeurPhoto.h"
 #include "Hasard.h"
 #include "ImageOrientee.h"
+#include "PolitiqueGeometrie.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -51,7 +52,8 @@ FenetreAlbum::FenetreAlbum(LiensAlbum liens, QWidget* parent)
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
     creerControles();
-    resize(Twips::versPixels(15225, dpi()), Twips::versPixels(11000, dpi()));
+    PolitiqueGeometrie::redimensionner(this, Twips::versPixels(15225, dpi()),
+                                       Twips::versPixels(11000, dpi()));
     calculerDimensions();
     PlaceBoutonsMiniAlbum();
 }
@@ -124,6 +126,16 @@ void FenetreAlbum::calculerDimensions() {
     const bool normal = !isMaximized() && !isFullScreen();
     dims_ = GeometrieAlbum::dimensions(Twips::depuisPixels(width(), dpi()),
                                        Twips::depuisPixels(height(), dpi()), normal);
+    // A flat window grows to the page's height only as far as its screen lets it; the page then
+    // takes the height the window can get.
+    if (normal && isWindow()) {
+        const int voulue = Twips::versPixels(dims_.hauteur, dpi());
+        const int possible =
+            PolitiqueGeometrie::bornee(this, QRect(geometry().topLeft(), QSize(width(), voulue))).height();
+        if (possible < voulue)
+            dims_ = GeometrieAlbum::dimensions(Twips::depuisPixels(width(), dpi()),
+                                               Twips::depuisPixels(possible, dpi()), false);
+    }
 }
 
 void FenetreAlbum::prendrePlacePrincipale() {
@@ -134,7 +146,7 @@ void FenetreAlbum::prendrePlacePrincipale() {
         showMaximized();
     } else {
         showNormal();
-        setGeometry(p->geometry());
+        PolitiqueGeometrie::placer(this, p->geometry());
     }
 }
 
@@ -146,7 +158,7 @@ void FenetreAlbum::rendrePlacePrincipale() {
         p->showMaximized();
     } else {
         p->showNormal();
-        p->setGeometry(geometry());
+        PolitiqueGeometrie::placer(p, geometry());
     }
 }
 
@@ -158,7 +170,7 @@ void FenetreAlbum::AffichageMignonnette(const QString& nom, const QString& rep, 
     calculerDimensions();
     // A window flatter than the page gets the page's height.
     if (dims_.hauteur != Twips::depuisPixels(height(), dpi()) && !isMaximized() && !isFullScreen())
-        resize(width(), Twips::versPixels(dims_.hauteur, dpi()));
+        PolitiqueGeometrie::redimensionner(this, width(), Twips::versPixels(dims_.hauteur, dpi()));
 
     const PageAlbum::Placement p = page_.placer(nom, rep, type, bddEof, evitePhotos, racine);
     switch (p.sort) {

@@ -2,6 +2,7 @@
 
 #include "ImageOrientee.h"
 #include "ImagePhoto.h"
+#include "PolitiqueGeometrie.h"
 #include "Twips.h"
 
 #include <QCoreApplication>
@@ -102,8 +103,10 @@ ChargeurPhoto::Etat AffichagePhoto::afficher(const QString& chemin) {
     const Ajustement::Resultat& r = photo.ajustement;
     double H = c.fenetre.hauteur;
     if (r.nouvelleHauteurFenetre && vue_.fenetre) {
-        H = *r.nouvelleHauteurFenetre;
-        vue_.fenetre->resize(vue_.fenetre->width(), Twips::versPixels(H, c.dpi));
+        // The window grows as far as its screen lets it.
+        PolitiqueGeometrie::redimensionner(vue_.fenetre, vue_.fenetre->width(),
+                                           Twips::versPixels(*r.nouvelleHauteurFenetre, c.dpi));
+        H = Twips::depuisPixels(vue_.fenetre->height(), c.dpi);
     }
     if (c.fenetre.largeur > 7000 && !c.fenetre.pleinEcran && vue_.placerBarre) {
         const bool titre = !vue_.barreTitre || vue_.barreTitre();

@@ -6,6 +6,7 @@
 #include "FenetrePrincipale.h"
 #include "MoteurDiaporama.h"
 #include "NomsFichiers.h"
+#include "PolitiqueGeometrie.h"
 #include "RaccordFenetre.h"
 #include "ReglagesLumeno.h"
 #include "TexteAide.h"
@@ -38,8 +39,8 @@ LiensAide liens(FenetrePrincipale& f) {
             f.controles().Timer1->stop();
         if (!f.isMaximized() && !f.isFullScreen() && !f.isMinimized() &&
             (f.largeurTwips() < kLargeurMini || f.hauteurTwips() < kHauteurMini))
-            f.resize(f.enPixels(std::max(f.largeurTwips(), kLargeurMini)),
-                     f.enPixels(std::max(f.hauteurTwips(), kHauteurMini)));
+            PolitiqueGeometrie::redimensionner(&f, f.enPixels(std::max(f.largeurTwips(), kLargeurMini)),
+                                               f.enPixels(std::max(f.hauteurTwips(), kHauteurMini)));
     };
     l.photoAffichee = [&f]() -> std::optional<PhotoAEnregistrer> {
         auto* raccord = f.findChild<RaccordFenetre*>();

@@ -21,7 +21,10 @@ std::function<void()> assemblerEditeurContextes(FenetrePrincipale& f,
             recharges(noms);
     };
     k.quitterProgramme = [&f] { f.Quitter_Click(); };
+    // The help opens in the main window, which the editor hid: it comes back to show it.
     k.aide = [&f] {
+        f.show();
+        f.raise();
         if (f.crochetsFenetre().ouvrirAide)
             f.crochetsFenetre().ouvrirAide();
     };

@@ -14,6 +14,7 @@
 #include "ListesRecherche.h"
 #include "ModesRecherche.h"
 #include "NomsFichiers.h"
+#include "PolitiqueGeometrie.h"
 #include "RaccordFenetre.h"
 #include "Selection.h"
 #include "Sqlite.h"
@@ -188,7 +189,8 @@ void agrandirPourRecherche(CompositionDiaporama& d, FenetrePrincipale& f) {
         f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
     d.tailleAvantRecherche = f.size();
     if (f.windowState() == Qt::WindowNoState)
-        f.resize(std::max(f.width(), f.enPixels(14060)), std::max(f.height(), f.enPixels(8000)));
+        PolitiqueGeometrie::redimensionner(&f, std::max(f.width(), f.enPixels(14060)),
+                                           std::max(f.height(), f.enPixels(8000)));
 }
 
 void restaurerApresRecherche(CompositionDiaporama& d, FenetrePrincipale& f) {
@@ -196,7 +198,8 @@ void restaurerApresRecherche(CompositionDiaporama& d, FenetrePrincipale& f) {
         return;
     f.setWindowState(d.etatAvantRecherche);
     if (d.etatAvantRecherche == Qt::WindowNoState)
-        f.resize(d.tailleAvantRecherche);
+        PolitiqueGeometrie::redimensionner(&f, d.tailleAvantRecherche.width(),
+                                           d.tailleAvantRecherche.height());
     d.tailleAvantRecherche = {};
 }
 

@@ -7,6 +7,7 @@
 #include "FichiersExplorateur.h"
 #include "ModesRecherche.h"
 #include "PanneauExplorateur.h"
+#include "PolitiqueGeometrie.h"
 #include "RaccordFenetre.h"
 
 #include <QGroupBox>
@@ -86,7 +87,7 @@ void diaporamaDepuis(FenetrePrincipale& f, const PiecesDiaporama& d, int positio
     MoteurDiaporama& moteur = d.raccord->moteur();
     const EtatFenetre& ef = f.etatFenetre();
     if (!f.isMaximized() && !f.isFullScreen() && ef.hauteurNormale > 10 && ef.largeurNormale > 10)
-        f.resize(f.enPixels(ef.largeurNormale), f.enPixels(ef.hauteurNormale));
+        PolitiqueGeometrie::redimensionner(&f, f.enPixels(ef.largeurNormale), f.enPixels(ef.hauteurNormale));
     d.modes->ModeExplorateur = true;
     d.modes->ModeCatalogue = false;
     moteur.etat.DirectDemarrageAvi = false;

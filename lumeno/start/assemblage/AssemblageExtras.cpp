@@ -9,15 +9,25 @@
 #include "FormGraphe.h"
 #include "LancementScan.h"
 #include "Lanceur.h"
+#include "PileEcrans.h"
+#include "PlaceLibre.h"
+#include "PolitiqueGeometrie.h"
 #include "RaccordFenetre.h"
 #include "TexteAide.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -37,14 +47,33 @@ void pauseDiaporama(FenetrePrincipale& f) {
         f.controles().Timer1->stop();
 }
 
-// The statistics window: the main window hides while it is shown.
+// The statistics window: the main window hides while it is shown. The slideshow waits meanwhile (its
+// players and music bar would open over the chart), and "Fin Statistiques" gives the main window back
+// as it was, never minimised, with the slideshow going on if it ran.
 void assemblerStatistiques(FenetrePrincipale& f, const std::function<void()>& pauseCompagnon) {
+    struct Avant {
+        Qt::WindowStates etat;
+        bool diaporama = false;
+    };
+    auto avant = std::make_shared<Avant>();
     auto* form = new FormGraphe(&f);
     f.enregistrerFenetreAnnexe(form);
-    form->fin = [&f] { f.show(); };
+    form->fin = [&f, avant] {
+        f.setWindowState(avant->etat & ~Qt::WindowMinimized);
+        f.show();
+        f.raise();
+        f.activateWindow();
+        if (std::exchange(avant->diaporama, false) && f.crochetsFenetre().repriseDiaporama)
+            f.crochetsFenetre().repriseDiaporama();
+    };
     QObject::connect(entreeMenu(f, "OuvreStatistiques2", QStringLiteral("Statistiques (locales) ")),
-                     &QAction::triggered, form, [&f, form, pauseCompagnon] {
+                     &QAction::triggered, form, [&f, form, pauseCompagnon, avant] {
                          pauseCompagnon();
+                         if (!form->isVisible()) {
+                             avant->etat = f.windowState();
+                             avant->diaporama = f.controles().Timer1->isActive();
+                         }
+                         pauseDiaporama(f);
                          f.hide();
                          form->show();
                          form->raise();
@@ -122,13 +151,65 @@ void assemblerClasseur(FenetrePrincipale& f, const std::function<void()>& pauseC
                      });
 }
 
+// The companion's moves: wherever an operation asks it to go, it goes beside the controls of the open
+// screen and of the button row, never over one, and stays on the screen.
+class AgentBienPlace : public AgentCompagnon {
+public:
+    AgentBienPlace(FenetrePrincipale& f, FenetreCompagnon& fenetre) : f_(f), a_(fenetre) {}
+
+    QStringList personnages() const override { return a_.personnages(); }
+    bool charger(const QString& fichier) override { return a_.charger(fichier); }
+    void decharger() override { a_.decharger(); }
+    bool montrer() override { return a_.montrer(); }
+    bool masquer() override { return a_.masquer(); }
+    bool arreter() override { return a_.arreter(); }
+    QPoint position() const override { return a_.position(); }
+    bool jouer(const QString& animation) override { return a_.jouer(animation); }
+    bool deplacer(const QPoint& position) override {
+        const QSize taille = a_.size().isEmpty() ? QSize(128, 128) : a_.size();
+        return a_.deplacer(PlaceLibre::trouver(QRect(position, taille), obstacles(),
+                                               PolitiqueGeometrie::zoneDisponible(&f_)));
+    }
+
+private:
+    static bool controle(const QWidget* w) {
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            return !l->text().trimmed().isEmpty();
+        return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+               qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+               qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+    }
+
+    QList<QRect> obstacles() const {
+        QList<QRect> liste;
+        if (!f_.isVisible())
+            return liste;
+        const auto ajouter = [&liste](const QWidget* w) {
+            liste << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        };
+        if (QWidget* ecran = f_.pileEcrans().ouvert())
+            for (const QWidget* w : ecran->findChildren<QWidget*>())
+                if (w->isVisible() && controle(w))
+                    ajouter(w);
+        for (const QWidget* w : f_.controles().rangee())
+            if (w->isVisible() && qobject_cast<const QAbstractButton*>(w))
+                ajouter(w);
+        return liste;
+    }
+
+    FenetrePrincipale& f_;
+    FenetreCompagnon& a_;
+};
+
 // The companion of the program and the screens it appears beside. It is loaded once, at the end of
 // the first start-up; the option's box or a failure forgets it until the program ends.
 class ExtrasCompagnon : public QObject {
 public:
     explicit ExtrasCompagnon(FenetrePrincipale& f)
-        : QObject(&f), f_(f), fenetre_(new FenetreCompagnon(QString(), &f)),
-          compagnon_(*fenetre_, [&f] { return QPoint(f.enTwips(f.x()), f.enTwips(f.y())); }) {
+        : QObject(&f), f_(f), fenetre_(new FenetreCompagnon(QString(), &f)), agent_(f, *fenetre_),
+          compagnon_(agent_, [&f] { return QPoint(f.enTwips(f.x()), f.enTwips(f.y())); }) {
+        // Message boxes go above it: it steps aside while one is open.
+        qApp->installEventFilter(this);
         f.enregistrerFenetreAnnexe(fenetre_);
     }
 
@@ -147,8 +228,6 @@ public:
     // The screens the companion comes beside when they open. A screen installed later in place of
     // its frame keeps the name, so the screens are known by name when they show.
     void suivreEcran(const char* nom, std::function<void()> reaction) {
-        if (reactions_.isEmpty())
-            qApp->installEventFilter(this);
         reactions_.insert(QLatin1String(nom), std::move(reaction));
     }
     ~ExtrasCompagnon() override { qApp->removeEventFilter(this); }
@@ -160,6 +239,19 @@ protected:
             if (w && w->parentWidget() == &f_)
                 if (const auto it = reactions_.find(w->objectName()); it != reactions_.end())
                     it.value()();
+            if (auto* boite = qobject_cast<QDialog*>(objet);
+                boite && boite->isWindow() && fenetre_->isVisible()) {
+                boites_ << boite;
+                fenetre_->setVisible(false);
+                ecarte_ = true;
+            }
+        } else if (evenement->type() == QEvent::Hide && ecarte_ &&
+                   boites_.contains(QPointer<QObject>(objet))) {
+            boites_.removeIf([objet](const QPointer<QObject>& b) { return b.isNull() || b == objet; });
+            if (boites_.isEmpty()) {
+                ecarte_ = false;
+                fenetre_->setVisible(true);
+            }
         }
         return QObject::eventFilter(objet, evenement);
     }
@@ -167,7 +259,10 @@ protected:
 private:
     FenetrePrincipale& f_;
     FenetreCompagnon* fenetre_;
+    AgentBienPlace agent_;
     Compagnon compagnon_;
+    QList<QPointer<QObject>> boites_;
+    bool ecarte_ = false;
     bool prepare_ = false;
     QHash<QString, std::function<void()>> reactions_;
 };

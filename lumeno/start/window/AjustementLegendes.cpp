@@ -1,5 +1,7 @@
 #include "AjustementLegendes.h"
 
+#include "TexteEntier.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -102,6 +104,18 @@ QSize besoin(const QWidget* w) {
     for (const QString& l : lignes)
         largeur = std::max(largeur, w->fontMetrics().horizontalAdvance(l));
     const int hauteur = int(lignes.size()) * w->fontMetrics().lineSpacing();
+    // A label draws a caption too long for one line on two where it is tall enough (TexteEntier).
+    if (const auto* l = qobject_cast<const QLabel*>(w); l && lignes.size() == 1 && largeur > w->width()) {
+        const int pas = std::max(1, w->fontMetrics().lineSpacing());
+        const TexteEntier::Lignes d = TexteEntier::disposer(lignes.first(), w->fontMetrics(), w->width(),
+                                                            std::clamp(w->height() / pas, 1, 2));
+        if (!d.coupe && d.lignes.size() > 1) {
+            int large = 0;
+            for (const QString& ligne : d.lignes)
+                large = std::max(large, w->fontMetrics().horizontalAdvance(ligne));
+            return {large, int(d.lignes.size()) * pas};
+        }
+    }
     if (estCoche(w))
         return {largeur + kMarqueCoche, hauteur};
     if (qobject_cast<const QAbstractButton*>(w))

@@ -7,8 +7,8 @@ class QWidget;
 
 // The screens were laid out in twips for other fonts than a Linux desktop's: a caption wider than
 // its control is broken over two lines where the control is tall enough (at its widest run of
-// spaces, the designed way to ask for two lines), otherwise drawn in a smaller font. The places and
-// sizes of the controls never change.
+// spaces, the designed way to ask for two lines; a label is drawn so by TexteEntier), otherwise drawn
+// in a smaller font. The places and sizes of the controls never change.
 namespace AjustementLegendes {
 
 // Every shown or hidden button, check box and one-line label under the widget (itself included).

@@ -1,5 +1,6 @@
 #include "DispositionFenetre.h"
 
+#include <algorithm>
 #include <cmath>
 
 QRect Disposition::ajusterImage(const QSize& image, int W, int H) {
@@ -32,7 +33,9 @@ Disposition Disposition::calculer(const EntreeDisposition& e) {
     if (e.image && e.image->width() > 0 && e.image->height() > 0)
         d.image = ajusterImage(*e.image, W, H);
     // 4. Zoom bars.
-    d.hscroll2 = QRect(W - W / 4 - 400, H - 900, W / 4, epaisseurBarreZoom);
+    // The horizontal bar stays above the bottom line (the designed H - 900 lies over MessageBas).
+    d.hscroll2 = QRect(W - W / 4 - 400, std::min(H - 900, d.hautBarre - epaisseurBarreZoom - 45), W / 4,
+                       epaisseurBarreZoom);
     d.vscroll2 = QRect(W - 400, H - H / 4 - 650, epaisseurBarreZoom, H / 4);
     d.vscroll1 = QRect(W - 700, H - H / 8 - 1200, epaisseurBarreZoom, H / 8);
     // 5. Search screen.

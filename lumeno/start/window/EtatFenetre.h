@@ -9,6 +9,8 @@ struct EtatFenetre {
     bool pleinEcran = false;
     bool premierPlan = false; // always on top (nothing undoes it)
     int hauteurNormale = 0;   // remembered normal size, twips
+    // The window's place and size (pixels) before full screen, given back when it ends.
+    QRect geometrieAvantPleinEcran;
     int largeurNormale = 0;
     bool zoom = false;                  // zoom mode of the photo
     QRect zoomReset;                    // the photo's fitted geometry, twips

@@ -4,8 +4,11 @@
 #include "AppliquerDisposition.h"
 #include "DispositionFenetre.h"
 #include "ModesFenetre.h"
+#include "PileEcrans.h"
+#include "PolitiqueGeometrie.h"
 #include "QuitterProgramme.h"
 #include "RoutageClavier.h"
+#include "TexteEntier.h"
 #include "Twips.h"
 #include "VueFenetre.h"
 
@@ -43,7 +46,13 @@ FenetrePrincipale::FenetrePrincipale(const EtatDemarrage& etat, QWidget* parent)
     p.setColor(QPalette::Window, Qt::black);
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
-    resize(enPixels(15360), enPixels(10500));
+    // Not "flat" (a height below 0.7 of the width), so that the first photo does not grow it.
+    PolitiqueGeometrie::redimensionner(this, enPixels(15360), enPixels(10800));
+    PolitiqueGeometrie::garder(this);
+    garderTextes(this);
+    pile_ = new PileEcrans(this);
+    for (const QString& nom : ControlesPrincipaux::nomsEcrans())
+        pile_->enregistrer(ecran(nom));
 
     vue_ = std::make_unique<VueFenetre>(*this);
     chaine_ = std::make_unique<ChaineDemarrage>(etat_, *vue_, catalogue_, crochets_);
@@ -130,9 +139,12 @@ QWidget* FenetrePrincipale::installerEcran(const QString& nom, QWidget* ecranNou
     ecranNouveau->setObjectName(nom);
     if (ancien && ancien != ecranNouveau) {
         ecranNouveau->setGeometry(place);
+        pile_->oublier(ancien);
         delete ancien;
     }
     ecranNouveau->hide();
+    pile_->enregistrer(ecranNouveau);
+    garderTextes(ecranNouveau);
     AjustementLegendes::ajuster(ecranNouveau);
     if (annulation)
         annulations_[nom] = std::move(annulation);
@@ -148,6 +160,15 @@ QWidget* FenetrePrincipale::ecran(const QString& nom) const {
 
 void FenetrePrincipale::enregistrerFenetreAnnexe(QWidget* fenetre) {
     annexes_ << QPointer<QWidget>(fenetre);
+    PolitiqueGeometrie::garder(fenetre);
+    garderTextes(fenetre);
+}
+
+void FenetrePrincipale::garderTextes(QWidget* racine) {
+    if (auto* l = qobject_cast<QLabel*>(racine))
+        TexteEntier::garder(l);
+    for (QLabel* l : racine->findChildren<QLabel*>())
+        TexteEntier::garder(l);
 }
 
 void FenetrePrincipale::demarrer() {
@@ -217,6 +238,8 @@ void FenetrePrincipale::disposer() {
         e.image = photo_.size();
     const Disposition d = Disposition::calculer(e);
     appliquerDisposition(*this, d);
+    if (pile_)
+        pile_->ajuster();
     if (crochetsFenetre_.masquerCompagnon)
         crochetsFenetre_.masquerCompagnon();
 }

@@ -17,6 +17,7 @@
 #include <memory>
 
 class ModesFenetre;
+class PileEcrans;
 class QAction;
 class VueFenetre;
 
@@ -34,8 +35,12 @@ public:
     // annulation is what Escape runs while the screen is visible (default: hides it).
     QWidget* installerEcran(const QString& nom, QWidget* ecran, std::function<void()> annulation = {});
     QWidget* ecran(const QString& nom) const;
-    // Another top-level window of the program, closed by the quit sequence.
+    // Which screen is shown over the photo, one at a time.
+    PileEcrans& pileEcrans() { return *pile_; }
+    // Another top-level window of the program, closed by the quit sequence and kept on the screen.
     void enregistrerFenetreAnnexe(QWidget* fenetre);
+    // The labels under the widget draw their texts whole from now on (see TexteEntier).
+    static void garderTextes(QWidget* racine);
 
     // An entry of the pop-up menu, above its closing "Quitter"; the name is its objectName. With
     // reveil, choosing it during the screen saver wakes the program up first.
@@ -100,6 +105,7 @@ private:
     std::unique_ptr<VueFenetre> vue_;
     std::unique_ptr<ChaineDemarrage> chaine_;
     std::unique_ptr<ModesFenetre> modes_;
+    PileEcrans* pile_ = nullptr;
     QMap<QString, std::function<void()>> annulations_;
     QList<QPointer<QWidget>> annexes_;
     QPixmap photo_;

@@ -2,6 +2,9 @@
 
 #include "BarreDesTaches.h"
 #include "FenetrePrincipale.h"
+#include "PolitiqueGeometrie.h"
+
+#include <QTimer>
 
 void ModesFenetre::drapeau(int drapeau, bool actif) {
     const auto d = static_cast<Qt::WindowType>(drapeau);
@@ -23,6 +26,10 @@ void ModesFenetre::reveilEnVeille() {
 
 void ModesFenetre::pleinEcran() {
     EtatFenetre& e = f_.etatFenetre();
+    if (!e.pleinEcran && !f_.isFullScreen())
+        e.geometrieAvantPleinEcran = f_.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)
+                                         ? f_.normalGeometry()
+                                         : f_.geometry();
     f_.setWindowState(Qt::WindowNoState);
     BarreDesTaches::cacher();
     drapeau(Qt::FramelessWindowHint, true);
@@ -43,8 +50,18 @@ void ModesFenetre::fenetre() {
     BarreDesTaches::montrer();
     e.pleinEcran = false;
     e.barreTitre = true;
-    if (f_.enTwips(f_.y()) < 10)
-        f_.move(f_.x(), 1);
+    // The window gets back the place and size it had before full screen, whole on the screen; the
+    // window manager may restore its own idea of them once the window is shown again, so the place is
+    // given again when the events of the change have run.
+    QRect voulu = e.geometrieAvantPleinEcran.isValid() ? e.geometrieAvantPleinEcran : f_.geometry();
+    e.geometrieAvantPleinEcran = QRect();
+    if (f_.enTwips(voulu.y()) < 10)
+        voulu.moveTop(1);
+    PolitiqueGeometrie::placer(&f_, voulu);
+    QTimer::singleShot(50, &f_, [f = &f_, voulu] {
+        if (f->windowState() == Qt::WindowNoState && !f->etatFenetre().pleinEcran)
+            PolitiqueGeometrie::placer(f, voulu);
+    });
     reveilEnVeille();
     f_.disposer();
 }
@@ -55,7 +72,7 @@ void ModesFenetre::effaceBarre() {
     if (maximisee)
         f_.setWindowState(Qt::WindowNoState);
     drapeau(Qt::FramelessWindowHint, true);
-    f_.resize(f_.width() + 1, f_.height());
+    PolitiqueGeometrie::redimensionner(&f_, f_.width() + 1, f_.height());
     e.barreTitre = false;
     e.hautBarre = f_.hauteurTwips() - 400;
     f_.placerBarre();

@@ -2,6 +2,7 @@
 
 #include "FenetrePrincipale.h"
 #include "ListesRecherche.h"
+#include "PolitiqueGeometrie.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -71,11 +72,10 @@ void VueFenetre::minimiser() {
 }
 
 void VueFenetre::placerFenetre(int haut, int gauche, int hauteur, int largeur) {
-    const int x = gauche > 0 ? f_.enPixels(gauche) : f_.x();
-    const int y = haut > 0 ? f_.enPixels(haut) : f_.y();
-    f_.move(x, y);
-    f_.resize(largeur > 0 ? f_.enPixels(largeur) : f_.width(),
-              hauteur > 0 ? f_.enPixels(hauteur) : f_.height());
+    const int x = gauche > 0 ? f_.enPixels(gauche) : f_.geometry().x();
+    const int y = haut > 0 ? f_.enPixels(haut) : f_.geometry().y();
+    PolitiqueGeometrie::placer(&f_, QRect(x, y, largeur > 0 ? f_.enPixels(largeur) : f_.width(),
+                                          hauteur > 0 ? f_.enPixels(hauteur) : f_.height()));
 }
 
 void VueFenetre::retenirTailleNormale(int hauteur, int largeur) {

@@ -3,6 +3,7 @@
 #include "Boite.h"
 #include "CheminMiniature.h"
 #include "CommandesLumenoMaj.h"
+#include "ErreursSysteme.h"
 #include "FabriqueMiniature.h"
 #include "ImageOrientee.h"
 #include "Lanceur.h"
@@ -118,14 +119,15 @@ void ActionsPhotoAffichee::Supprimer2_Click() {
     QFile f(fichier);
     f.setPermissions(f.permissions() | QFileDevice::WriteOwner);
     // The desktop's trash keeps it for a change of mind; without one the file is deleted.
-    const bool supprimee = QFile::moveToTrash(fichier) || QFile::remove(fichier);
+    const bool supprimee = f.moveToTrash() || f.remove();
     liens_.appeler(liens_.effacerPhoto);
     if (supprimee) {
         oublierMiniature(p);
         liens_.ecrireMessage(QStringLiteral("La Photo est Supprimée."));
         liens_.ecrireMessageBas(QString());
     } else {
-        liens_.ecrireMessage(QStringLiteral("La photo n'a pas pu être supprimée : ") + f.errorString());
+        liens_.ecrireMessage(QStringLiteral("La photo n'a pas pu être supprimée : ") +
+                             ErreursSysteme::depuisFichier(f));
     }
 }
 

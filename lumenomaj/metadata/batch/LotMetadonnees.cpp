@@ -11,7 +11,6 @@ constexpr int kLecture = 1;
 constexpr int kEquilibre = 2;
 constexpr int kEcriture = 3;
 constexpr int kFinPhoto = 4;
-constexpr int kLectureRenommage = 7;
 constexpr int kRenommage = 8;
 
 } // namespace
@@ -70,7 +69,12 @@ void LotMetadonnees::demarrer(const OptionsEquilibre& options) {
     echecs_ = enregistrees_ = renommees_ = occupees_ = 0;
     enCours_ = true;
     afficher(QStringLiteral("Début du traitement du dossier"));
-    relancer(mode_ == Mode::Renommage ? kLectureRenommage : kLecture);
+    if (mode_ == Mode::Remplissage)
+        return relancer(kLecture);
+    plan_ = PlanRenommageExif::construire(dossier_, fichiers_, options_.format, anneeMaxi_);
+    if (!sorties_.plan)
+        return lancerRenommage(true);
+    sorties_.plan(plan_, [this](bool accepte) { lancerRenommage(accepte); });
 }
 
 void LotMetadonnees::relancer(int etape) {
@@ -101,8 +105,6 @@ void LotMetadonnees::tic() {
         return ecrire();
     case kFinPhoto:
         return finPhoto();
-    case kLectureRenommage:
-        return lireRenommage();
     case kRenommage:
         return renommer();
     default:
@@ -185,79 +187,111 @@ void LotMetadonnees::finPhoto() {
     lireRemplissage();
 }
 
-void LotMetadonnees::lireRenommage() {
-    const QString debut = QStringLiteral("Lecture de la photo ") + numero() +
-                          QStringLiteral(" puis recherche de la Date (format Exif)");
-    afficher(debut + QLatin1Char('.'));
-    if (compteurPhoto_ >= fichiers_.size()) {
-        afficher(QStringLiteral("Fin du traitement de renommer chaque photo suivant sa date Exif."));
-        QString texte =
-            QStringLiteral("Fin du traitement de recherche de la Date Exif pour renommer les photos."
-                           "\r\n\r\nIl faudra relancer Config dans Lumeno après cette opération."
-                           "\r\n\r\nNombre de Photos Traitées : ") +
-            QString::number(compteurPhoto_);
-        texte += QStringLiteral("\r\nNombre de Photos Renommées : ") + QString::number(renommees_);
-        if (occupees_ > 0)
-            texte += QStringLiteral("\r\nPhotos non renommées car le nouveau nom existe déjà : ") +
-                     QString::number(occupees_);
-        return terminer(QStringLiteral("Fin du traitement des dates Exif"), texte);
+void LotMetadonnees::lancerRenommage(bool accepte) {
+    if (!accepte) {
+        enCours_ = false;
+        if (sorties_.arrete)
+            sorties_.arrete();
+        return;
     }
-    const QString fichier = fichiers_[compteurPhoto_];
-    chemin_ = QDir(dossier_).filePath(fichier);
-    nomBase_ = AnalyseNom::nomBase(fichier);
-    afficher(debut + QStringLiteral(": ") + nomBase_);
-    analyse_ = AnalyseNom::analyser(nomBase_, options_.format);
-    photo_ = ChargementPhoto::charger(chemin_);
-    if (sorties_.photoChargee)
-        sorties_.photoChargee(photo_);
+    QList<std::pair<QString, QString>> deplacements;
+    indexDeplacement_.clear();
+    const QDir d(dossier_);
+    for (const EntreePlanExif& e : plan_.entrees) {
+        indexDeplacement_.append(e.aRenommer() ? static_cast<int>(deplacements.size()) : -1);
+        if (e.aRenommer())
+            deplacements.append({d.filePath(e.ancien), d.filePath(e.nouveau)});
+    }
+    if (!deplacements.isEmpty()) {
+        QString raison =
+            QStringLiteral("Aucun journal de renommage n'est prévu : aucune photo n'est renommée.");
+        journalRenommage_ =
+            cheminJournal_.isEmpty() ? nullptr : std::make_unique<JournalRenommageExif>(cheminJournal_);
+        if (!journalRenommage_ || !journalRenommage_->ouvrir(deplacements, &raison)) {
+            journalRenommage_.reset();
+            journal(raison);
+            return terminer(QStringLiteral("Fin du traitement des dates Exif"), raison);
+        }
+    }
     relancer(kRenommage);
 }
 
+void LotMetadonnees::finRenommage() {
+    if (journalRenommage_)
+        journalRenommage_->fermer();
+    journalRenommage_.reset();
+    afficher(QStringLiteral("Fin du traitement de renommer chaque photo suivant sa date Exif."));
+    QString texte = QStringLiteral("Fin du traitement de recherche de la Date Exif pour renommer les photos."
+                                   "\r\n\r\nIl faudra relancer Config dans Lumeno après cette opération."
+                                   "\r\n\r\nNombre de Photos Traitées : ") +
+                    QString::number(compteurPhoto_);
+    texte += QStringLiteral("\r\nNombre de Photos Renommées : ") + QString::number(renommees_);
+    if (occupees_ > 0)
+        texte += QStringLiteral("\r\nPhotos non renommées car le nouveau nom existe déjà : ") +
+                 QString::number(occupees_);
+    terminer(QStringLiteral("Fin du traitement des dates Exif"), texte);
+}
+
 void LotMetadonnees::renommer() {
-    if (analyse_.estDate()) {
-        afficher(QStringLiteral(" Pas de nommage ici, la photo est déjà renommée: ") + chemin_);
+    if (compteurPhoto_ >= plan_.entrees.size())
+        return finRenommage();
+    const EntreePlanExif& e = plan_.entrees[compteurPhoto_];
+    chemin_ = QDir(dossier_).filePath(e.ancien);
+    nomBase_ = AnalyseNom::nomBase(e.ancien);
+    afficher(QStringLiteral("Photo ") + numero() + QStringLiteral(" : ") + nomBase_);
+    const QString nouveau = QDir(dossier_).filePath(e.nouveau);
+    if (e.conflit) {
+        ++occupees_;
+        const QString texte = QStringLiteral("Le fichier ") + e.nouveau +
+                              QStringLiteral(" existe déjà : la photo ") + chemin_ +
+                              QStringLiteral(" n'est pas renommée.");
+        afficher(texte);
+        journal(texte);
+    } else if (!e.aRenommer()) {
+        afficher(QStringLiteral("La photo ") + chemin_ + QStringLiteral(" n'est pas renommée : ") + e.raison);
     } else {
-        const QString date = photo_.lue ? RenommageExif::dateExif(photo_.exif) : QString();
-        const QString prefixe = RenommageExif::prefixe(date, options_.format.compact, anneeMaxi_);
-        if (date.isEmpty()) {
-            afficher(QStringLiteral(" Pas d'Exif ici, donc pas de nommage possible ici."));
-        } else if (prefixe.isEmpty()) {
-            afficher(QStringLiteral(" Date Exif incorrecte (") + date +
-                     QStringLiteral("), donc pas de nommage possible ici."));
-        } else {
-            const QString nouveauNom = prefixe + QLatin1Char('-') + nomBase_ + QStringLiteral(".jpg");
-            const QString nouveau = QDir(dossier_).filePath(nouveauNom);
-            switch (RenommageExif::renommer(chemin_, nouveau)) {
-            case RenommageExif::Resultat::Renommee:
-                ++renommees_;
-                afficher(nomBase_ + QStringLiteral(" est renommée : ") + prefixe + QLatin1Char('-') +
-                         nomBase_);
-                break;
-            case RenommageExif::Resultat::Occupee: {
-                ++occupees_;
-                const QString texte = QStringLiteral("Le fichier ") + nouveauNom +
-                                      QStringLiteral(" existe déjà : la photo ") + chemin_ +
-                                      QStringLiteral(" n'est pas renommée.");
-                afficher(texte);
-                journal(texte);
-                break;
+        switch (RenommageExif::renommer(chemin_, nouveau)) {
+        case RenommageExif::Resultat::Renommee: {
+            ++renommees_;
+            const int index = indexDeplacement_.value(compteurPhoto_);
+            if (journalRenommage_)
+                journalRenommage_->noterFait(index);
+            afficher(nomBase_ + QStringLiteral(" est renommée : ") + AnalyseNom::nomBase(e.nouveau));
+            if (apresDeplacement_ && !apresDeplacement_(index + 1)) {
+                // Stopped dead: the journal stays open, as a kill leaves it.
+                journalRenommage_.reset();
+                enCours_ = false;
+                return;
             }
-            case RenommageExif::Resultat::Echec: {
-                const QString texte = QStringLiteral("Erreur : la photo ") + chemin_ +
-                                      QStringLiteral(" n'a pas pu être renommée en ") + nouveauNom;
-                afficher(texte);
-                journal(texte);
-                break;
-            }
-            }
+            break;
+        }
+        case RenommageExif::Resultat::Occupee: {
+            ++occupees_;
+            const QString texte = QStringLiteral("Le fichier ") + e.nouveau +
+                                  QStringLiteral(" existe déjà : la photo ") + chemin_ +
+                                  QStringLiteral(" n'est pas renommée.");
+            afficher(texte);
+            journal(texte);
+            break;
+        }
+        case RenommageExif::Resultat::Echec: {
+            const QString texte = QStringLiteral("Erreur : la photo ") + chemin_ +
+                                  QStringLiteral(" n'a pas pu être renommée en ") + e.nouveau;
+            afficher(texte);
+            journal(texte);
+            break;
+        }
         }
     }
     if (arretDemande_) {
+        if (journalRenommage_)
+            journalRenommage_->fermer();
+        journalRenommage_.reset();
         enCours_ = false;
         if (sorties_.arrete)
             sorties_.arrete();
         return;
     }
     ++compteurPhoto_;
-    relancer(kLectureRenommage);
+    relancer(kRenommage);
 }

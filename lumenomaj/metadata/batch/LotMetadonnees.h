@@ -2,7 +2,9 @@
 
 #include "AnalyseNom.h"
 #include "Equilibre.h"
+#include "JournalRenommageExif.h"
 #include "PhotoMetadonnees.h"
+#include "PlanExif.h"
 
 #include <GroupeRemplacements.h>
 
@@ -19,6 +21,9 @@ struct SortiesLot {
     std::function<void(const PhotoMetadonnees&)> photoChargee;           // the boxes show this photo
     std::function<void(const QString& titre, const QString& texte)> fin; // end message; the program ends
     std::function<void()> arrete; // stopped on request; the program ends
+    // The renamer's plan, shown before any file moves; the answer is true to rename every photo but
+    // the clashes, false to cancel. Without it the walk goes on at once, skipping the clashes.
+    std::function<void(const PlanExif&, std::function<void(bool)>)> plan;
 };
 
 // The two jobs over every JPEG of a folder, one step a tick of a timer so that the window shows the
@@ -45,6 +50,11 @@ public:
     void definirPas(int millisecondes) { timer_.setInterval(millisecondes); }
     // The largest plausible year of an EXIF date (the renamer refuses later ones).
     void definirAnneeMaxi(int annee) { anneeMaxi_ = annee; }
+    // The renamer's journal (a file of the program folder); the walk refuses to start without it.
+    void definirJournalRenommage(QString chemin) { cheminJournal_ = std::move(chemin); }
+    // Called after each move with its number from 1; false stops the walk dead, as a kill would.
+    void definirApresDeplacement(std::function<bool(int)> f) { apresDeplacement_ = std::move(f); }
+    const PlanExif& plan() const { return plan_; }
 
     // Lists the folder's photos once and starts with the first one.
     void demarrer(const OptionsEquilibre& options);
@@ -77,8 +87,9 @@ private:
     void equilibrer();
     void ecrire();
     void finPhoto();
-    void lireRenommage();
+    void lancerRenommage(bool accepte);
     void renommer();
+    void finRenommage();
     void terminer(const QString& titre, const QString& texte);
     void signalerEchec(const QString& texte);
     QString numero() const { return QString::number(compteurPhoto_ + 1); }
@@ -106,4 +117,9 @@ private:
     int enregistrees_ = 0;
     int renommees_ = 0;
     int occupees_ = 0;
+    PlanExif plan_;
+    QList<int> indexDeplacement_; // per entry of the plan, its line in the journal (-1: no move)
+    QString cheminJournal_;
+    std::unique_ptr<JournalRenommageExif> journalRenommage_;
+    std::function<bool(int)> apresDeplacement_;
 };

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "BoiteMaj.h"
+#include "FenetrePlanExif.h"
 
 #include <DictionnaireExif.h>
 #include <ModificationExif.h>
@@ -259,7 +260,14 @@ void frmMain::ChoixDossier_Click() {
         terminer();
     };
     sorties.arrete = [this] { terminer(); };
+    if (sorties_.montrerPlan)
+        sorties.plan = [this](const PlanExif& plan, std::function<void(bool)> suite) {
+            if (!plan_)
+                plan_ = new FenetrePlanExif(this);
+            plan_->montrer(plan, std::move(suite));
+        };
     lot_ = std::make_unique<LotMetadonnees>(mode, dossierChoisi(), sorties);
+    lot_->definirJournalRenommage(sorties_.journalRenommage);
     lot_->definirPas(pasLot_);
     resize(pixels(8640), pixels(7400));
     c_.FrameInit->hide();

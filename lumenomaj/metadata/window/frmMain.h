@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class FenetrePlanExif;
+
 // What the window is opened for.
 enum class ModeFenetre {
     LecturePhoto,  // one photo: show, fill from the name, edit, save
@@ -35,6 +37,9 @@ public:
     struct Sorties {
         std::function<void(const QString&)> journal; // the job's log (LumenoMaj-Exif.Log)
         std::function<void()> terminer;              // LumenoMaj ends
+        // The renamer shows its plan before any file moves; unattended runs go on without it.
+        bool montrerPlan = true;
+        QString journalRenommage; // the renamer's journal in the program folder
     };
 
     explicit frmMain(Sorties sorties, QWidget* parent = nullptr);
@@ -48,6 +53,8 @@ public:
     // The step of the batch timer (1.5 s by default).
     void definirPasLot(int millisecondes) { pasLot_ = millisecondes; }
     LotMetadonnees* lot() const { return lot_.get(); }
+    // The renamer's plan window, while a plan is shown.
+    FenetrePlanExif* fenetrePlan() const { return plan_; }
     const PhotoMetadonnees& photo() const { return photo_; }
     ControlesMetadonnees& controles() { return c_; }
     // The folder the folder frame points at.
@@ -83,6 +90,7 @@ private:
     NomAnalyse analyse_;
     PhotoMetadonnees photo_;
     std::unique_ptr<LotMetadonnees> lot_;
+    FenetrePlanExif* plan_ = nullptr; // a child of the window
     int pasLot_ = LotMetadonnees::kPasParDefaut;
     bool fini_ = false;
 };

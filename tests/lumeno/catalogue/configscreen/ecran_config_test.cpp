@@ -5,6 +5,7 @@
 #include "ListeDossiers.h"
 #include "ListeFichiers.h"
 #include "ListeLecteurs.h"
+#include "PolitiqueGeometrie.h"
 #include "Twips.h"
 
 #include <QCheckBox>
@@ -40,8 +41,8 @@ ReglagesLumeno reglagesEssai(const DossierTest& d) {
     return r;
 }
 
-const char* const kCoches[] = {"ConfigCheck6",  "ConfigCheck7",      "ConfigCheck8", "ConfigCheck11",
-                               "ConfigCheck12", "ConfigCheckTri",    "TexteCheck16", "QuickTimeCheck17",
+const char* const kCoches[] = {"ConfigCheck6",  "ConfigCheck7",       "ConfigCheck8",     "ConfigCheck11",
+                               "ConfigCheck12", "ConfigCheckTri",     "TexteCheck16",     "QuickTimeCheck17",
                                "VocaleCheck19", "PersonnagesCheck20", "DateAppareilCheck"};
 
 } // namespace
@@ -122,8 +123,11 @@ TEST(configscreen_EcranConfig, OpenEnlargesTheWindowAndCancelRestoresEverything)
     f.ecran->OuvreConfig_Click();
     EXPECT_TRUE(f.ecran->isVisible());
     EXPECT_EQ(f.ouvertures, 1);
-    EXPECT_EQ(f.fenetre.height(), Twips::versPixels(8000, dpi));
-    EXPECT_EQ(f.fenetre.width(), Twips::versPixels(13200, dpi));
+    // 8000 × 13200 twips, as far as the screen lets the window grow.
+    const QRect voulu(f.fenetre.geometry().topLeft(),
+                      QSize(Twips::versPixels(13200, dpi), Twips::versPixels(8000, dpi)));
+    EXPECT_EQ(f.fenetre.size(), PolitiqueGeometrie::bornee(&f.fenetre, voulu).size());
+    EXPECT_GE(f.fenetre.height(), Twips::versPixels(8000, dpi));
     EXPECT_FALSE(f.frame2->isVisible());
     EXPECT_FALSE(f.frame3->isVisible());
     for (const char* nom : {"Marche", "OuvreRecherche", "Arriere", "Marche3", "Miniature", "ClavierBlanc",

@@ -109,7 +109,7 @@ TEST(SlideshowAffichage, FlatWindowGrowsAndMissingOrBrokenFilesAreTold) {
     DossierTest d;
     const QString photo = photoBruit(d, "p.jpg", 600, 400);
     Fenetre f;
-    f.fenetre.resize(800, 400); // ratio 0.5
+    f.fenetre.resize(700, 350); // ratio 0.5, on the screen
     ASSERT_EQ(f.affichage->afficher(photo), ChargeurPhoto::Etat::Affichable);
     EXPECT_EQ(f.fenetre.height(), f.px(f.W() * 0.72559));
 

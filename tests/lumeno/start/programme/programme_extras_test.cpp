@@ -5,14 +5,18 @@
 #include "FormGraphe.h"
 #include "ProgrammeLumeno.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -169,7 +173,25 @@ TEST(ProgrammeExtras, CompanionGreetsHidesOnTheSlideshowAndAppearsBesideTheSearc
         EXPECT_TRUE(c->isVisible());
         EXPECT_EQ(c->animationCourante(), "DoMagic1");
         EXPECT_EQ(c->enAttente(), QStringList{"DoMagic2"});
-        EXPECT_EQ(c->pos(), QPoint((f.enTwips(f.x()) + m.a) / 14, (f.enTwips(f.y()) + m.b) / 14));
+        // At its place when that leaves the screen's controls free, else beside them; on the screen.
+        const QPoint demande((f.enTwips(f.x()) + m.a) / 14, (f.enTwips(f.y()) + m.b) / 14);
+        const auto couvre = [&](const QRect& r) {
+            QStringList couverts;
+            for (QWidget* w : f.ecran(m.ecran)->findChildren<QWidget*>())
+                if (w->isVisible() &&
+                    (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                     qobject_cast<QAbstractScrollArea*>(w) ||
+                     (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->text().isEmpty())) &&
+                    r.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+                    couverts << w->objectName();
+            return couverts;
+        };
+        if (couvre(QRect(demande, c->size())).isEmpty()) {
+            EXPECT_EQ(c->pos(), demande);
+        }
+        EXPECT_TRUE(couvre(QRect(c->pos(), c->size())).isEmpty())
+            << couvre(QRect(c->pos(), c->size())).join(", ").toStdString();
+        EXPECT_TRUE(f.screen()->availableGeometry().contains(QRect(c->pos(), c->size())));
         f.ecran(m.ecran)->hide();
     }
     // The help screen's other modes open without the companion.

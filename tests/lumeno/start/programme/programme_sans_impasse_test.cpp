@@ -1,13 +1,11 @@
 #include "AjustementLegendes.h"
+#include "ControleEcran.h"
 #include "FenetrePrincipale.h"
 #include "ProgrammeLumeno.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
-#include <QLabel>
 #include <QMenu>
-#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -205,12 +203,9 @@ TEST(ProgrammeSansImpasse, EveryShownControlLeavesAWayBack) {
     }
 }
 
-QRect dansFenetre(const QWidget* w) {
-    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-}
-
-// On every screen a user reaches: each shown caption fits its control, and no shown label with text
-// lies under a shown button.
+// On every screen a user reaches: each shown caption fits its button or check box, each shown label
+// shows its whole text (on two lines, or cut in the middle with the whole text in its tooltip), and no
+// shown label lies under another shown control: a button, another label, a scroll bar, an input.
 TEST(ProgrammeSansImpasse, EveryCaptionFitsAndNoLabelIsCovered) {
     for (const EcranParcouru& e : ecrans()) {
         SCOPED_TRACE(libelle(e));
@@ -220,31 +215,19 @@ TEST(ProgrammeSansImpasse, EveryCaptionFitsAndNoLabelIsCovered) {
         ASSERT_TRUE(e.ouvrir(p));
         QWidget* ecran = p.trouver(e.nom);
         ASSERT_NE(ecran, nullptr);
-        QList<QWidget*> controles = ecran->findChildren<QWidget*>();
-        QList<QAbstractButton*> boutons;
-        for (QWidget* w : controles) {
-            const bool legendeFixe = qobject_cast<QAbstractButton*>(w) ||
-                                     (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->wordWrap());
-            if (!legendeFixe || !w->isVisible() || AjustementLegendes::legende(w).trimmed().isEmpty())
+        for (QAbstractButton* b : ecran->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || AjustementLegendes::legende(b).trimmed().isEmpty())
                 continue;
-            const QSize besoin = AjustementLegendes::besoin(w);
-            EXPECT_TRUE(besoin.width() <= w->width() && besoin.height() <= w->height())
-                << "caption clipped: " << w->objectName().toStdString() << " \""
-                << AjustementLegendes::legende(w).toStdString() << "\" needs " << besoin.width() << "x"
-                << besoin.height() << " in " << w->width() << "x" << w->height();
-            if (auto* b = qobject_cast<QAbstractButton*>(w))
-                boutons << b;
+            const QSize besoin = AjustementLegendes::besoin(b);
+            EXPECT_TRUE(besoin.width() <= b->width() && besoin.height() <= b->height())
+                << "caption clipped: " << b->objectName().toStdString() << " \""
+                << AjustementLegendes::legende(b).toStdString() << "\" needs " << besoin.width() << "x"
+                << besoin.height() << " in " << b->width() << "x" << b->height();
         }
-        for (QWidget* w : controles) {
-            auto* l = qobject_cast<QLabel*>(w);
-            if (!l || !l->isVisible() || l->text().trimmed().isEmpty())
-                continue;
-            for (QAbstractButton* b : boutons)
-                if (b->window() == l->window() && !l->isAncestorOf(b) &&
-                    dansFenetre(b).intersects(dansFenetre(l)))
-                    ADD_FAILURE() << "label " << l->objectName().toStdString() << " under button "
-                                  << b->objectName().toStdString();
-        }
+        const QStringList coupes = ControleEcran::textesCoupes(ecran->window());
+        EXPECT_TRUE(coupes.isEmpty()) << coupes.join("\n").toStdString();
+        const QStringList couvertes = ControleEcran::etiquettesCouvertes(ecran->window());
+        EXPECT_TRUE(couvertes.isEmpty()) << couvertes.join("\n").toStdString();
     }
 }
 

@@ -53,7 +53,10 @@ TEST(WindowDisposition, MessagesAndScreensFollowTheWidth) {
     EXPECT_EQ(d.recherche.largeurMusiquesListeMP3, 3600);
     EXPECT_EQ(d.largeurWebBrowser1, 14900);
     EXPECT_EQ(d.hauteurWebBrowser1, 8000);
-    EXPECT_EQ(d.hscroll2, QRect(15000 - 3750 - 400, 8100, 3750, Disposition::epaisseurBarreZoom));
+    // Above the bottom line (at the bar top, 8150), not over it.
+    EXPECT_EQ(d.hscroll2, QRect(15000 - 3750 - 400, 8150 - Disposition::epaisseurBarreZoom - 45, 3750,
+                                Disposition::epaisseurBarreZoom));
+    EXPECT_LT(d.hscroll2.bottom(), d.hautBarre);
     EXPECT_EQ(d.vscroll2.top(), 9000 - 2250 - 650);
     EXPECT_EQ(d.vscroll1.height(), 1125);
 }

@@ -1,12 +1,14 @@
 #include "BoiteEnregistreuse.h"
 #include "FenetrePrincipale.h"
 #include "InstanceUnique.h"
+#include "PileEcrans.h"
 
 #include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -86,10 +88,9 @@ TEST(WindowFenetre, ScreenTakesThePlaceOfItsFrameAndEscapeCancelsInOrder) {
     f.crochetsFenetre().pauseDiaporama = [&] { ++pauses; };
     f.crochetsFenetre().resetZoom = [&] { ++zooms; };
     config->show();
-    f.ecran("Frame2")->show();
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_EQ(annulations, 1);
-    EXPECT_TRUE(f.ecran("Frame2")->isVisible()); // the search screen stays
+    f.ecran("Frame2")->show();
     QTest::keyClick(&f, Qt::Key_Escape);
     EXPECT_FALSE(f.ecran("Frame2")->isVisible());
     EXPECT_EQ(pauses, 0);
@@ -102,6 +103,63 @@ TEST(WindowFenetre, ScreenTakesThePlaceOfItsFrameAndEscapeCancelsInOrder) {
     f.controles().ClavierBlanc->setFocus();
     QTest::keyClick(f.controles().ClavierBlanc, Qt::Key_Escape);
     EXPECT_FALSE(f.ecran("Frame3")->isVisible());
+}
+
+// One screen over the photo at a time: a screen that opens hides the open one, except the search and
+// configuration screens under a smaller screen opened from them, which come back when it closes.
+TEST(WindowFenetre, OneScreenAtATime) {
+    Fenetre w;
+    FenetrePrincipale& f = *w.f;
+    const auto visibles = [&f] {
+        QStringList v;
+        for (const QString& nom : ControlesPrincipaux::nomsEcrans())
+            if (f.ecran(nom)->isVisible())
+                v << nom;
+        return v;
+    };
+    for (const QString& nom : ControlesPrincipaux::nomsEcrans())
+        EXPECT_TRUE(f.ecran(nom)->autoFillBackground()) << nom.toStdString(); // opaque
+
+    // Help over the search screen: the search comes back when the help closes (Escape).
+    f.ecran("Frame2")->show();
+    f.ecran("Frame6")->show();
+    EXPECT_EQ(visibles(), QStringList{"Frame6"});
+    EXPECT_EQ(f.pileEcrans().dessous(), f.ecran("Frame2"));
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(visibles(), QStringList{"Frame2"});
+
+    // A comment opened over the help keeps the search under it.
+    f.ecran("Frame6")->show();
+    f.ecran("Frame4")->show();
+    EXPECT_EQ(visibles(), QStringList{"Frame4"});
+    f.ecran("Frame4")->hide();
+    EXPECT_EQ(visibles(), QStringList{"Frame2"});
+
+    // The search opened again over the help: the help goes, and nothing comes back after the search.
+    f.ecran("Frame6")->show();
+    f.ecran("Frame2")->show();
+    EXPECT_EQ(visibles(), QStringList{"Frame2"});
+    f.ecran("Frame2")->hide();
+    EXPECT_TRUE(visibles().isEmpty());
+
+    // The configuration replaces the search; the HTML frame replaces the configuration.
+    f.ecran("Frame2")->show();
+    f.ecran("Frame1")->show();
+    EXPECT_EQ(visibles(), QStringList{"Frame1"});
+    f.ecran("Frame3")->show();
+    EXPECT_EQ(visibles(), QStringList{"Frame3"});
+    f.ecran("Frame3")->hide();
+    EXPECT_TRUE(visibles().isEmpty());
+
+    // A screen installed in place of its frame takes its part in the stack.
+    auto* aide = new QWidget;
+    f.installerEcran("Frame6", aide);
+    f.ecran("Frame1")->show();
+    aide->show();
+    EXPECT_EQ(visibles(), QStringList{"Frame6"});
+    aide->hide();
+    EXPECT_EQ(visibles(), QStringList{"Frame1"});
+    EXPECT_TRUE(aide->autoFillBackground());
 }
 
 TEST(WindowFenetre, OtherKeysOfTheWindow) {
@@ -170,6 +228,13 @@ TEST(WindowFenetre, ResizeMovesTheButtonRowAndRefitsThePhoto) {
 TEST(WindowFenetre, FullScreenAndBack) {
     Fenetre w;
     FenetrePrincipale& f = *w.f;
+    const QRect zone = f.screen()->availableGeometry();
+    // Once shown and placed, the window's frame is brought inside the screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zone.contains(f.frameGeometry()); }, 1000))
+        << f.frameGeometry().x() << "," << f.frameGeometry().y() << " " << f.frameGeometry().width() << "x"
+        << f.frameGeometry().height();
+    f.setGeometry(QRect(zone.topLeft() + QPoint(40, 30), QSize(600, 450)));
+    const QRect avant = f.geometry();
     f.EcranPlein();
     EXPECT_TRUE(f.isFullScreen());
     EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
@@ -185,6 +250,11 @@ TEST(WindowFenetre, FullScreenAndBack) {
     EXPECT_TRUE(f.etatFenetre().barreTitre);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Lumeno"));
+    // Back at the size and place it had, on the screen.
+    EXPECT_EQ(f.geometry(), avant);
+    QTest::qWait(80);
+    EXPECT_EQ(f.geometry(), avant);
+    EXPECT_TRUE(zone.contains(f.frameGeometry()));
 
     f.EffaceBarre();
     EXPECT_FALSE(f.etatFenetre().barreTitre);

@@ -30,6 +30,7 @@ namespace {
 // A batch run by hand, tick after tick, with what it said.
 struct LotTeste {
     DossierTest dossier;
+    DossierTest programme; // holds the renamer's journal
     QStringList affiches;
     QStringList journal;
     QString titreFin;
@@ -53,7 +54,10 @@ struct LotTeste {
         s.arrete = [this] { arrete = true; };
         lot = std::make_unique<LotMetadonnees>(mode, dossier.chemin(), s);
         lot->definirAnneeMaxi(2027);
+        lot->definirJournalRenommage(cheminJournal());
     }
+
+    QString cheminJournal() const { return programme.chemin(JournalRenommageExif::nomFichier()); }
 
     // Ticks until the job ends (or a bound of ticks).
     void jusquAuBout(const OptionsEquilibre& options = {}) {
@@ -405,9 +409,10 @@ TEST(LumenomajLotRenommage, RenamesUndatedPhotosNeverOverAnExistingFile) {
     EXPECT_EQ(lire(t.dossier.chemin("2002-11-16-152701-Img_0012.jpg")),
               lire(photoTest("canon-powershot-s330-mm.jpg")));
     EXPECT_TRUE(t.affiches.contains("Img_0012 est renommée : 2002-11-16-152701-Img_0012"));
-    EXPECT_TRUE(t.affiches.contains(" Pas d'Exif ici, donc pas de nommage possible ici."));
-    EXPECT_TRUE(t.affiches.contains(" Pas de nommage ici, la photo est déjà renommée: " +
-                                    QDir(t.dossier.chemin()).filePath("2003-12-Img_0013.jpg")));
+    EXPECT_TRUE(t.affiches.contains("La photo " + t.dossier.chemin("Scan.jpg") +
+                                    " n'est pas renommée : pas de date Exif"));
+    EXPECT_TRUE(t.affiches.contains("La photo " + t.dossier.chemin("2003-12-Img_0013.jpg") +
+                                    " n'est pas renommée : déjà renommée"));
     ASSERT_EQ(t.journal.size(), 1);
     EXPECT_TRUE(t.journal[0].contains("2003-06-18-165437-Img_0014.jpg existe déjà"));
     EXPECT_EQ(t.titreFin, "Fin du traitement des dates Exif");

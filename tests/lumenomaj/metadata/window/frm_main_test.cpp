@@ -1,4 +1,6 @@
 #include "BoiteMaj.h"
+#include "FenetrePlanExif.h"
+#include "JournalRenommageExif.h"
 #include "frmMain.h"
 
 #include "DossierTest.h"
@@ -36,14 +38,16 @@ QByteArray lire(const QString& chemin) {
 
 struct Fenetre {
     DossierTest dossier;
+    DossierTest programme; // the renamer's journal
     BoiteMajEnregistreuse::Portee boite;
     QStringList journal;
     int termine = 0;
     std::unique_ptr<frmMain> f;
 
     Fenetre() {
-        f = std::make_unique<frmMain>(
-            frmMain::Sorties{[this](const QString& l) { journal.append(l); }, [this] { ++termine; }});
+        f = std::make_unique<frmMain>(frmMain::Sorties{[this](const QString& l) { journal.append(l); },
+                                                       [this] { ++termine; }, true,
+                                                       programme.chemin(JournalRenommageExif::nomFichier())});
     }
     QString copier(const QString& nomTest, const QString& nom) {
         const QString cible = dossier.chemin(nom);
@@ -274,8 +278,11 @@ TEST(LumenomajFenetreMetadonnees, TheRenamerCanBeStoppedBetweenPhotos) {
     EXPECT_TRUE(t.w<QPlainTextEdit>("Aide")->toPlainText().startsWith("Toutes les photos numériques seront"));
     EXPECT_EQ(t.w<QPushButton>("Quitter3")->toolTip(), "ATTENTION : arrête d'un processus automatique !");
     t.cliquer("ChoixDossier");
-    t.f->lot()->tic(); // reads A.jpg
-    t.cliquer("Quitter3");
+    // Nothing moves before the plan is answered.
+    ASSERT_TRUE(t.f->fenetrePlan() && t.f->fenetrePlan()->isVisible());
+    EXPECT_EQ(QDir(t.dossier.chemin()).entryList(QDir::Files, QDir::Name), (QStringList{"A.jpg", "B.jpg"}));
+    QTest::mouseClick(t.f->fenetrePlan()->findChild<QPushButton*>("PlanRenommer"), Qt::LeftButton);
+    t.cliquer("Quitter3"); // the walk stops after the photo in work, A.jpg
     EXPECT_TRUE(t.w<QPushButton>("Quitter3")->isHidden());
     while (t.f->lot()->enCours())
         t.f->lot()->tic();
@@ -283,4 +290,5 @@ TEST(LumenomajFenetreMetadonnees, TheRenamerCanBeStoppedBetweenPhotos) {
     EXPECT_TRUE(t.boite->messages.isEmpty());
     EXPECT_EQ(QDir(t.dossier.chemin()).entryList(QDir::Files, QDir::Name),
               (QStringList{"2003-06-18-165437-A.jpg", "B.jpg"}));
+    EXPECT_FALSE(RepriseRenommageExif::lire(t.programme.chemin(JournalRenommageExif::nomFichier())).inacheve);
 }

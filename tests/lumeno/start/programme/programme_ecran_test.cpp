@@ -1,0 +1,198 @@
+#include "ActPhoto.h"
+#include "Catalogue.h"
+#include "ControleEcran.h"
+#include "FenetreLecteur.h"
+#include "FenetrePrincipale.h"
+#include "FichiersMedia.h"
+#include "ProgrammeLumeno.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program on the virtual screen of this test (1280 × 800, windows framed), walked as a new user
+// walks it: after each step at most one screen is shown over the photo, every window of the program
+// lies whole on the screen, and no shown label is cut or lies under another control.
+class Parcours {
+public:
+    explicit Parcours(bool avecClip = false) {
+        p.catalogue();
+        if (!avecClip)
+            return;
+        // A short clip after the second photo.
+        const QString clip = p.chemin("Photos/Vacances/clip.avi");
+        EXPECT_TRUE(FichiersMedia::video(clip, 6));
+        Catalogue c(p.dossierProgramme() + "/Lumeno1.mdb");
+        ActPhoto a;
+        a.Clef = "201008zclip";
+        a.Nom = "clip";
+        a.Rep = p.chemin("Photos/Vacances");
+        a.Annee = 2010;
+        a.Mois = 8;
+        a.Type = "avi";
+        a.Valide = 1;
+        EXPECT_TRUE(c.BddEcrit(a));
+        c.numeroter();
+    }
+
+    FenetrePrincipale& f() { return p.fenetre(); }
+
+    QStringList ecransVisibles() {
+        QStringList v;
+        for (const QString& nom : ControlesPrincipaux::nomsEcrans())
+            if (QWidget* e = f().ecran(nom); e && e->isVisible())
+                v << nom;
+        return v;
+    }
+
+    void verifier(const std::string& etape) {
+        SCOPED_TRACE(etape);
+        ProgrammeLumeno::laisserTourner(30);
+        EXPECT_LE(ecransVisibles().size(), 1) << ecransVisibles().join(", ").toStdString();
+        QStringList fautes;
+        for (QWidget* w : p.fenetresVisibles()) {
+            fautes << ControleEcran::horsEcran(w);
+            fautes << ControleEcran::textesCoupes(w);
+            fautes << ControleEcran::etiquettesCouvertes(w);
+        }
+        EXPECT_TRUE(fautes.isEmpty()) << fautes.join("\n").toStdString();
+    }
+
+    ProgrammeLumeno p;
+};
+
+bool attendre(const std::function<bool()>& condition, int ms = 8000) {
+    return ProgrammeLumeno::attendre(condition, ms);
+}
+
+TEST(ProgrammeEcran, TheVirtualScreenIsTheDesktopsSize) {
+    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(ecran.size(), QSize(1280, 800));
+}
+
+TEST(ProgrammeEcran, EveryScreenOfTheWalkAloneWholeAndOnTheScreen) {
+    Parcours w;
+    ProgrammeLumeno& p = w.p;
+    FenetrePrincipale& f = p.demarrer();
+    w.verifier("start");
+    p.tick();
+    w.verifier("first photo");
+
+    // Full screen, then back in a window: at the size and place it had, inside the screen.
+    const QRect avant = f.geometry();
+    ASSERT_TRUE(p.choisirMenu("EcranPlein"));
+    w.verifier("full screen");
+    ASSERT_TRUE(p.choisirMenu("Fenetre"));
+    EXPECT_TRUE(attendre([&] { return f.geometry() == avant; }, 500))
+        << f.geometry().width() << "x" << f.geometry().height();
+    w.verifier("window again");
+    p.tick();
+    w.verifier("the next photo after full screen");
+
+    // The search screen, the help over it (F1), and back to the search (Escape).
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    w.verifier("search");
+    p.touche(Qt::Key_F1);
+    EXPECT_EQ(w.ecransVisibles(), QStringList{"Frame6"});
+    w.verifier("help over search");
+    p.touche(Qt::Key_Escape);
+    EXPECT_EQ(w.ecransVisibles(), QStringList{"Frame2"});
+    w.verifier("search after help");
+
+    // The contexts editor, and the help from it.
+    ASSERT_TRUE(p.cliquer("ContexteDetails"));
+    w.verifier("contexts editor");
+    p.touche(Qt::Key_F1);
+    EXPECT_EQ(w.ecransVisibles(), QStringList{"Frame6"});
+    w.verifier("help from the contexts editor");
+    ASSERT_TRUE(p.cliquer("ContexteQuitter"));
+    w.verifier("contexts editor closed");
+    if (w.ecransVisibles() == QStringList{"Frame6"})
+        p.touche(Qt::Key_Escape);
+    if (w.ecransVisibles() == QStringList{"Frame2"}) {
+        ASSERT_TRUE(p.cliquer("AnnulRecherche"));
+    }
+    w.verifier("search cancelled");
+
+    // The configuration with its companion.
+    ASSERT_TRUE(p.choisirMenu("MenuConfiguration"));
+    w.verifier("configuration");
+    ASSERT_TRUE(p.cliquer("AnnulConfig"));
+    w.verifier("configuration cancelled");
+
+    // The album, and back.
+    ASSERT_TRUE(p.choisirMenu("Mini_Album_Passage"));
+    ASSERT_TRUE(attendre([&] { return p.trouver("Form4") && p.trouver("Form4")->isVisible(); }));
+    w.verifier("album");
+    p.touche(Qt::Key_Escape);
+    attendre([&] { return f.isVisible(); }, 2000);
+    w.verifier("album closed");
+
+    // The statistics: the slideshow waits, and the window comes back as it was.
+    const bool enMarche = f.controles().Timer1->isActive();
+    ASSERT_TRUE(p.choisirMenu("OuvreStatistiques2"));
+    EXPECT_FALSE(f.controles().Timer1->isActive());
+    w.verifier("statistics");
+    ASSERT_TRUE(p.cliquer("Final"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.isMinimized());
+    EXPECT_EQ(f.controles().Timer1->isActive(), enMarche);
+    w.verifier("statistics ended");
+}
+
+// The main window after a video: its own width back, its button row and the HTML frame's buttons
+// within reach.
+TEST(ProgrammeEcran, AfterAVideoTheWindowKeepsItsWidth) {
+    Parcours w(true);
+    ProgrammeLumeno& p = w.p;
+    FenetrePrincipale& f = p.demarrer();
+    auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+    ASSERT_NE(lecteur, nullptr);
+    const int largeur = f.width();
+    for (int i = 0; i < 6 && !lecteur->isVisible(); ++i)
+        p.tick();
+    ASSERT_TRUE(lecteur->isVisible());
+    w.verifier("the player");
+    ASSERT_TRUE(attendre([&] { return f.isVisible() && !lecteur->isVisible(); }));
+    EXPECT_EQ(f.width(), largeur);
+    w.verifier("after the video");
+
+    ASSERT_TRUE(p.choisirMenu("GenerateurHtml"));
+    w.verifier("HTML frame after a video");
+    for (const char* nom : {"HtmlSuite", "HtmlAnnul"}) {
+        QWidget* b = p.trouver(nom);
+        ASSERT_NE(b, nullptr) << nom;
+        EXPECT_TRUE(b->isVisible()) << nom;
+        EXPECT_TRUE(f.rect().contains(ControleEcran::dansFenetre(b))) << nom;
+    }
+}
+
+// Qt's own texts are French: the standard buttons of every question box and button box.
+TEST(ProgrammeEcran, StandardButtonsReadInFrench) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    p.demarrer();
+    QMessageBox boite;
+    boite.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+    const QList<QPair<QMessageBox::StandardButton, QString>> attendus = {{QMessageBox::Ok, "OK"},
+                                                                         {QMessageBox::Cancel, "Annuler"},
+                                                                         {QMessageBox::Yes, "Oui"},
+                                                                         {QMessageBox::No, "Non"}};
+    for (const auto& [bouton, texte] : attendus)
+        EXPECT_EQ(boite.button(bouton)->text().remove('&'), texte);
+    QDialogButtonBox barre(QDialogButtonBox::Close | QDialogButtonBox::Save | QDialogButtonBox::Open);
+    EXPECT_EQ(barre.button(QDialogButtonBox::Close)->text().remove('&'), "Fermer");
+    EXPECT_EQ(barre.button(QDialogButtonBox::Save)->text().remove('&'), "Enregistrer");
+    EXPECT_EQ(barre.button(QDialogButtonBox::Open)->text().remove('&'), "Ouvrir");
+}
+
+} // namespace
