@@ -2,13 +2,13 @@
 
 #include "CheminMiniature.h"
 #include "EcritureSure.h"
+#include "ImageOrientee.h"
 #include "LectureSure.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 
 namespace MiniatureHtml {
@@ -20,15 +20,13 @@ bool assurer(const QString& racine, const QString& rep, const QString& nom, cons
     const QFileInfo existante(cible);
     if (existante.exists() && existante.size() > 0)
         return true;
-    QFile photo;
-    if (!LectureSure::ouvrir(photo, fichierPhoto))
-        return false;
-    QImageReader lecteur(&photo);
-    lecteur.setAutoTransform(true);
-    const QSize taille = lecteur.size();
-    if (taille.isValid())
-        lecteur.setScaledSize(taille.scaled(150, 150, Qt::KeepAspectRatio));
-    const QImage image = lecteur.read();
+    // Written upright: a page shows the thumbnail as it is, whatever the browser does with tags. A
+    // FIFO named like a photo is no picture.
+    const QSize taille =
+        LectureSure::estOrdinaire(fichierPhoto) ? ImageOrientee::taille(fichierPhoto) : QSize();
+    const QImage image =
+        taille.isValid() ? ImageOrientee::decoder(fichierPhoto, taille.scaled(150, 150, Qt::KeepAspectRatio))
+                         : QImage();
     if (image.isNull() || !QDir().mkpath(QFileInfo(cible).absolutePath()))
         return false;
     const QByteArray format = QFileInfo(cible).suffix().toLower().toLatin1();

@@ -2,6 +2,7 @@
 
 #include "ChargeurPhoto.h"
 #include "Hasard.h"
+#include "ImageOrientee.h"
 #include "LectureSure.h"
 #include "PolitiqueGeometrie.h"
 #include "Twips.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -192,10 +192,9 @@ void FenetreAlbum::AffichageMignonnette(const QString& nom, const QString& rep, 
 }
 
 void FenetreAlbum::poserCase(int k, const QString& chemin) {
-    QImageReader lecteur(chemin);
-    lecteur.setAutoTransform(false);
-    // A FIFO or a device under a photo's name would block the album: read as no picture.
-    const QSize taille = LectureSure::estOrdinaire(chemin) ? lecteur.size() : QSize();
+    // The cell takes the shape of the photo as it is seen: a portrait stands up. A FIFO or a device
+    // under a photo's name would block the album: read as no picture.
+    const QSize taille = LectureSure::estOrdinaire(chemin) ? ImageOrientee::taille(chemin) : QSize();
     GeometrieCase& g = cases_geo_[k];
     if (!taille.isValid() || taille.isEmpty()) {
         // Not a picture: the cell stays empty and the page goes on.
@@ -221,7 +220,7 @@ void FenetreAlbum::decoder(int k, const QString& chemin, QSize taille) {
     const int generation = generation_;
     QPointer<FenetreAlbum> fenetre(this);
     decodeurs_.start([fenetre, k, chemin, taille, generation] {
-        QImage image = ChargeurPhoto::decoder(chemin, taille.expandedTo(QSize(1, 1)));
+        QImage image = ImageOrientee::decoder(chemin, taille.expandedTo(QSize(1, 1)));
         if (!fenetre)
             return;
         QMetaObject::invokeMethod(

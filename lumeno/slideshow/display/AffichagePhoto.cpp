@@ -1,5 +1,6 @@
 #include "AffichagePhoto.h"
 
+#include "ImageOrientee.h"
 #include "ImagePhoto.h"
 #include "PolitiqueGeometrie.h"
 #include "Twips.h"
@@ -291,7 +292,7 @@ void AffichagePhoto::decoderDetail() {
     const QString chemin = chemin_;
     QPointer<AffichagePhoto> soi(this);
     QThreadPool::globalInstance()->start([soi, chemin, voulu, generation] {
-        const QImage detail = ChargeurPhoto::decoder(chemin, voulu);
+        const QImage detail = ImageOrientee::decoder(chemin, voulu);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [soi, chemin, detail, generation] {

@@ -2,6 +2,7 @@
 
 #include "CheminMiniature.h"
 #include "FichiersExplorateur.h"
+#include "ImageOrientee.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -119,7 +120,7 @@ void PanneauExplorateur::File4_Click(int index) {
     }
     if (!miniature.isEmpty()) {
         if (liens_.Image2)
-            liens_.Image2->setPixmap(QPixmap(miniature));
+            liens_.Image2->setPixmap(QPixmap::fromImage(ImageOrientee::lire(miniature)));
         if (liens_.LabelImage2)
             liens_.LabelImage2->setText(QStringLiteral("Photo type : ") + extension);
         return;

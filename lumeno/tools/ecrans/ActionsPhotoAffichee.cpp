@@ -5,6 +5,7 @@
 #include "CommandesLumenoMaj.h"
 #include "ErreursSysteme.h"
 #include "FabriqueMiniature.h"
+#include "ImageOrientee.h"
 #include "Lanceur.h"
 #include "LectureSure.h"
 #include "RotationImage.h"
@@ -156,11 +157,13 @@ void ActionsPhotoAffichee::rotationDifferee() {
     QString note;
     if (commenceCommeJpeg(fichier)) {
         const RotationJpeg::Resultat r = RotationJpeg::tournerFichier(fichier, sens_);
-        reussie = r.issue == RotationJpeg::Issue::SansPerte || r.issue == RotationJpeg::Issue::SansPerteRogne;
+        reussie = r.issue == RotationJpeg::Issue::SansPerte || r.issue == RotationJpeg::Issue::ParOrientation;
         erreur = r.detail;
-        if (r.issue == RotationJpeg::Issue::SansPerteRogne)
-            note = QStringLiteral("Rotation sans perte : ") + r.detail +
-                   QStringLiteral(" (taille non multiple des blocs JPEG).");
+        // Short enough for the bottom line.
+        if (r.issue == RotationJpeg::Issue::SansPerte)
+            note = QStringLiteral("Rotation sans perte des pixels.");
+        else if (r.issue == RotationJpeg::Issue::ParOrientation)
+            note = QStringLiteral("Rotation par l'orientation EXIF (sans rognage).");
     } else if (photoATourner_.type.compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0) {
         erreur = QStringLiteral("ce fichier n'est pas une photo JPEG malgré son nom");
     } else {
@@ -237,7 +240,7 @@ void ActionsPhotoAffichee::imprimer(bool pagePhoto) {
     if (p.vide())
         return;
     liens_.appeler(liens_.pause);
-    const QImage image(p.fichier());
+    const QImage image = ImageOrientee::lire(p.fichier());
     if (image.isNull()) {
         liens_.ecrireMessageBas(QStringLiteral("Erreur à l'impression : la photo ne peut pas être lue."));
         return;

@@ -1,5 +1,6 @@
 #include "FabriqueMiniature.h"
 
+#include "ImageOrientee.h"
 #include "LectureSure.h"
 #include "RenommageSur.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QMutex>
 #include <QSet>
@@ -44,19 +44,14 @@ QSize taille(const QSize& p) {
 bool creer(const QString& photo, const QString& miniature) {
     if (QFileInfo::exists(miniature))
         return true;
-    // A FIFO named like a photo would block the thumbnail thread for ever.
-    QFile source;
-    if (!LectureSure::ouvrir(source, photo))
+    // A FIFO named like a photo would block the thumbnail thread for ever. Written upright: the
+    // explorer and the web pages show the thumbnail as it is.
+    if (!LectureSure::estOrdinaire(photo))
         return false;
-    QImageReader lecteur(&source);
-    lecteur.setAutoTransform(true);
-    QSize origine = lecteur.size();
+    const QSize origine = ImageOrientee::taille(photo);
     if (!origine.isValid())
         return false;
-    // The reader's size ignores the EXIF orientation; the scaled size is asked before it applies.
-    const QSize cible = taille(origine);
-    lecteur.setScaledSize(cible);
-    const QImage image = lecteur.read();
+    const QImage image = ImageOrientee::decoder(photo, taille(origine));
     if (image.isNull())
         return false;
     const QFileInfo info(miniature);

@@ -1,6 +1,10 @@
 #include "AlbumUnePasse.h"
+#include "CheminMiniature.h"
 #include "DossierTest.h"
+#include "ExifTool.h"
+#include "MiniatureHtml.h"
 #include "PhotoAlbum.h"
+#include "PhotosOrientees.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -92,6 +96,26 @@ TEST(AlbumNavigateur, AVisitorWalksATwoRootAlbumOnAPhoneAndOnADesktop) {
     std::printf("%s\n", qPrintable(sortie));
     EXPECT_EQ(script.exitCode(), 0) << sortie.toStdString();
     EXPECT_FALSE(sortie.contains(QStringLiteral("ÉCHEC"))) << sortie.toStdString();
+}
+
+// The album's thumbnails of photos stored on their side (each EXIF orientation) are written upright:
+// the pages show them as they are.
+TEST(AlbumNavigateur, MiniaturesDesPhotosOrienteesEcritesDroites) {
+    if (!ExifTool::present())
+        GTEST_SKIP() << "exiftool absent";
+    DossierTest d;
+    const QString racine = d.dossier("Photos");
+    const QString rep = d.dossier("Photos/2004 Portraits");
+    for (int o = 1; o <= 8; ++o) {
+        const QString nom = QStringLiteral("o%1").arg(o);
+        const QString fichier = rep + "/" + nom + ".jpg";
+        ASSERT_TRUE(PhotosOrientees::creer(fichier, o, {300, 400}));
+        ASSERT_TRUE(MiniatureHtml::assurer(racine, rep, nom, "jpg", fichier));
+        const QImage miniature(CheminMiniature::chemin(racine, rep, nom, "jpg"));
+        EXPECT_EQ(miniature.size(), QSize(112, 150)) << o;
+        EXPECT_TRUE(PhotosOrientees::droite(miniature))
+            << o << " " << PhotosOrientees::coins(miniature).toStdString();
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "FenetreAlbum.h"
 
 #include "DossierTest.h"
+#include "ExifTool.h"
 #include "Hasard.h"
+#include "PhotosOrientees.h"
 #include "Twips.h"
 
 #include <QElapsedTimer>
@@ -188,4 +190,22 @@ TEST(FenetreAlbum, CancelGoesBackAtThePageOffset) {
     EXPECT_EQ(b.retours[0], qMakePair(0, false));
     EXPECT_FALSE(b.album->page().MiniAlbumPlace);
     EXPECT_EQ(b.cellulesDessinees(), 0);
+}
+
+// Photos stored on their side with each EXIF orientation: a portrait takes a portrait cell and is
+// drawn upright.
+TEST(FenetreAlbum, PhotosOrienteesDansDesCasesDroites) {
+    if (!ExifTool::present())
+        GTEST_SKIP() << "exiftool absent";
+    Banc b(photos(8, "o"), false);
+    for (int o = 1; o <= 8; ++o)
+        ASSERT_TRUE(PhotosOrientees::creer(b.rep + QStringLiteral("/o%1.jpg").arg(o - 1), o, {120, 160}));
+    b.album->remplirPage();
+    EXPECT_EQ(b.cellulesDessinees(), 8);
+    for (int k = 1; k <= 8; ++k) {
+        const QImage image = b.album->cellule(k)->image();
+        EXPECT_GT(b.album->cellule(k)->height(), b.album->cellule(k)->width()) << k;
+        EXPECT_TRUE(PhotosOrientees::droite(image))
+            << k << " " << PhotosOrientees::coins(image).toStdString();
+    }
 }

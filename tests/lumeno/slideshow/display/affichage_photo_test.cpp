@@ -1,10 +1,14 @@
 #include "AffichagePhoto.h"
 #include "ChargeurPhoto.h"
 #include "DossierTest.h"
+#include "ExifTool.h"
+#include "ImageOrientee.h"
 #include "ImagePhoto.h"
+#include "PhotosOrientees.h"
 #include "PrechargeurPhoto.h"
 #include "Twips.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -236,7 +240,7 @@ TEST(SlideshowChargeur, DecodesThroughTheLargestCoveringScale) {
         {{6000, 4000}, {5000, 3500}, {6000, 4000}}, // full size
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(ChargeurPhoto::tailleDecodage(c.taille, c.cible), c.attendu);
+        EXPECT_EQ(ImageOrientee::tailleDecodage(c.taille, c.cible), c.attendu);
 }
 
 TEST(SlideshowChargeur, PhotoDecodedAheadIsHandedOverOnceForItsWindow) {
@@ -256,4 +260,31 @@ TEST(SlideshowChargeur, PhotoDecodedAheadIsHandedOverOnceForItsWindow) {
     EXPECT_EQ(pret->image.size(), QSize(ChargeurPhoto::pixels(pret->ajustement.photo.largeur, 96),
                                         ChargeurPhoto::pixels(pret->ajustement.photo.hauteur, 96)));
     EXPECT_FALSE(prechargeur.prendre(photo, cadre));
+}
+
+// A portrait a camera stored on its side (each of the eight EXIF orientations) is fitted by the
+// portrait rules and drawn upright, also once zoomed in.
+TEST(SlideshowAffichage, PhotosOrienteesAjusteesEtDessineesDroites) {
+    if (!ExifTool::present())
+        GTEST_SKIP() << "exiftool absent";
+    DossierTest d;
+    Fenetre f;
+    for (int o = 1; o <= 8; ++o) {
+        const QString photo = d.chemin(QStringLiteral("o%1.jpg").arg(o));
+        ASSERT_TRUE(PhotosOrientees::creer(photo, o, {800, 1200}));
+        ASSERT_EQ(f.affichage->afficher(photo), ChargeurPhoto::Etat::Affichable);
+        const Ajustement::Resultat attendu =
+            Ajustement::ajusterPhoto({f.W(), f.H(), false}, 800, 1200, QFileInfo(photo).size());
+        EXPECT_EQ(f.image->size(), QSize(f.px(attendu.photo.largeur), f.px(attendu.photo.hauteur))) << o;
+        EXPECT_GT(f.image->height(), f.image->width()) << o;
+        EXPECT_TRUE(PhotosOrientees::droite(f.image->image()))
+            << o << " " << PhotosOrientees::coins(f.image->image()).toStdString();
+        // The detail decoded for a larger view is upright too.
+        const int ajustee = f.image->image().width();
+        f.zoom->setValue(20);
+        f.affichage->VScroll1_Change();
+        QTRY_VERIFY(f.image->image().width() > ajustee);
+        EXPECT_TRUE(PhotosOrientees::droite(f.image->image())) << o;
+        f.affichage->ZoomAnnule();
+    }
 }

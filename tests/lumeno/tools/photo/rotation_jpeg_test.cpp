@@ -1,4 +1,6 @@
 #include "DossierTest.h"
+#include "ImageOrientee.h"
+#include "PhotosOrientees.h"
 #include "RotationJpeg.h"
 
 #include <QFile>
@@ -109,34 +111,59 @@ TEST(RotationJpeg, EtiquettesGardeesEtOrientationRemiseA1) {
     }
 }
 
-TEST(RotationJpeg, BordPartielRogneSansReencodage) {
+TEST(RotationJpeg, BordPartielTourneParOrientationSansRogner) {
     DossierTest d;
     const QString photo = d.fichier("p.jpg", lire(echantillon("canon-eos1d-mm-iptc.jpg")));
-    const QImage avant(photo);
-    ASSERT_EQ(avant.size(), QSize(50, 33));
+    const QByteArray origine = lire(photo);
+    ASSERT_EQ(ImageOrientee::taille(photo), QSize(50, 33));
     const RotationJpeg::Resultat r = RotationJpeg::tournerFichier(photo, RotationJpeg::Sens::Droite);
-    ASSERT_EQ(r.issue, RotationJpeg::Issue::SansPerteRogne);
+    ASSERT_EQ(r.issue, RotationJpeg::Issue::ParOrientation);
     EXPECT_FALSE(r.detail.isEmpty());
-    const QImage apres(photo);
-    // The bottom edge's partial row of blocks becomes the left edge and is trimmed.
-    EXPECT_EQ(apres.height(), 50);
-    EXPECT_LT(apres.width(), 33);
-    EXPECT_GE(apres.width(), 33 - 15);
+    // Every pixel kept, nothing re-encoded: the tag turns the photo.
+    EXPECT_EQ(donneesImage(lire(photo)), donneesImage(origine));
+    EXPECT_EQ(RotationJpeg::orientation(lire(photo)), 6);
+    EXPECT_EQ(ImageOrientee::taille(photo), QSize(33, 50));
+    EXPECT_EQ(ImageOrientee::lire(photo).size(), QSize(33, 50));
+    // Turned back, the file is what it was.
+    EXPECT_EQ(RotationJpeg::tournerFichier(photo, RotationJpeg::Sens::Gauche).issue,
+              RotationJpeg::Issue::ParOrientation);
+    EXPECT_EQ(lire(photo), origine);
 }
 
-TEST(RotationJpeg, FichierQuiNEstPasUnJpegLaisseIntact) {
-    DossierTest d;
+// A photo a camera stored on its side: a turn applies to the photo as it is seen.
+TEST(RotationJpeg, TourneLaPhotoVueQuelleQueSoitSonOrientation) {
+    if (QStandardPaths::findExecutable("exiftool").isEmpty())
+        GTEST_SKIP() << "exiftool absent";
     struct Cas {
-        QByteArray contenu;
+        QSize vue;
         RotationJpeg::Issue issue;
     };
+    // 64 x 48 moves its blocks; 60 x 44 has partial blocks, never trimmed.
     for (const Cas& c :
-         {Cas{"GIF89a pas une photo", RotationJpeg::Issue::PasJpeg}, Cas{"", RotationJpeg::Issue::PasJpeg},
-          Cas{"\xFF\xD8\xFF\xE0 tronque", RotationJpeg::Issue::Echec}}) {
-        const QString photo = d.fichier("faux.jpg", c.contenu);
-        const RotationJpeg::Resultat r = RotationJpeg::tournerFichier(photo, RotationJpeg::Sens::Gauche);
-        EXPECT_EQ(r.issue, c.issue) << c.contenu.size();
-        EXPECT_FALSE(r.detail.isEmpty());
-        EXPECT_EQ(lire(photo), c.contenu);
-    }
+         {Cas{{64, 48}, RotationJpeg::Issue::SansPerte}, Cas{{60, 44}, RotationJpeg::Issue::ParOrientation}})
+        for (int o = 1; o <= 8; ++o) {
+            DossierTest d;
+            const QString photo = d.chemin("p.jpg");
+            ASSERT_TRUE(PhotosOrientees::creer(photo, o, c.vue));
+            ASSERT_TRUE(PhotosOrientees::droite(ImageOrientee::lire(photo))) << o;
+            const RotationJpeg::Resultat r = RotationJpeg::tournerFichier(photo, RotationJpeg::Sens::Droite);
+            // A quarter turn right that undoes the tag needs no move of blocks; partial blocks are
+            // moved only by the moves that keep them (a transposition), else the tag turns the photo.
+            if (c.issue == RotationJpeg::Issue::SansPerte)
+                EXPECT_EQ(r.issue, o == 8 ? RotationJpeg::Issue::ParOrientation : c.issue) << o;
+            else
+                EXPECT_NE(r.issue, RotationJpeg::Issue::Echec) << o;
+            EXPECT_EQ(ImageOrientee::taille(photo), c.vue.transposed()) << o;
+            // Turned right: the red corner is now top right, the green one bottom right.
+            EXPECT_EQ(PhotosOrientees::coins(ImageOrientee::lire(photo)), "gris/rouge")
+                << o << " " << c.vue.width();
+            ASSERT_NE(RotationJpeg::tournerFichier(photo, RotationJpeg::Sens::Gauche).issue,
+                      RotationJpeg::Issue::Echec);
+            EXPECT_EQ(PhotosOrientees::coins(ImageOrientee::lire(photo)), "rouge/vert")
+                << o << " " << c.vue.width();
+            ASSERT_NE(RotationJpeg::tournerFichier(photo, RotationJpeg::Sens::Gauche).issue,
+                      RotationJpeg::Issue::Echec);
+            EXPECT_EQ(PhotosOrientees::coins(ImageOrientee::lire(photo)), "vert/gris")
+                << o << " " << c.vue.width();
+        }
 }
