@@ -523,7 +523,8 @@ TEST(AssemblagePublication, TheScreenSaversWebQuerySendsItsWebWord) {
 
 // "Informations sur Web" of the help screen opens the menu's documentation page the menu's way.
 TEST(AssemblagePublication, InformationsSurWebOpensTheMenusPage) {
-    Programme prog;
+    // The documentation pages are on the site of the settings: without one nothing is opened.
+    Programme prog(QStringLiteral("http://127.0.0.1:9/"));
     FenetrePrincipale& f = prog.demarrer();
     prog.action("Documentation2")->trigger();
     ASSERT_FALSE(prog.p.lanceur->ouvertures.isEmpty());

@@ -4,6 +4,7 @@
 #include "FenetrePrincipale.h"
 #include "ListeDossiers.h"
 #include "ProgrammeLumeno.h"
+#include "RequeteWeb.h"
 #include "Sqlite.h"
 
 #include <QAbstractButton>
@@ -511,15 +512,15 @@ TEST(ProgrammeConstats, OpeningTheConfigurationForgetsTheSearchWords) {
     }
 }
 
-// The web search of a test goes to this machine: with the settings the fixture writes, to a closed
-// local port named as the site; with the real site named, through a closed local proxy. The user
-// reads the reason in French.
+// The web search of a test never leaves the machine: with the settings the fixture writes, it goes to
+// a closed local port named as the site, and the user reads the reason in French; with the settings
+// a new user has (no site), nothing is asked of the network and the user is told what to set.
 TEST(ProgrammeConstats, TheWebSearchOfATestNeverLeavesTheMachine) {
-    for (const bool siteReel : {false, true}) {
-        SCOPED_TRACE(siteReel ? "the real site" : "the fixture's site");
+    for (const bool sansSite : {false, true}) {
+        SCOPED_TRACE(sansSite ? "no site in the settings" : "the fixture's site");
         ProgrammeLumeno p;
         p.catalogue();
-        if (siteReel) {
+        if (sansSite) {
             ReglagesLumeno r = ReglagesLumeno::parDefaut();
             r.racines[0] = {p.racine(), true, true};
             ResultatsScan s;
@@ -531,17 +532,21 @@ TEST(ProgrammeConstats, TheWebSearchOfATestNeverLeavesTheMachine) {
         p.demarrer();
         ASSERT_TRUE(p.cliquer("OuvreRecherche"));
         ASSERT_TRUE(p.cliquer("RechercheWeb"));
+        if (sansSite) {
+            ASSERT_TRUE(p.attendre([&] {
+                for (const Boite::Message& m : p.boites().messages)
+                    if (m.texte == RequeteWeb::kSansSite)
+                        return true;
+                return false;
+            }));
+            continue;
+        }
         auto* page = p.trouver<QTextBrowser>("WebBrowser1");
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(p.attendre([&] { return page->toPlainText().contains("ne peut pas être ouverte"); }))
             << page->toPlainText().toStdString();
-        const QString texte = page->toPlainText();
-        // Refused by the closed local proxy; a look-up of the real name would say "adresse introuvable".
-        if (siteReel)
-            EXPECT_TRUE(texte.endsWith(" ne peut pas être ouverte : serveur injoignable."))
-                << texte.toStdString();
-        else
-            EXPECT_TRUE(texte.contains(DossierProgramme::siteWebLocal())) << texte.toStdString();
+        EXPECT_TRUE(page->toPlainText().contains(DossierProgramme::siteWebLocal()))
+            << page->toPlainText().toStdString();
     }
 }
 

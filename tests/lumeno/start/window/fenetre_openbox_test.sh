@@ -20,7 +20,7 @@ done
 
 rm -rf "$out"
 mkdir -p "$out/program" "$out/Photos/2010 Vacances"
-cp "$bin/Lumeno" "$bin/Lumeno2.mdb" "$out/program/"
+cp "$bin/Lumeno" "$bin/LumenoMaj" "$bin/Lumeno2.mdb" "$out/program/"
 [ -d "$bin/Compagnons" ] && cp -r "$bin/Compagnons" "$out/program/"
 
 # Two photos and a short clip between them, in the order the slideshow shows them.
@@ -37,6 +37,8 @@ for n in $(seq 130 160); do [ -e "/tmp/.X$n-lock" ] || { ecran=$n; break; }; don
 Xvfb ":$ecran" -screen 0 1280x800x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY=":$ecran"
+# The program draws on this X server, whatever platform the tests around it use.
+export QT_QPA_PLATFORM=xcb
 for _ in $(seq 150); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getdisplaygeometry >/dev/null 2>&1 || { kill $xvfb; echo "skipped: Xvfb did not start"; exit 77; }
 openbox >/dev/null 2>&1 &
