@@ -54,7 +54,6 @@ std::vector<Plage> plagesAxe(const std::vector<Point>& donnees, int pas);
 // The tooltip of one row: its year and its count ("2004 : 3 photos").
 QString infobulle(const Point& p);
 
-
 enum class Genre { Barres, Courbe, Champs, Escalier, Combinaison, Camembert, XY };
 
 struct TypeGraphe {
@@ -77,7 +76,6 @@ enum class Zone { Fond, Trait, Bordure };
 
 // n colours told apart at a glance (the slices of the pie): hues spread by the golden angle.
 std::vector<Rvb> couleursTranches(int n);
-
 
 // Each colour button cycles its counter 1 … 9, 1 …; counter 0 is the state before the first press.
 int compteurSuivant(int compteur);
