@@ -232,9 +232,11 @@ void FormGraphe::Chart(const std::vector<VueGraphe::Point>& donnees, const QStri
         axeX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
         axeX->setRange(-0.5, double(donnees.size()) - 0.5);
         axeX->setStartValue(-0.5);
-        const int largeurAxe = std::max(100, MSChart1_->width() - 110);
+        // The axis loses the count labels and the margins; the chart draws a label only with room
+        // to spare around it, else it cuts it to "…".
+        const int largeurAxe = std::max(100, MSChart1_->width() - 160);
         const int largeurLibelle =
-            QFontMetrics(axeX->labelsFont()).horizontalAdvance(QStringLiteral("88888"));
+            QFontMetrics(axeX->labelsFont()).horizontalAdvance(QStringLiteral("88888")) + 16;
         for (const VueGraphe::Plage& p : VueGraphe::plagesAxe(
                  donnees, VueGraphe::pasLibelles(int(donnees.size()), largeurAxe, largeurLibelle)))
             axeX->append(p.libelle, p.fin);
