@@ -6,6 +6,7 @@
 #include "CurseurDiaporama.h"
 #include "ImagePhoto.h"
 #include "MoteurDiaporama.h"
+#include "OrientationExif.h"
 #include "Twips.h"
 #include "VueDiaporamaFenetre.h"
 
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -68,6 +70,7 @@ public:
     void finModesParticuliers() override {}
     void relancerDepuis(const QString&, const QString&) override {}
     void relancerVeille() override {}
+    void reprendreDebut() override { position_ = 0; }
 
 private:
     QString dossier_;
@@ -120,6 +123,55 @@ int main(int argc, char** argv) {
                 tailleAffichee.width(), tailleAffichee.height());
     std::printf("    ratio                       : %8.2f x (goal 0.35, floor about 0.6)\n",
                 mAjuste / mComplet);
+
+    // (a') The same photos marked as turned by the camera (EXIF orientation 6, a portrait stored on
+    // its side): fitted as portraits and turned after the scaled decode, they should cost what the
+    // upright ones cost. Upright and turned files are timed in turn so that the machine's load hits
+    // both alike.
+    QStringList tournees;
+    for (int i = 0; i < kPhotos; ++i) {
+        QFile source(fichiers[i]);
+        const QString f = dossier.filePath(QString("tournee%1.jpg").arg(i));
+        QFile cible(f);
+        if (!source.open(QIODevice::ReadOnly) || !cible.open(QIODevice::WriteOnly) ||
+            cible.write(OrientationExif::ecrire(source.readAll(), 6)) < 0)
+            return 1;
+        tournees << f;
+    }
+    std::vector<double> completDroit, ajusteDroit, completTourne, ajusteTourne;
+    QSize tailleTournee;
+    for (int tour = 0; tour < kTours; ++tour) {
+        for (int i = 0; i < kPhotos; ++i) {
+            for (const bool tourne : {false, true}) {
+                const QString f = tourne ? tournees[i] : fichiers[i];
+                QElapsedTimer t;
+                t.start();
+                QImageReader lecteur(f);
+                lecteur.setAutoTransform(false);
+                if (lecteur.read().isNull())
+                    return 1;
+                (tourne ? completTourne : completDroit).push_back(t.nsecsElapsed() / 1e6);
+                t.restart();
+                const ChargeurPhoto::Photo p = ChargeurPhoto::charger(f, cadre);
+                (tourne ? ajusteTourne : ajusteDroit).push_back(t.nsecsElapsed() / 1e6);
+                if (p.etat != ChargeurPhoto::Etat::Affichable)
+                    return 1;
+                if (tourne)
+                    tailleTournee = p.image.size();
+            }
+        }
+    }
+    const double rDroit = mediane(ajusteDroit) / mediane(completDroit);
+    const double rTourne = mediane(ajusteTourne) / mediane(completTourne);
+    std::printf(
+        "(a') orientation 6 (shown %d x %d): load and fit %8.1f ms, full decode %8.1f ms, ratio %.2f x\n",
+        tailleTournee.width(), tailleTournee.height(), mediane(ajusteTourne), mediane(completTourne),
+        rTourne);
+    std::printf(
+        "     upright, same run          : load and fit %8.1f ms, full decode %8.1f ms, ratio %.2f x\n",
+        mediane(ajusteDroit), mediane(completDroit), rDroit);
+    std::printf("     turned against upright     : %+.1f %% (goal within 10 %%)\n",
+                (rTourne / rDroit - 1) * 100);
 
     // (b) Tick to screen with the next photo decoded ahead, through the slideshow itself.
     QWidget fenetre;

@@ -83,4 +83,10 @@ public:
         eof = false;
     }
     void relancerVeille() override { position = 0, eof = false; }
+    void reprendreDebut() override {
+        ++reprises;
+        position = 0;
+        eof = false;
+    }
+    int reprises = 0;
 };

@@ -5,21 +5,25 @@
 #include "Twips.h"
 
 #include <QAreaSeries>
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -195,27 +199,47 @@ void FormGraphe::Chart(const std::vector<VueGraphe::Point>& donnees, const QStri
     g->setTitle(chtTitle);
     g->legend()->setVisible(type.genre == VueGraphe::Genre::Camembert);
     g->setDropShadowEnabled(type.relief);
-    QStringList libelles;
-    for (const auto& p : donnees)
-        libelles << p.libelle;
     const QColor trait = enCouleur(couleurTrait());
 
     if (type.genre == VueGraphe::Genre::Camembert) {
         auto* s = new QPieSeries;
         s->setName(colLabel);
+        qint64 total = 0;
         for (const auto& p : donnees)
-            if (p.nombre > 0)
-                s->append(p.libelle.trimmed(), p.nombre);
+            total += std::max(0, p.nombre);
+        std::vector<VueGraphe::Point> montres;
+        for (const auto& p : donnees)
+            if (p.nombre > 0) {
+                // Each slice says its year and count; the legend lists them all.
+                QPieSlice* t = s->append(
+                    p.libelle.trimmed() + QStringLiteral(" : ") + QString::number(p.nombre), p.nombre);
+                // Labels of the thin slices would pile up: their tooltip and the legend tell them.
+                t->setLabelVisible(p.nombre * 40 >= total);
+                const VueGraphe::Point point = p;
+                connect(t, &QPieSlice::hovered, this,
+                        [this, point](bool dessus) { montrerInfobulle(dessus, point); });
+                montres.push_back(p);
+            }
+        const std::vector<VueGraphe::Rvb> couleurs = VueGraphe::couleursTranches(int(montres.size()));
         const auto tranches = s->slices();
         for (int i = 0; i < tranches.size(); ++i)
-            tranches[i]->setBrush(trait.lighter(100 + (i % 6) * 15));
+            tranches[i]->setBrush(enCouleur(couleurs[size_t(i)]));
+        g->legend()->setAlignment(Qt::AlignRight);
         g->addSeries(s);
     } else {
-        auto* axeX = new QBarCategoryAxis;
-        axeX->append(libelles);
-        // Many years side by side: their labels turn so that each stays readable.
-        if (libelles.size() > 12)
-            axeX->setLabelsAngle(-70);
+        // Years that do not all fit leave out labels evenly; the ones shown are whole.
+        auto* axeX = new QCategoryAxis;
+        axeX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+        axeX->setRange(-0.5, double(donnees.size()) - 0.5);
+        axeX->setStartValue(-0.5);
+        // The axis loses the count labels and the margins; the chart draws a label only with room
+        // to spare around it, else it cuts it to "…".
+        const int largeurAxe = std::max(100, MSChart1_->width() - 160);
+        const int largeurLibelle =
+            QFontMetrics(axeX->labelsFont()).horizontalAdvance(QStringLiteral("88888")) + 16;
+        for (const VueGraphe::Plage& p : VueGraphe::plagesAxe(
+                 donnees, VueGraphe::pasLibelles(int(donnees.size()), largeurAxe, largeurLibelle)))
+            axeX->append(p.libelle, p.fin);
         auto* axeY = new QValueAxis;
         // Ticks on whole counts only: a "%d" label on a tick at 1.65 would read 1.
         const VueGraphe::Echelle e = VueGraphe::echelle(plusGrand(donnees));
@@ -236,6 +260,10 @@ void FormGraphe::Chart(const std::vector<VueGraphe::Point>& donnees, const QStri
             for (const auto& p : donnees)
                 *ensemble << p.nombre;
             ensemble->setColor(trait);
+            connect(ensemble, &QBarSet::hovered, this, [this](bool dessus, int i) {
+                if (i >= 0 && i < int(donnees_.size()))
+                    montrerInfobulle(dessus, donnees_[size_t(i)]);
+            });
             auto* s = new QBarSeries;
             s->setName(colLabel);
             s->append(ensemble);
@@ -245,6 +273,11 @@ void FormGraphe::Chart(const std::vector<VueGraphe::Point>& donnees, const QStri
             type.genre == VueGraphe::Genre::Combinaison) {
             QLineSeries* s = ligne(donnees, type.genre == VueGraphe::Genre::Escalier);
             s->setName(colLabel);
+            connect(s, &QXYSeries::hovered, this, [this](const QPointF& point, bool dessus) {
+                const int i = int(std::lround(point.x()));
+                if (i >= 0 && i < int(donnees_.size()))
+                    montrerInfobulle(dessus, donnees_[size_t(i)]);
+            });
             s->setPen(QPen(barres ? trait.darker(160) : trait, 3));
             attacher(s);
         } else if (type.genre == VueGraphe::Genre::Champs) {
@@ -265,6 +298,15 @@ void FormGraphe::Chart(const std::vector<VueGraphe::Point>& donnees, const QStri
     MSChart1_->setChart(g);
     delete ancien;
     appliquerCouleurs();
+}
+
+void FormGraphe::montrerInfobulle(bool dessus, const VueGraphe::Point& point) {
+    if (!dessus) {
+        QToolTip::hideText();
+        return;
+    }
+    infobulle_ = VueGraphe::infobulle(point);
+    QToolTip::showText(QCursor::pos(), infobulle_, MSChart1_);
 }
 
 void FormGraphe::appliquerCouleurs() {

@@ -47,6 +47,8 @@ public:
     const std::vector<VueGraphe::Point>& donnees() const { return donnees_; }
     VueGraphe::Fenetre fenetreLignes() const { return fenetre_; }
     QChart* graphe() const;
+    // The last tooltip shown over a bar, a point or a slice.
+    const QString& infobulle() const { return infobulle_; }
     VueGraphe::Rvb couleurFond() const { return VueGraphe::couleur(VueGraphe::Zone::Fond, compteurFond_); }
     VueGraphe::Rvb couleurTrait() const { return VueGraphe::couleur(VueGraphe::Zone::Trait, compteurTrait_); }
     VueGraphe::Rvb couleurBordure() const {
@@ -59,6 +61,7 @@ protected:
 private:
     void redessiner();
     void appliquerCouleurs();
+    void montrerInfobulle(bool dessus, const VueGraphe::Point& point);
 
     QChartView* MSChart1_ = nullptr;
     QComboBox* cmbType_ = nullptr;
@@ -75,6 +78,7 @@ private:
     VueGraphe::Fenetre fenetre_;
     std::vector<VueGraphe::Point> donnees_;
     QString titre_;
+    QString infobulle_;
     QString libelleSerie_;
     int compteurFond_ = 0;
     int compteurTrait_ = 0;

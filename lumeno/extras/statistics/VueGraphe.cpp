@@ -1,6 +1,7 @@
 #include "VueGraphe.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VueGraphe {
 
@@ -27,6 +28,68 @@ std::vector<Point> donnees(const ComptesAnnees& c, const Fenetre& f) {
             points.push_back({QString(), 0});
     }
     return points;
+}
+
+int pasLibelles(int nombre, double largeurAxe, double largeurLibelle) {
+    if (nombre <= 1 || largeurAxe <= 0)
+        return 1;
+    const double parLigne = largeurAxe / nombre;
+    int pas = 1;
+    while (pas < nombre && pas * parLigne < largeurLibelle)
+        pas += 2;
+    return pas;
+}
+
+std::vector<Plage> plagesAxe(const std::vector<Point>& d, int pas) {
+    std::vector<Plage> plages;
+    const int n = int(d.size());
+    pas = std::max(1, pas);
+    for (int debut = 0; debut < n; debut += pas) {
+        const int fin = std::min(n, debut + pas);
+        QString libelle = d[size_t(debut + (fin - debut - 1) / 2)].libelle.trimmed();
+        if (libelle.isEmpty())
+            libelle = QString(plages.size() + 1, QChar(0x200B));
+        plages.push_back({libelle, fin - 0.5});
+    }
+    return plages;
+}
+
+QString infobulle(const Point& p) {
+    return p.libelle.trimmed() + QStringLiteral(" : ") + QString::number(p.nombre) +
+           (p.nombre > 1 ? QStringLiteral(" photos") : QStringLiteral(" photo"));
+}
+
+std::vector<Rvb> couleursTranches(int n) {
+    std::vector<Rvb> c;
+    for (int i = 0; i < n; ++i) {
+        // HSV to RGB, saturation 0.65 and value 0.95: bright, and black text stays readable.
+        const double h = std::fmod(i * 137.508, 360.0) / 60.0;
+        const double v = 0.95, s = 0.65;
+        const double f = h - std::floor(h);
+        const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+        double r = v, g = t, b = p;
+        switch (int(h) % 6) {
+        case 1:
+            r = q, g = v, b = p;
+            break;
+        case 2:
+            r = p, g = v, b = t;
+            break;
+        case 3:
+            r = p, g = q, b = v;
+            break;
+        case 4:
+            r = t, g = p, b = v;
+            break;
+        case 5:
+            r = v, g = p, b = q;
+            break;
+        default:
+            break;
+        }
+        c.push_back({int(std::lround(r * 255)), int(std::lround(g * 255)), int(std::lround(b * 255))});
+    }
+    return c;
 }
 
 const std::array<TypeGraphe, 12>& types() {

@@ -37,6 +37,23 @@ struct Echelle {
 };
 Echelle echelle(qint64 plusGrand);
 
+// The year axis: how many rows share one label so that every label fits (1, 3, 5 …: odd, so that
+// the label stands under the middle row), for an axis of largeurAxe pixels and labels of
+// largeurLibelle pixels. Labels are never cut: the ones that would not fit are left out evenly.
+int pasLibelles(int nombre, double largeurAxe, double largeurLibelle);
+
+// The labelled ranges of the year axis, in row units from -0.5: each covers `pas` rows (the last
+// one may be shorter) and is named after its middle row. Names are unique (the axis needs it):
+// a row without a label gives an invisible one.
+struct Plage {
+    QString libelle;
+    double fin = 0;
+};
+std::vector<Plage> plagesAxe(const std::vector<Point>& donnees, int pas);
+
+// The tooltip of one row: its year and its count ("2004 : 3 photos").
+QString infobulle(const Point& p);
+
 enum class Genre { Barres, Courbe, Champs, Escalier, Combinaison, Camembert, XY };
 
 struct TypeGraphe {
@@ -56,6 +73,9 @@ struct Rvb {
 };
 
 enum class Zone { Fond, Trait, Bordure };
+
+// n colours told apart at a glance (the slices of the pie): hues spread by the golden angle.
+std::vector<Rvb> couleursTranches(int n);
 
 // Each colour button cycles its counter 1 … 9, 1 …; counter 0 is the state before the first press.
 int compteurSuivant(int compteur);

@@ -1,5 +1,6 @@
 #include "TexteAide.h"
 
+#include "RoutageClavier.h"
 #include "TexteFichier.h"
 
 #include <QDir>
@@ -22,12 +23,21 @@ QStringList derniereslignes(const QStringList& lignes, int lignesMaxi) {
            lignes.mid(omises);
 }
 
+QString raccourcis() {
+    QString texte = QStringLiteral("Raccourcis clavier :");
+    for (const QString& ligne : ActionClavier::raccourcis())
+        texte += kCrlf + QStringLiteral("   ") + ligne;
+    return texte;
+}
+
 QString construire(int mode, const SourcesAide& s) {
     const QString paragraphe = kCrlf + kCrlf;
     QString texte = QStringLiteral("La version actuelle du logiciel est : ") + s.version + paragraphe;
     texte += QStringLiteral("La mise à jour du logiciel peut-être téléchargée sur le site web  : ") +
              kSiteWeb + paragraphe;
     texte += QStringLiteral("Le contact pour les commentaires : ") + kContact + paragraphe;
+    if (mode == ModeAide::Aide)
+        texte += raccourcis() + paragraphe;
     const QDir dossier(s.dossierProgramme);
     const QString journal = dossier.filePath(QStringLiteral("Lumeno.Log"));
     if (QFileInfo::exists(journal)) {

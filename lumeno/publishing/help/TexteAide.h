@@ -31,9 +31,12 @@ inline const QString kContact = QStringLiteral("contact@lumeno.fr");
 // At most this many lines of the update log are shown: the last ones, after a line saying so.
 inline constexpr int kLignesJournalMaxi = 2000;
 
+// The "Raccourcis clavier" section: a title line, then one indented line a key.
+QString raccourcis();
+
 // The text of the help (1), version (2) and install-from-a-folder (4) modes: paragraphs followed by
-// CR LF CR LF, then the update log, then the mode's own paragraphs. A file that cannot be read ends
-// the text with what was built so far.
+// CR LF CR LF (the help adds the keys after its three), then the update log, then the mode's own paragraphs.
+// A file that cannot be read ends the text with what was built so far.
 QString construire(int mode, const SourcesAide& sources);
 
 // The lines of a long log cut to its last lignesMaxi lines, after one line telling how many were left out.

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -27,6 +28,17 @@ CaseAlbum::CaseAlbum(int numero, QWidget* parent, std::function<void(int)> clic)
     setObjectName(QStringLiteral("Image%1").arg(numero));
     setScaledContents(true);
     setCursor(Qt::PointingHandCursor);
+    // Tab walks the cells; Enter opens the one with the focus.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CaseAlbum::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(Qt::yellow, 3));
+    p.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void CaseAlbum::dessiner(const QImage& image) {
@@ -92,12 +104,15 @@ void FenetreAlbum::creerControles() {
     };
     annuler_ = bouton("Annuler", QStringLiteral("&Annuler"), false);
     newRecherche_ = bouton("NewRecherche", QStringLiteral("&Recherche"), false);
+    precedente_ = bouton("PagePrecedente", QStringLiteral("Page précédente"), false);
+    precedente_->setEnabled(false);
     suite_ = bouton("Suite", QStringLiteral("&Suite du Mini-Album"), false);
     photoSuivante_ = bouton("PhotoSuivante", QStringLiteral("=>"), true);
     diaporama4_ = bouton("Diaporama4", QStringLiteral(">"), true);
     connect(annuler_, &QPushButton::clicked, this, &FenetreAlbum::Annuler_Click);
     connect(newRecherche_, &QPushButton::clicked, this, &FenetreAlbum::NewRecherche_Click);
     connect(suite_, &QPushButton::clicked, this, &FenetreAlbum::Suite_Click);
+    connect(precedente_, &QPushButton::clicked, this, &FenetreAlbum::PagePrecedente_Click);
     connect(photoSuivante_, &QPushButton::clicked, this, &FenetreAlbum::PhotoSuivante_Click);
     connect(diaporama4_, &QPushButton::clicked, this, &FenetreAlbum::Diaporama4_Click);
 
@@ -114,6 +129,7 @@ void FenetreAlbum::creerControles() {
     };
     entree("Annuler2", QStringLiteral("Annuler"), &FenetreAlbum::Annuler_Click);
     entree("NewRecherche2", QStringLiteral("Recherche"), &FenetreAlbum::NewRecherche_Click);
+    entree("PagePrecedente2", QStringLiteral("Page précédente"), &FenetreAlbum::PagePrecedente_Click);
     entree("Suite2", QStringLiteral("Suite du Mini-Album"), &FenetreAlbum::Suite_Click);
     entree("PhotoSuivante2", QStringLiteral("=>"), &FenetreAlbum::PhotoSuivante_Click);
     entree("Diaporama42", QStringLiteral(">"), &FenetreAlbum::Diaporama4_Click);
@@ -249,6 +265,8 @@ void FenetreAlbum::remplirPage() {
         return;
     remplissage_ = true;
     erreurPage_ = false;
+    if (page_.CaseSuivante < 1)
+        page_.commencerPage(liens_.repere ? liens_.repere() : RepereSelection{});
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // One item a turn: the selection hands it over and returns, so no item of any kind deepens the
     // stack.
@@ -263,12 +281,18 @@ void FenetreAlbum::remplirPage() {
     remplissage_ = false;
     if (page_.complete())
         finPage();
+    else if (page_.photosPlacees == 0)
+        // The selection gave nothing at all: say so rather than leave a black window.
+        messMigno_->setText(QStringLiteral("Aucune photo dans cette sélection."));
 }
 
 void FenetreAlbum::finPage() {
     page_.MiniAlbumPlace = true;
-    if (!erreurPage_)
+    if (page_.photosPlacees == 0)
+        messMigno_->setText(QStringLiteral("Aucune photo dans cette sélection."));
+    else if (!erreurPage_)
         messMigno_->clear();
+    precedente_->setEnabled(page_.precedenteExiste());
     calculerDimensions();
     PlaceBoutonsMiniAlbum();
     photoSuivante_->setFocus();
@@ -279,8 +303,8 @@ void FenetreAlbum::finPage() {
 void FenetreAlbum::PlaceBoutonsMiniAlbum() {
     const int haut = dims_.HautBoutons;
     int gauche = 120;
-    for (QPushButton* b : {annuler_, newRecherche_, suite_, photoSuivante_, diaporama4_}) {
-        const int largeur = b == suite_ ? 2400 : kLargeurBouton;
+    for (QPushButton* b : {annuler_, newRecherche_, precedente_, suite_, photoSuivante_, diaporama4_}) {
+        const int largeur = b == suite_ ? 2400 : b == precedente_ ? 1900 : kLargeurBouton;
         placer(b, QRect(gauche, haut, largeur, kHauteurBouton));
         gauche += largeur + 120;
     }
@@ -335,18 +359,46 @@ void FenetreAlbum::closeEvent(QCloseEvent* e) {
 }
 
 bool FenetreAlbum::eventFilter(QObject* objet, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        Escape();
+    if (e->type() == QEvent::KeyPress && touche(static_cast<QKeyEvent*>(e)->key()))
         return true;
-    }
     return QWidget::eventFilter(objet, e);
 }
 
 void FenetreAlbum::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape)
-        Escape();
-    else
+    if (!touche(e->key()))
         QWidget::keyPressEvent(e);
+}
+
+bool FenetreAlbum::touche(int t) {
+    switch (t) {
+    case Qt::Key_Escape:
+        Escape();
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        if (suite_->isVisible() && suite_->isEnabled())
+            Suite_Click();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        if (precedente_->isEnabled())
+            PagePrecedente_Click();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        for (int k = 1; k <= PageAlbum::kCases; ++k)
+            if (cases_[k]->hasFocus()) {
+                Image_Click(k);
+                return true;
+            }
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+            b->click();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 void FenetreAlbum::contextMenuEvent(QContextMenuEvent* e) {
@@ -361,6 +413,7 @@ void FenetreAlbum::Image_Click(int k) {
 }
 
 void FenetreAlbum::retour(bool marche) {
+    quitterPages();
     suite_->show();
     const int decalage = page_.decalageRetour();
     EffaceMignonnettes();
@@ -393,7 +446,27 @@ void FenetreAlbum::Suite_Click() {
     remplirPage();
 }
 
+void FenetreAlbum::PagePrecedente_Click() {
+    const std::optional<PageAlbum::DebutPage> p = page_.reculer();
+    if (!p)
+        return;
+    EffaceMignonnettes();
+    suite_->show();
+    page_.CaseSuivante = 0;
+    page_.finCatalogue = false;
+    page_.decalage = std::max(0, p->decalage);
+    if (liens_.reprendre)
+        liens_.reprendre(p->repere, page_.decalage);
+    remplirPage();
+}
+
+void FenetreAlbum::quitterPages() {
+    page_.oublierPages();
+    precedente_->setEnabled(false);
+}
+
 void FenetreAlbum::Annuler_Click() {
+    quitterPages();
     suite_->show();
     CacheMignonnettes();
     RestaureMignonnettes();
@@ -410,6 +483,7 @@ void FenetreAlbum::Annuler_Click() {
 }
 
 void FenetreAlbum::NewRecherche_Click() {
+    quitterPages();
     suite_->show();
     EffaceMignonnettes();
     page_.CaseSuivante = 0;

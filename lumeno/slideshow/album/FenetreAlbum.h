@@ -25,6 +25,10 @@ struct LiensAlbum {
     std::function<void(int decalage, bool marche)> retourDiaporama;
     // The next page: the selection's counters take the offset (SuiteRechercheDuMiniAlbum).
     std::function<void(int decalage)> suite;
+    // Where the selection stands before the next item, and the selection taken up again at such a
+    // place with the offset of the page that began there (the previous page).
+    std::function<RepereSelection()> repere;
+    std::function<void(const RepereSelection&, int decalage)> reprendre;
     // The search screen opens over the main window.
     std::function<void()> recherche;
     std::function<void()> quitter;
@@ -42,6 +46,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     int numero_;
@@ -75,6 +80,9 @@ public:
     void PhotoSuivante_Click();
     void Diaporama4_Click();
     void Suite_Click();
+    void PagePrecedente_Click();
+    // Keys of the album: pages both ways, Enter on the focused cell or button.
+    bool touche(int touche);
     void Annuler_Click();
     void NewRecherche_Click();
     void Image_Click(int k);
@@ -124,6 +132,7 @@ private:
     void poserCase(int k, const QString& chemin);
     void decoder(int k, const QString& chemin, QSize taille);
     void finPage();
+    void quitterPages();
     void retour(bool marche);
     void placer(QWidget* w, const QRect& twips);
     double dpi() const;
@@ -136,6 +145,7 @@ private:
     QPushButton* annuler_ = nullptr;
     QPushButton* newRecherche_ = nullptr;
     QPushButton* suite_ = nullptr;
+    QPushButton* precedente_ = nullptr;
     QPushButton* photoSuivante_ = nullptr;
     QPushButton* diaporama4_ = nullptr;
     QLabel* messMigno_ = nullptr;

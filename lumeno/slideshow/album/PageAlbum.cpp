@@ -31,9 +31,10 @@ PageAlbum::Placement PageAlbum::placer(const QString& nom, const QString& rep, c
                                        bool bddEof, int evitePhotos, const QString& racine) {
     // The first item of a page brings the offset of the items before it; the selection counts
     // nothing more until the next page.
-    if (CaseSuivante < 1)
+    if (CaseSuivante < 1) {
         decalage = evitePhotos;
-    else
+        noterDecalage(evitePhotos);
+    } else
         decalage += evitePhotos;
     finCatalogue = bddEof;
     Placement p;
@@ -51,9 +52,29 @@ PageAlbum::Placement PageAlbum::placer(const QString& nom, const QString& rep, c
         p.chemin = cheminDessin(nom, rep, type, racine);
         p.numero = CaseSuivante++;
         p.sort = QFileInfo(p.chemin).isFile() ? Sort::Case : Sort::Absent;
+        ++photosPlacees;
     }
     if (bddEof)
         CaseSuivante = kCases + 1;
+    return p;
+}
+
+void PageAlbum::commencerPage(const RepereSelection& repere) {
+    pages_.push_back({repere, -1});
+    photosPlacees = 0;
+}
+
+void PageAlbum::noterDecalage(int evitePhotos) {
+    if (!pages_.empty() && pages_.back().decalage < 0)
+        pages_.back().decalage = evitePhotos;
+}
+
+std::optional<PageAlbum::DebutPage> PageAlbum::reculer() {
+    if (!precedenteExiste())
+        return std::nullopt;
+    pages_.pop_back();
+    const DebutPage p = pages_.back();
+    pages_.pop_back();
     return p;
 }
 

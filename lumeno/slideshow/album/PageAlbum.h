@@ -1,8 +1,12 @@
 #pragma once
 
+#include "ReceptionMiniAlbum.h"
+
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 // The state of the page being filled and the rules that place one item of the selection. No
 // window here: the album window asks what to draw, draws it and reports back.
@@ -60,4 +64,26 @@ public:
         int EvitePhotos = 0;   // the page offset
     };
     static Depart depart(int comptes, bool enAvance);
+
+    // Where a page began: the selection's place before its first item and the offset handed with
+    // that item, so that the page can be filled again the same way.
+    struct DebutPage {
+        RepereSelection repere;
+        int decalage = -1; // -1 until the first item came
+    };
+    // A page starts filling from this place of the selection.
+    void commencerPage(const RepereSelection& repere);
+    // The offset handed with the first item of the page being filled.
+    void noterDecalage(int evitePhotos);
+    // There is a page before the one shown.
+    bool precedenteExiste() const { return pages_.size() >= 2; }
+    // The page before the one shown, forgotten with it (filling it again records it again).
+    std::optional<DebutPage> reculer();
+    // The album closed: no page to go back to.
+    void oublierPages() { pages_.clear(); }
+    // Cells given a picture on the page being filled.
+    int photosPlacees = 0;
+
+private:
+    std::vector<DebutPage> pages_; // the pages shown since the album opened, the current one last
 };

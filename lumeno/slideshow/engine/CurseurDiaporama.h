@@ -51,4 +51,7 @@ public:
     // The screen saver's loop: the full query again, no date, the screen saver's word, no context,
     // TriDepart on the first entry of Liste. The caller then runs RechercheSelection.
     virtual void relancerVeille() = 0;
+    // The same selection from its first record: the query opened again (BddEOF cleared), the
+    // criteria unchanged. The caller then runs RechercheSelection.
+    virtual void reprendreDebut() = 0;
 };

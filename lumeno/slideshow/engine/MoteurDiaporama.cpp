@@ -194,6 +194,23 @@ void MoteurDiaporama::Arriere_Click() {
     AffichageDiaporama();
 }
 
+void MoteurDiaporama::Debut_Click() {
+    // The explorer's slideshow and the random one have no start to go back to.
+    if (!curseur_.ModeCatalogue() || curseur_.ModeAleatoire() || curseur_.VeilleActive())
+        return;
+    if (vue_.ecranOuvert(EcranDiaporama::Aide))
+        appeler(crochets.ecrans.annulerAide);
+    curseur_.reprendreDebut();
+    curseur_.RechercheSelection();
+    // The first item is the one now fetched: no history to replay before it.
+    curseur_.fixerHistoLecture(curseur_.HistoEcriture());
+    etat.HistoParcours = false;
+    etat.HistoSansSuite = false;
+    etat.PasAPas = false;
+    vue_.legende(C::Arriere, QStringLiteral("<="));
+    AffichageDiaporama();
+}
+
 void MoteurDiaporama::HScroll1_Change(int valeur) {
     vue_.intervalle(valeur * 1000 + 30);
 }

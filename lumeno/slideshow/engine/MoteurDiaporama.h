@@ -31,6 +31,8 @@ public:
     void Marche3_Click();
     void ClavierBlanc_Click();
     void Arriere_Click();
+    // Back to the first item of the selection (the Home key); the slideshow keeps playing or paused.
+    void Debut_Click();
     void Marche2_Click(); // menu: leaves screen-saver mode first
     void Pause2_Click();
     void Arriere2_Click() { Arriere_Click(); }

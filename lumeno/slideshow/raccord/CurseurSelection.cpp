@@ -117,6 +117,12 @@ void CurseurSelection::relancerDepuis(const QString& annee, const QString& mois)
         ecranRelance(annee, mois);
 }
 
+void CurseurSelection::reprendreDebut() {
+    etat_.SautDiaporama = 0;
+    etat_.EvitePhotos = 0;
+    ouvrir();
+}
+
 void CurseurSelection::relancerVeille() {
     ouvrir();
     criteres_.AnneeRecherche.clear();

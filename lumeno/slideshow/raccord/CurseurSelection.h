@@ -51,6 +51,7 @@ public:
     void finModesParticuliers() override;
     void relancerDepuis(const QString& annee, const QString& mois) override;
     void relancerVeille() override;
+    void reprendreDebut() override;
 
 private:
     void ouvrir();

@@ -2,6 +2,15 @@
 
 #include <QString>
 
+#include <cstddef>
+
+// A place of the selection's walk, to come back to it (the album's previous page).
+struct RepereSelection {
+    std::size_t position = 0; // the next catalogue row to look at
+    int sautMiniAlbum = 0;    // accepted records still to pass over in album mode
+    bool sautDepart = false;  // the start position is still to be applied
+};
+
 // Where the selection hands its accepted records in album mode. The mini-album implements it.
 class ReceptionMiniAlbum {
 public:

@@ -41,6 +41,19 @@ bool Selection::ouvrir() {
     return true;
 }
 
+RepereSelection Selection::repere() const {
+    return {position_, etat_.SautMiniAlbum, sautDepartAFaire_};
+}
+
+bool Selection::reprendreA(const RepereSelection& r) {
+    if (!ouvrir())
+        return false;
+    position_ = std::min(r.position, instantane_.fiches().size());
+    sautDepartAFaire_ = r.sautDepart;
+    etat_.SautMiniAlbum = r.sautMiniAlbum;
+    return true;
+}
+
 Selection::Resultat Selection::echec(int erreur) {
     erreur_ = erreur;
     return Resultat::Erreur;

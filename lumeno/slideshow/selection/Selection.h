@@ -5,6 +5,7 @@
 #include "CurseurCatalogue.h"
 #include "Historique.h"
 #include "InstantaneCatalogue.h"
+#include "ReceptionMiniAlbum.h"
 
 #include <QString>
 
@@ -58,6 +59,11 @@ public:
 
     // The rows in key order as the last opening read them (names and positions for the catalogue list).
     const InstantaneCatalogue& instantane() const { return instantane_; }
+
+    // Where the walk stands, and the walk taken up again there (the query opened again first, so
+    // that the catalogue read is the current one). False when the catalogue could not be read.
+    RepereSelection repere() const;
+    bool reprendreA(const RepereSelection& repere);
 
     // Moves on to the next record passing every criterion (see Resultat).
     Resultat RechercheSelection();

@@ -108,6 +108,12 @@ void assemblerAlbum(FenetrePrincipale& f, const PiecesDiaporama& d) {
         d.etatSelection->SautDiaporama = decalage;
         d.etatSelection->EvitePhotos = decalage;
     };
+    l.repere = [d] { return d.selection->repere(); };
+    l.reprendre = [d](const RepereSelection& r, int decalage) {
+        d.etatSelection->ModeMiniAlbum = true;
+        d.etatSelection->EvitePhotos = decalage;
+        d.selection->reprendreA(r);
+    };
     l.recherche = [d] { d.ecran->OuvreRecherche_Click(); };
     l.quitter = [&f] { f.Quitter_Click(); };
     auto* album = new FenetreAlbum(std::move(l), &f);

@@ -59,6 +59,28 @@ RaccordFenetre::RaccordFenetre(FenetrePrincipale& fenetre, CurseurDiaporama& cur
     // a paused slideshow.
     h.repriseDiaporama = [this] { moteur_->Marche_Click(); };
     h.reveilVeille = [this] { moteur_->ReveilVeille(); };
+    h.pasClavier = [this](PasClavier pas) {
+        switch (pas) {
+        case PasClavier::Suivant:
+            // As the "=>" shown while the slideshow plays: it pauses, then steps.
+            moteur_->ClavierBlanc_Click();
+            break;
+        case PasClavier::Precedent:
+            moteur_->Arriere_Click();
+            break;
+        case PasClavier::Debut:
+            moteur_->Debut_Click();
+            break;
+        case PasClavier::Aucun:
+            break;
+        }
+    };
+    h.pauseOuLecture = [this] {
+        if (moteur_->etat.EnPause)
+            moteur_->Marche_Click();
+        else
+            moteur_->Pause_Click();
+    };
     // The slideshow listens to Timer1 itself: the window's tick must not show a second item.
     h.tickDiaporama = {};
 

@@ -288,6 +288,7 @@ bool FenetrePrincipale::toucheAvantControles(int touche) {
             e.ecransVisibles << nom;
     const QWidget* aide = findChild<QWidget*>(QStringLiteral("Aide"));
     e.texteAideVisible = aide && aide->isVisible();
+    e.pleinEcran = ef_.pleinEcran || isFullScreen();
     const ActionClavier a = ActionClavier::pour(touche, e);
     if (a.avalee)
         ef_.avalerProchaineTouche = false;
@@ -300,6 +301,18 @@ bool FenetrePrincipale::toucheAvantControles(int touche) {
         for (QScrollBar* b : {c_.VScroll1, c_.VScroll2, c_.HScroll2})
             b->hide();
     }
+    if (a.quittePleinEcran)
+        Fenetre();
+    if (a.basculePleinEcran) {
+        if (e.pleinEcran)
+            Fenetre();
+        else
+            EcranPlein();
+    }
+    if (a.pas != PasClavier::Aucun && crochetsFenetre_.pasClavier)
+        crochetsFenetre_.pasClavier(a.pas);
+    if (a.pauseOuLecture && crochetsFenetre_.pauseOuLecture)
+        crochetsFenetre_.pauseOuLecture();
     if (!a.ecranAnnule.isEmpty()) {
         if (const auto annulation = annulations_.value(a.ecranAnnule))
             annulation();

@@ -23,8 +23,16 @@ ActionClavier ActionClavier::pour(int touche, const EtatClavier& etat) {
         return a;
     }
     a.finZoom = etat.zoom;
+    if (touche == Qt::Key_F11) {
+        a.consommee = a.basculePleinEcran = true;
+        return a;
+    }
     if (touche == Qt::Key_Escape) {
         a.consommee = true;
+        if (etat.pleinEcran) {
+            a.quittePleinEcran = true;
+            return a;
+        }
         for (const QString& ecran : ordreEchap())
             if (etat.ecransVisibles.contains(ecran)) {
                 a.ecranAnnule = ecran;
@@ -43,5 +51,43 @@ ActionClavier ActionClavier::pour(int touche, const EtatClavier& etat) {
         a.consommee = a.rechercheEtDiaporama = true;
         return a;
     }
+    // Over a screen these keys belong to its fields and lists.
+    if (!etat.ecransVisibles.isEmpty())
+        return a;
+    switch (touche) {
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        a.pas = PasClavier::Suivant;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+    case Qt::Key_Backspace:
+        a.pas = PasClavier::Precedent;
+        break;
+    case Qt::Key_Home:
+        a.pas = PasClavier::Debut;
+        break;
+    case Qt::Key_P:
+        a.pauseOuLecture = true;
+        break;
+    default:
+        return a;
+    }
+    a.consommee = true;
     return a;
+}
+
+const QStringList& ActionClavier::raccourcis() {
+    static const QStringList liste{
+        QStringLiteral("Flèche droite, Page suivante : photo suivante (comme « => »)"),
+        QStringLiteral("Flèche gauche, Page précédente, Retour arrière : photo précédente (comme « <= »)"),
+        QStringLiteral("Début : retour au début de la sélection"),
+        QStringLiteral("P : pause ou reprise du diaporama"),
+        QStringLiteral("F11 : plein écran ou fenêtre"),
+        QStringLiteral("Echap : quitte le plein écran, sinon ferme l'écran ouvert ou annule le zoom"),
+        QStringLiteral("F1 : écran d'aide"),
+        QStringLiteral("Entrée (écran Recherche) : recherche et diaporama"),
+        QStringLiteral("Mini-album : flèches et pages pour changer de page, Entrée ouvre la photo choisie"),
+    };
+    return liste;
 }

@@ -5,6 +5,7 @@
 #include "VueGraphe.h"
 
 #include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -149,3 +150,57 @@ TEST(VueGraphe, ColourButtonsCycleThroughNine) {
 }
 
 } // namespace
+
+// The year axis of 1, 30 and 100 years: every label shown fits its range whole, the ones left out
+// are spread evenly, each row lies under exactly one range, and labels stay unique.
+TEST(VueGraphe, LibellesDesAnneesLisiblesDe1A100Ans) {
+    constexpr double kAxe = 900, kLibelle = 40;
+    for (int n : {1, 30, 100}) {
+        std::vector<VueGraphe::Point> d;
+        for (int i = 0; i < n; ++i)
+            d.push_back({QStringLiteral(" %1").arg(1950 + i), i});
+        const int pas = VueGraphe::pasLibelles(n, kAxe, kLibelle);
+        EXPECT_EQ(pas % 2, 1) << n;
+        EXPECT_GE(pas * kAxe / n, kLibelle) << n;
+        const std::vector<VueGraphe::Plage> plages = VueGraphe::plagesAxe(d, pas);
+        ASSERT_EQ(int(plages.size()), (n + pas - 1) / pas) << n;
+        QSet<QString> vus;
+        double debut = -0.5;
+        for (const VueGraphe::Plage& p : plages) {
+            EXPECT_GT(p.fin, debut);
+            EXPECT_FALSE(p.libelle.contains(QChar(0x2026))) << n;
+            EXPECT_EQ(p.libelle.size(), 4) << n;
+            EXPECT_FALSE(vus.contains(p.libelle));
+            vus.insert(p.libelle);
+            debut = p.fin;
+        }
+        EXPECT_EQ(plages.back().fin, n - 0.5);
+        // The label is the year of the middle row of its range.
+        EXPECT_EQ(plages.front().libelle, QString::number(1950 + (std::min(pas, n) - 1) / 2)) << n;
+    }
+    EXPECT_EQ(VueGraphe::pasLibelles(1, kAxe, kLibelle), 1);
+    EXPECT_EQ(VueGraphe::pasLibelles(30, kAxe, kLibelle), 3);
+    EXPECT_EQ(VueGraphe::pasLibelles(100, kAxe, kLibelle), 5);
+    // Rows past the last year have no label: an invisible one, unique.
+    const auto plages = VueGraphe::plagesAxe({{" 2003", 1}, {QString(), 0}, {QString(), 0}}, 1);
+    EXPECT_NE(plages[1].libelle, plages[2].libelle);
+    EXPECT_TRUE(plages[1].libelle.trimmed().remove(QChar(0x200B)).isEmpty());
+}
+
+TEST(VueGraphe, InfobullesEtCouleursDesTranches) {
+    EXPECT_EQ(VueGraphe::infobulle({" 2004", 3}), "2004 : 3 photos");
+    EXPECT_EQ(VueGraphe::infobulle({" 2004", 1}), "2004 : 1 photo");
+    // 100 slices, no two alike, and neighbours far apart.
+    const std::vector<VueGraphe::Rvb> c = VueGraphe::couleursTranches(100);
+    ASSERT_EQ(c.size(), 100u);
+    QSet<QString> vues;
+    for (size_t i = 0; i < c.size(); ++i) {
+        vues.insert(QStringLiteral("%1,%2,%3").arg(c[i].r).arg(c[i].g).arg(c[i].b));
+        if (i == 0)
+            continue;
+        const int ecart =
+            std::abs(c[i].r - c[i - 1].r) + std::abs(c[i].g - c[i - 1].g) + std::abs(c[i].b - c[i - 1].b);
+        EXPECT_GT(ecart, 60) << i;
+    }
+    EXPECT_EQ(vues.size(), 100);
+}

@@ -3,12 +3,15 @@
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QLineSeries>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QValueAxis>
 
 namespace {
@@ -136,3 +139,45 @@ TEST(FormGraphe, UnreadableSettingsKeepTheChartAndFinalHides) {
 }
 
 } // namespace
+
+// 30 years: the year axis shows whole labels spread evenly, each bar tells its year and count in a
+// tooltip, and the pie's slices have colours of their own and show their values.
+TEST(FormGraphe, TrenteAnsLisibles) {
+    ProgrammeStatistiques p;
+    p.reglages(2019, 1990);
+    QList<QPair<int, int>> annees;
+    for (int a = 1990; a <= 2019; ++a)
+        annees << QPair<int, int>(a, 1 + a % 7);
+    p.enregistrements(ProgrammeStatistiques::parAnnee(annees));
+    FormGraphe f;
+    f.resize(1000, 600);
+    f.show();
+    f.DepartStatistiques(p.chemin());
+    auto* axe = qobject_cast<QCategoryAxis*>(f.graphe()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axe, nullptr);
+    const QStringList libelles = axe->categoriesLabels();
+    EXPECT_GT(libelles.size(), 3);
+    EXPECT_LE(libelles.size(), int(f.donnees().size()));
+    for (const QString& l : libelles)
+        EXPECT_FALSE(l.contains(QChar(0x2026))) << l.toStdString();
+    for (const QString& l : libelles)
+        EXPECT_TRUE(l == "0000" || (l.toInt() >= 1990 && l.toInt() <= 2019)) << l.toStdString();
+
+    auto* barres = qobject_cast<QBarSeries*>(f.graphe()->series().value(0));
+    ASSERT_NE(barres, nullptr);
+    emit barres->barSets()[0]->hovered(true, 2);
+    EXPECT_EQ(f.infobulle(), f.donnees()[2].libelle.trimmed() + " : " +
+                                 QString::number(f.donnees()[2].nombre) +
+                                 (f.donnees()[2].nombre > 1 ? " photos" : " photo"));
+
+    controle<QComboBox>(f, "cmbType")->setCurrentIndex(10); // 2dCamenbert
+    auto* camembert = qobject_cast<QPieSeries*>(f.graphe()->series().value(0));
+    ASSERT_NE(camembert, nullptr);
+    QSet<QRgb> couleurs;
+    for (QPieSlice* t : camembert->slices()) {
+        couleurs.insert(t->brush().color().rgb());
+        EXPECT_TRUE(t->label().contains(" : ")) << t->label().toStdString();
+    }
+    EXPECT_EQ(couleurs.size(), camembert->count());
+    EXPECT_EQ(camembert->slices().value(0)->label(), "1990 : " + QString::number(1 + 1990 % 7));
+}

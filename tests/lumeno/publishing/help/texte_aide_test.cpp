@@ -14,10 +14,20 @@ const QString kTroisParagraphes =
 
 TEST(TexteAide, WithoutLogNorHelpFileTheTextHasThreeParagraphs) {
     DossierTest d;
-    for (int mode : {ModeAide::Aide, ModeAide::Version}) {
-        SourcesAide s{" V1 ", d.chemin(), true};
-        EXPECT_EQ(TexteAide::construire(mode, s), kTroisParagraphes) << mode;
-    }
+    SourcesAide s{" V1 ", d.chemin(), true};
+    EXPECT_EQ(TexteAide::construire(ModeAide::Version, s), kTroisParagraphes);
+    // The help lists the keys after them.
+    EXPECT_EQ(TexteAide::construire(ModeAide::Aide, s),
+              kTroisParagraphes + TexteAide::raccourcis() + "\r\n\r\n");
+}
+
+TEST(TexteAide, RaccourcisClavierNommesUnParLigne) {
+    const QStringList lignes = TexteAide::raccourcis().split("\r\n");
+    EXPECT_EQ(lignes.first(), "Raccourcis clavier :");
+    for (const char* touche : {"Flèche droite", "Flèche gauche", "Page suivante", "Page précédente",
+                               "Retour arrière", "Début", "F11", "Echap", "P :", "Mini-album"})
+        EXPECT_TRUE(TexteAide::raccourcis().contains(QString::fromUtf8(touche))) << touche;
+    EXPECT_GE(lignes.size(), 9);
 }
 
 TEST(TexteAide, TheLogFollowsAndEachModeAddsItsOwnParagraphs) {
@@ -28,8 +38,9 @@ TEST(TexteAide, TheLogFollowsAndEachModeAddsItsOwnParagraphs) {
     const QString journal = "\r\nligne 1\r\nligne é 2\r\n\r\n";
     EXPECT_EQ(TexteAide::construire(ModeAide::Version, s).toStdString(),
               (kTroisParagraphes + journal).toStdString());
-    EXPECT_EQ(TexteAide::construire(ModeAide::Aide, s),
-              kTroisParagraphes + journal + "- - - \r\naide 1\r\naide 2");
+    EXPECT_EQ(TexteAide::construire(ModeAide::Aide, s), kTroisParagraphes + TexteAide::raccourcis() +
+                                                            "\r\n\r\n" + journal +
+                                                            "- - - \r\naide 1\r\naide 2");
     const QString installation = TexteAide::construire(ModeAide::InstallationFichier, s);
     EXPECT_TRUE(
         installation.startsWith(kTroisParagraphes + journal + "Installation sur une nouvelle station"));

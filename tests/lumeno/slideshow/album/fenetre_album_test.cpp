@@ -6,8 +6,10 @@
 #include "PhotosOrientees.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -60,6 +62,11 @@ struct Banc {
         l.rechercheSelection = [this] { selection.suivant(*album); };
         l.retourDiaporama = [this](int decalage, bool marche) { retours.append({decalage, marche}); };
         l.suite = [this](int decalage) { selection.evite = decalage; };
+        l.repere = [this] { return RepereSelection{std::size_t(selection.position), 0, false}; };
+        l.reprendre = [this](const RepereSelection& r, int decalage) {
+            selection.position = int(r.position);
+            selection.evite = decalage;
+        };
         album = std::make_unique<FenetreAlbum>(l);
         album->resize(1015, 733); // 15225 x 11000 twips at 96 dpi
         album->show();
@@ -208,4 +215,67 @@ TEST(FenetreAlbum, PhotosOrienteesDansDesCasesDroites) {
         EXPECT_TRUE(PhotosOrientees::droite(image))
             << k << " " << PhotosOrientees::coins(image).toStdString();
     }
+}
+
+// Pages both ways: "Page précédente" (and Left, Page Up) fills the page before again with its offset;
+// Right and Page Down turn to the next page.
+TEST(FenetreAlbum, PagePrecedenteRemplitLaPageDAvantAvecSonDecalage) {
+    Banc b(photos(35));
+    auto* precedente = b.album->findChild<QPushButton*>("PagePrecedente");
+    ASSERT_NE(precedente, nullptr);
+    EXPECT_EQ(precedente->text(), QString::fromUtf8("Page précédente"));
+    b.album->remplirPage();
+    EXPECT_FALSE(precedente->isEnabled());
+    b.cliquer("Suite");
+    EXPECT_EQ(b.cellulesDessinees(), 15);
+    EXPECT_EQ(b.album->page().decalage, 15);
+    EXPECT_TRUE(precedente->isEnabled());
+    QTest::keyClick(b.album.get(), Qt::Key_PageDown);
+    EXPECT_EQ(b.album->page().decalage, 30);
+    EXPECT_EQ(b.cellulesDessinees(), 5);
+    EXPECT_EQ(b.selection.position, 35);
+
+    b.cliquer("PagePrecedente");
+    EXPECT_EQ(b.album->page().decalage, 15);
+    EXPECT_EQ(b.cellulesDessinees(), 15);
+    EXPECT_EQ(b.selection.position, 30);
+    QTest::keyClick(b.album.get(), Qt::Key_Left);
+    EXPECT_EQ(b.album->page().decalage, 0);
+    EXPECT_EQ(b.selection.position, 15);
+    EXPECT_FALSE(precedente->isEnabled());
+    // On the first page there is nothing before: the key does nothing.
+    QTest::keyClick(b.album.get(), Qt::Key_PageUp);
+    EXPECT_EQ(b.album->page().decalage, 0);
+    QTest::keyClick(b.album.get(), Qt::Key_Right);
+    EXPECT_EQ(b.album->page().decalage, 15);
+    // The way back to the slideshow keeps the offset of the page shown.
+    b.cliquer("PhotoSuivante");
+    ASSERT_EQ(b.retours.size(), 1);
+    EXPECT_EQ(b.retours[0].first, 16);
+}
+
+// Enter opens the cell that has the focus, as a click does.
+TEST(FenetreAlbum, EntreeOuvreLaCaseChoisie) {
+    Banc b(photos(7));
+    b.album->remplirPage();
+    b.album->attendreDecodages();
+    QApplication::setActiveWindow(b.album.get());
+    b.album->cellule(3)->setFocus();
+    ASSERT_TRUE(b.album->cellule(3)->hasFocus());
+    QTest::keyClick(b.album->cellule(3), Qt::Key_Return);
+    ASSERT_EQ(b.retours.size(), 1);
+    EXPECT_EQ(b.retours[0].first, 4);
+}
+
+TEST(FenetreAlbum, SelectionVideDitQuIlNYAAucunePhoto) {
+    Banc b({});
+    b.album->remplirPage();
+    EXPECT_EQ(b.cellulesDessinees(), 0);
+    EXPECT_EQ(b.album->findChild<QLabel*>("MessMigno")->text(),
+              QString::fromUtf8("Aucune photo dans cette sélection."));
+    // Videos only: no photo either.
+    Banc v({{"film", "avi"}, {"son", "wav"}});
+    v.album->remplirPage();
+    EXPECT_EQ(v.album->findChild<QLabel*>("MessMigno")->text(),
+              QString::fromUtf8("Aucune photo dans cette sélection."));
 }

@@ -130,3 +130,40 @@ TEST(WindowClavier, KeysAreRoutedInTheirOrder) {
 }
 
 } // namespace
+
+// The slideshow's keys: steps as "=>" and "<=", back to the start, pause or play, full screen; over
+// a screen they belong to its fields; Escape leaves full screen before anything else.
+TEST(WindowClavier, ToucheDuDiaporama) {
+    struct Cas {
+        int touche;
+        PasClavier pas;
+        bool pause;
+    };
+    EtatClavier e;
+    for (const Cas& c :
+         {Cas{Qt::Key_Right, PasClavier::Suivant, false}, Cas{Qt::Key_PageDown, PasClavier::Suivant, false},
+          Cas{Qt::Key_Left, PasClavier::Precedent, false}, Cas{Qt::Key_PageUp, PasClavier::Precedent, false},
+          Cas{Qt::Key_Backspace, PasClavier::Precedent, false}, Cas{Qt::Key_Home, PasClavier::Debut, false},
+          Cas{Qt::Key_P, PasClavier::Aucun, true}}) {
+        e.ecransVisibles = {};
+        ActionClavier a = ActionClavier::pour(c.touche, e);
+        EXPECT_EQ(a.pas, c.pas) << c.touche;
+        EXPECT_EQ(a.pauseOuLecture, c.pause) << c.touche;
+        EXPECT_TRUE(a.consommee) << c.touche;
+        e.ecransVisibles = {"Frame2"};
+        a = ActionClavier::pour(c.touche, e);
+        EXPECT_EQ(a.pas, PasClavier::Aucun) << c.touche;
+        EXPECT_FALSE(a.pauseOuLecture) << c.touche;
+        EXPECT_FALSE(a.consommee) << c.touche;
+    }
+    e.ecransVisibles = {"Frame2"};
+    EXPECT_TRUE(ActionClavier::pour(Qt::Key_F11, e).basculePleinEcran);
+    e.pleinEcran = true;
+    const ActionClavier echap = ActionClavier::pour(Qt::Key_Escape, e);
+    EXPECT_TRUE(echap.quittePleinEcran);
+    EXPECT_TRUE(echap.ecranAnnule.isEmpty());
+    EXPECT_FALSE(echap.resetZoomEtPause);
+    // The keys the window already gave keep their meaning.
+    EXPECT_EQ(ActionClavier::pour(Qt::Key_Space, e).pas, PasClavier::Aucun);
+    EXPECT_TRUE(ActionClavier::pour(Qt::Key_Return, e).rechercheEtDiaporama);
+}
