@@ -282,6 +282,8 @@ void Scan::parcourirDossier(const DossierAVisiter& dossier) {
     ListeDossier liste = listerDossier(dossier.chemin);
     if (!liste.lisible)
         return; // an unreadable folder costs its own files only
+    for (const QString& nom : liste.restes)
+        QFile::remove(Chemins::joindre(dossier.chemin, nom));
     for (const QByteArray& nom : liste.illisibles)
         resultat_.nomsIllisibles.append(Chemins::joindre(dossier.chemin, nomEchappe(nom)));
     if (!liste.fichiers.isEmpty()) {
