@@ -5,6 +5,7 @@
 #include "Datation.h"
 #include "EcritureEnregistrement.h"
 #include "EcritureReglages.h"
+#include "EcritureSure.h"
 #include "ErreursSysteme.h"
 #include "Horloge.h"
 #include "ListeDossier.h"
@@ -251,7 +252,8 @@ void Scan::copierVisionneuse() {
     for (const QString& nom : {QStringLiteral("i_view32.exe"), QStringLiteral("i_view32.ini")}) {
         const QString source = Chemins::joindre(p_.dossierProgramme, nom);
         if (QFile::exists(source))
-            QFile::copy(source, Chemins::joindre(xLumeno, nom));
+            EcritureSure::copier(source, Chemins::joindre(xLumeno, nom), nullptr,
+                                 EcritureSure::Donnees::Programme);
     }
 }
 
