@@ -11,6 +11,7 @@
 #include "CriteresSelection.h"
 #include "FabriqueMiniature.h"
 #include "FenetreAlbum.h"
+#include "ImageOrientee.h"
 #include "LectureReglages.h"
 #include "Selection.h"
 #include "Sqlite.h"
@@ -175,6 +176,20 @@ int banc() {
     }
     const double b = mediane(base);
     std::printf("full-size decode of %d files (baseline): %.1f ms\n", int(fichiers.size()), b);
+
+    // The floor of a cold page: the same files decoded at a cell's size one after the other, on one
+    // core, without a window.
+    std::vector<double> seules;
+    for (int tour = 0; tour < kTours; ++tour) {
+        QElapsedTimer t;
+        t.start();
+        for (const QString& f : fichiers)
+            if (ImageOrientee::decoder(f, {250, 188}).isNull())
+                std::printf("unreadable %s\n", qPrintable(f));
+        seules.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const double s = mediane(seules);
+    std::printf("decode at a cell's size, one core, no window:  %.1f ms  ratio %.3f\n", s, s / b);
 
     int dessinees = 0;
     const double froid = page(racine, rep, fichiers, &dessinees);
