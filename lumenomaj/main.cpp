@@ -1,4 +1,5 @@
 #include "Aiguillage.h"
+#include "ApparenceMaj.h"
 #include "BoiteMajDialogue.h"
 #include "DeclarationsBureau.h"
 #include "EditeurRegistre.h"
@@ -17,31 +18,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStyleFactory>
-#include <QTranslator>
 
 namespace {
-
-// Qt's own texts (standard buttons, file dialogs, Qt's error texts) in French, and the same style as
-// Lumeno's windows.
-void apparence(QApplication& app) {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
-    for (const QString& dossier : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                                   QStringLiteral("/usr/share/qt6/translations")}) {
-        auto* traducteur = new QTranslator(&app);
-        if (traducteur->load(QStringLiteral("qtbase_fr"), dossier)) {
-            QCoreApplication::installTranslator(traducteur);
-            return;
-        }
-        delete traducteur;
-    }
-}
 
 // The program ends once the event loop runs, whoever asks and whenever.
 void finirProgramme() {
@@ -295,7 +277,7 @@ int main(int argc, char* argv[]) {
     // and download windows stay hidden, so a message box is often the only window shown: closing it
     // must not end the update halfway.
     QApplication::setQuitOnLastWindowClosed(false);
-    apparence(app);
+    ApparenceMaj::appliquer(app);
 
     // Lumeno starts this program with the program folder as working folder; no command line is used.
     const QString dossierProgramme = QDir::currentPath();

@@ -1,9 +1,6 @@
 #include "DecodagePhoto.h"
 
-#include <QImageReader>
 #include <QtPlugin>
-
-#include <mutex>
 
 // The plugin is compiled into the program (QT_STATICPLUGIN); this registers it.
 Q_IMPORT_PLUGIN(PluginHeic)
@@ -24,16 +21,6 @@ bool estHeic(QByteArrayView debut) {
             return true;
     }
     return false;
-}
-
-QImage lire(const QString& chemin, const QSize& tailleMaxi) {
-    QImageReader lecteur(chemin);
-    lecteur.setAutoTransform(true);
-    const QSize taille = lecteur.size();
-    if (tailleMaxi.isValid() && taille.isValid() &&
-        (taille.width() > tailleMaxi.width() || taille.height() > tailleMaxi.height()))
-        lecteur.setScaledSize(taille.scaled(tailleMaxi, Qt::KeepAspectRatio));
-    return lecteur.read();
 }
 
 } // namespace DecodagePhoto
