@@ -46,7 +46,7 @@ TEST(WindowDisposition, MessagesAndScreensFollowTheWidth) {
     // The bottom message in the right half keeps its designed width, bounded by the window's edge.
     e.gaucheMessageBas = 12900;
     e.largeurMessageBas = 5000;
-    for (const auto& [W, attendu] : {std::pair{15360, 2340}, std::pair{19200, 5000}, std::pair{12000, 0}}) {
+    for (const auto& [W, attendu] : {std::pair{15360, 2460}, std::pair{19200, 5000}, std::pair{12000, 0}}) {
         e.largeur = W;
         EXPECT_EQ(Disposition::calculer(e).largeurMessageBas, attendu) << W;
     }
