@@ -253,8 +253,9 @@ TEST(FenetreLecteur, SearchButtonDuringAVideoGivesTheMainWindowBack) {
 }
 
 // The picture overlaps the bar of the window, and the video draws in a native window of its own,
-// which covers every ordinary sibling: the buttons and the name must be native windows stacked above
-// the picture, or the user sees neither "Suite" nor "Recherche" while a video plays.
+// which covers every ordinary sibling: the buttons, the name and the playback controls must be native
+// windows stacked above the picture, or the user sees neither "Suite" nor "Recherche" nor "Pause"
+// while a video plays.
 TEST(FenetreLecteur, TheBarStaysAboveTheVideoPicture) {
     Banc b;
     const QString clip = b.d.chemin("barre.avi");
@@ -264,7 +265,7 @@ TEST(FenetreLecteur, TheBarStaysAboveTheVideoPicture) {
     auto* video = b.lecteur->findChild<QWidget*>("MediaPlayer1");
     ASSERT_NE(video, nullptr);
     const QObjectList enfants = b.lecteur->children();
-    for (const char* nom : {"SuiteAVI", "Recherche3", "MessageVideo"}) {
+    for (const char* nom : {"SuiteAVI", "Recherche3", "MessageVideo", "CommandesLecture"}) {
         auto* w = b.lecteur->findChild<QWidget*>(nom);
         ASSERT_NE(w, nullptr) << nom;
         EXPECT_TRUE(w->isVisible()) << nom;
