@@ -421,12 +421,15 @@ void FenetreLecteur::resizeEvent(QResizeEvent* e) {
     placerCommandesVideo();
 }
 
-// The controls span the window just above its buttons, over the foot of the picture.
+// The controls span the window just above its buttons, and the picture ends where they begin: as
+// under the transport bar of a media player, nothing covers the picture.
 void FenetreLecteur::placerCommandesVideo() {
     if (modeSono_)
         return;
     const int hauteur = commandes_->sizeHint().height();
-    commandes_->setGeometry(0, std::max(0, suiteAVI_->y() - hauteur - 4), width(), hauteur);
+    const int haut = std::max(0, suiteAVI_->y() - hauteur - 4);
+    commandes_->setGeometry(0, haut, width(), hauteur);
+    video_->resize(video_->width(), haut);
 }
 
 void FenetreLecteur::keyPressEvent(QKeyEvent* e) {
