@@ -1,6 +1,8 @@
 #include "Aiguillage.h"
+#include "ApparenceMaj.h"
 #include "BoiteMajDialogue.h"
 #include "DeclarationsBureau.h"
+#include "EcritureProtegee.h"
 #include "EditeurRegistre.h"
 #include "ExecutionTravail.h"
 #include "JournalMaj.h"
@@ -17,31 +19,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStyleFactory>
-#include <QTranslator>
 
 namespace {
-
-// Qt's own texts (standard buttons, file dialogs, Qt's error texts) in French, and the same style as
-// Lumeno's windows.
-void apparence(QApplication& app) {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
-    for (const QString& dossier : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                                   QStringLiteral("/usr/share/qt6/translations")}) {
-        auto* traducteur = new QTranslator(&app);
-        if (traducteur->load(QStringLiteral("qtbase_fr"), dossier)) {
-            QCoreApplication::installTranslator(traducteur);
-            return;
-        }
-        delete traducteur;
-    }
-}
 
 // The program ends once the event loop runs, whoever asks and whenever.
 void finirProgramme() {
@@ -286,6 +269,20 @@ TravauxMaj travauxDisponibles(ContexteMaj& contexte) {
     return travaux;
 }
 
+// A save killed in the middle left its temporary beside the file it was replacing: the program
+// folder (logs, lists, the PHP list), the screen saver's folder (the registry store) and the
+// configuration folder (mimeapps.list). Not while another LumenoMaj runs an update phase: its
+// temporaries are in use.
+void enleverRestesEcriture(const QString& dossierProgramme) {
+    QLockFile& verrou = verrouMiseAJour(dossierProgramme);
+    if (!verrou.tryLock(0))
+        return;
+    for (const QString& dossier : {dossierProgramme, dossierVeille(),
+                                   QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)})
+        EcritureProtegee::nettoyer(dossier);
+    verrou.unlock();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -295,7 +292,7 @@ int main(int argc, char* argv[]) {
     // and download windows stay hidden, so a message box is often the only window shown: closing it
     // must not end the update halfway.
     QApplication::setQuitOnLastWindowClosed(false);
-    apparence(app);
+    ApparenceMaj::appliquer(app);
 
     // Lumeno starts this program with the program folder as working folder; no command line is used.
     const QString dossierProgramme = QDir::currentPath();
@@ -310,6 +307,7 @@ int main(int argc, char* argv[]) {
 
     // A renaming walk killed mid-way is finished or undone before anything else runs.
     RepriseRenommageExif::reprendreAuDemarrage(dossierProgramme);
+    enleverRestesEcriture(dossierProgramme);
     const Travail travail = Aiguillage::choisir(dossierProgramme);
     if (ExecutionTravail::executer(travail, travauxDisponibles(contexte), contexte) ==
         ExecutionTravail::Suite::Attendre)

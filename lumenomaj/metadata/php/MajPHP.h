@@ -33,6 +33,9 @@ private:
     void Valider_Nom_Dossier_Click();
     void Quitter_Maj_PHP_Click();
     void ajouterStatut(const QString& texte);
+    int largeurVoulue() const;
+    void ajusterTaille();
+    void placer();
 
     Sorties sorties_;
     QString dossier_;

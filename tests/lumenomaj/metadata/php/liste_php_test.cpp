@@ -1,13 +1,16 @@
+#include "ApparenceMaj.h"
 #include "BoiteMaj.h"
 #include "ListePhp.h"
 #include "MajPHP.h"
 
 #include "DossierTest.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,6 +55,57 @@ struct FenetrePhp {
 };
 
 } // namespace
+
+// The window as the user meets it, with the list there or missing, on a folder of a long name: a
+// size of its own, every caption whole, nothing over anything else, on the screen, and the dark look
+// of the program's windows.
+TEST(LumenomajPhpFenetre, OpensAtASizeThatShowsEveryCaptionWholeOnTheScreen) {
+    ApparenceMaj::appliquer(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    for (const bool listePresente : {true, false}) {
+        SCOPED_TRACE(listePresente ? "liste présente" : "liste absente");
+        DossierTest d;
+        const QString dossier =
+            d.dossier("Site web de la famille/Albums publiés en 2024 pour les grands-parents");
+        if (listePresente)
+            QFile(dossier + "/Lumeno-Php-MyBase.txt").open(QIODevice::WriteOnly);
+        BoiteMajEnregistreuse::Portee boite;
+        MajPHP fenetre(MajPHP::Sorties{[] {}, [] {}});
+        fenetre.Depart(dossier);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+
+        EXPECT_GE(fenetre.width(), 480);
+        EXPECT_TRUE(fenetre.screen()->availableGeometry().contains(fenetre.frameGeometry()))
+            << fenetre.frameGeometry().x() << "," << fenetre.frameGeometry().y() << " "
+            << fenetre.frameGeometry().width() << "x" << fenetre.frameGeometry().height();
+        const QList<QWidget*> controles{fenetre.findChild<QWidget*>("Label5"),
+                                        fenetre.findChild<QWidget*>("Label2"),
+                                        fenetre.findChild<QWidget*>("Label4"),
+                                        fenetre.findChild<QWidget*>("Dossier_Supprimer"),
+                                        fenetre.findChild<QWidget*>("Valider_Nom_Dossier"),
+                                        fenetre.findChild<QWidget*>("Quitter_Maj_PHP")};
+        for (QWidget* w : controles) {
+            ASSERT_NE(w, nullptr);
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(fenetre.rect().contains(w->geometry()));
+            if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap()) {
+                EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+            } else {
+                EXPECT_GE(w->width(), w->sizeHint().width());
+            }
+            for (QWidget* autre : controles) {
+                if (autre != w) {
+                    EXPECT_FALSE(w->geometry().intersects(autre->geometry()))
+                        << autre->objectName().toStdString();
+                }
+            }
+        }
+        // Light text on a dark ground, as in Lumeno.
+        EXPECT_LT(fenetre.palette().color(QPalette::Window).lightness(), 80);
+        EXPECT_GT(fenetre.palette().color(QPalette::WindowText).lightness(), 180);
+        fenetre.close();
+    }
+}
 
 TEST(LumenomajPhpListe, FourthField) {
     const struct {
