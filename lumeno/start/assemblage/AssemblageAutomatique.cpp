@@ -5,12 +5,16 @@
 #include "FenetrePrincipale.h"
 #include "Saisie.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFile>
+#include <QMenu>
+#include <QStyle>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -68,9 +72,61 @@ private:
     int avant_ = -1;
 };
 
+// Tests only: each time the pop-up menu or one of its submenus opens, the entries its arrow keys go
+// through are written to a file, in their order, one a line ("name<TAB>caption"). A script that drives
+// the menu with keys finds its entry there by name, whatever entries come before it.
+class JournalMenu : public QObject {
+public:
+    JournalMenu(QMenu* menu, QString fichier) : QObject(menu), menu_(menu), fichier_(std::move(fichier)) {
+        menu->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() != QEvent::Show)
+            return QObject::eventFilter(objet, evenement);
+        if (objet == menu_)
+            // The submenus are added by every part of the program, after this journal starts.
+            for (QMenu* sous : menu_->findChildren<QMenu*>())
+                if (suivis_.insert(sous).second)
+                    sous->installEventFilter(this);
+        if (auto* m = qobject_cast<QMenu*>(objet))
+            ecrire(m);
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    void ecrire(const QMenu* menu) const {
+        const bool memeGrisees =
+            menu->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, menu);
+        QByteArray lignes;
+        for (const QAction* a : menu->actions())
+            if (a->isVisible() && !a->isSeparator() && (a->isEnabled() || memeGrisees)) {
+                // A submenu's entry goes by the submenu's name.
+                const QString nom =
+                    a->objectName().isEmpty() && a->menu() ? a->menu()->objectName() : a->objectName();
+                lignes += nom.toUtf8() + '\t' + a->text().toUtf8() + '\n';
+            }
+        // Written whole and then renamed: the script never reads half a list.
+        QFile f(fichier_ + QStringLiteral(".part"));
+        if (!f.open(QIODevice::WriteOnly))
+            return;
+        f.write(lignes);
+        f.close();
+        QFile::remove(fichier_);
+        QFile::rename(f.fileName(), fichier_);
+    }
+
+    QMenu* menu_;
+    QString fichier_;
+    std::set<QMenu*> suivis_;
+};
+
 } // namespace
 
 void assemblerAutomatique(FenetrePrincipale& f) {
+    if (const QString journal = qEnvironmentVariable("LUMENO_JOURNAL_MENU"); !journal.isEmpty())
+        new JournalMenu(f.controles().Menu, journal);
     if (qEnvironmentVariableIsEmpty("LUMENO_AUTOMATIQUE"))
         return;
     Boite::installer(std::make_shared<BoiteSortieErreur>());

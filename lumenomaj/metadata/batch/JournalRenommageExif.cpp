@@ -34,6 +34,16 @@ bool deplacer(const QString& de, const QString& vers) {
     return QFile::rename(de, vers);
 }
 
+// The folder's entry of a file just renamed in it kept after a crash of the machine.
+void synchroniserDossier(const QString& chemin) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(chemin).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 JournalRenommageExif::~JournalRenommageExif() {
@@ -45,13 +55,23 @@ bool JournalRenommageExif::ouvrir(const QList<std::pair<QString, QString>>& depl
     QByteArray texte = kEntete;
     for (const auto& [de, vers] : deplacements)
         texte += "P\t" + coder(de) + '\t' + coder(vers) + '\n';
-    fd_ = ::open(QFile::encodeName(chemin_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0 || !ajouter(texte)) {
+    // The plan is written beside the journal and renamed over it once synced: a program killed while
+    // writing it leaves no journal with half a plan, which a start would take for a walk to finish.
+    const QByteArray nouveau = QFile::encodeName(chemin_ + QStringLiteral(".nouveau"));
+    fd_ = ::open(nouveau.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0 || !ajouter(texte) ||
+        ::rename(nouveau.constData(), QFile::encodeName(chemin_).constData()) != 0) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            ::unlink(nouveau.constData());
+        }
+        fd_ = -1;
         if (raison)
             *raison = QStringLiteral("Le journal du renommage ") + chemin_ +
                       QStringLiteral(" n'a pas pu être écrit : aucune photo n'est renommée.");
         return false;
     }
+    synchroniserDossier(chemin_);
     return true;
 }
 
