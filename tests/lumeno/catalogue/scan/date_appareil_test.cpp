@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -419,6 +420,22 @@ TEST_F(DateAppareilTest, NamesThatAreNotUtf8AreListedEscaped) {
     ::unlink((r + "/caf\xe9.jpg").constData());
     ::unlink((r + "/No\xebl.JPG").constData());
     ::rmdir((r + "/Dossier-\xe9t\xe9").constData());
+}
+
+// A comment or a turned photo whose save was killed left its temporary in the photo's folder: the
+// scan, which walks every folder, removes it, and leaves every other hidden name alone.
+TEST_F(DateAppareilTest, TheScanRemovesTheTemporariesOfAKilledSave) {
+    dossier.fichier("Photos/Plage.jpg", "x");
+    const QStringList restes{dossier.fichier("Photos/.lumeno-ab12cd.tmp", "moitié de commentaire"),
+                             dossier.fichier("Photos/2004/.lumeno-0z9y8x.tmp", "moitié de photo")};
+    const QStringList gardes{dossier.fichier("Photos/.lumeno-notes.txt", "à garder"),
+                             dossier.fichier("Photos/2004/.lumenomaj-ab12cd34.tmp", "pas à nous")};
+    ASSERT_EQ(lancer().fin, FinScan::Terminee);
+    EXPECT_EQ(lignes().keys(), QStringList{"Plage.jpg"});
+    for (const QString& r : restes)
+        EXPECT_FALSE(QFileInfo::exists(r)) << r.toStdString();
+    for (const QString& g : gardes)
+        EXPECT_TRUE(QFileInfo::exists(g)) << g.toStdString();
 }
 
 TEST(ListeDossierUtf8, ValidAndInvalidBytes) {
