@@ -3,6 +3,7 @@
 #include "Boite.h"
 #include "DemandeMiseAJour.h"
 #include "FenetrePrincipale.h"
+#include "Saisie.h"
 
 #include <QAction>
 #include <QEvent>
@@ -24,6 +25,16 @@ public:
                      qUtf8Printable(message.texte));
         return message.boutons == Boutons::OuiNon || message.boutons == Boutons::OuiNonAnnuler ? Reponse::Oui
                                                                                                : Reponse::Ok;
+    }
+};
+
+// No one is there to type: every input box is cancelled, and said on the error output.
+class SaisieSortieErreur : public Saisie {
+public:
+    std::optional<QString> demander(const Demande& demande) override {
+        std::fprintf(stderr, "Lumeno saisie « %s » annulée : %s\n", qUtf8Printable(demande.titre),
+                     qUtf8Printable(demande.texte));
+        return std::nullopt;
     }
 };
 
@@ -119,6 +130,7 @@ void assemblerAutomatique(FenetrePrincipale& f) {
     if (qEnvironmentVariableIsEmpty("LUMENO_AUTOMATIQUE"))
         return;
     Boite::installer(std::make_shared<BoiteSortieErreur>());
+    Saisie::installer(std::make_shared<SaisieSortieErreur>());
     bool ok = false;
     const int arret = qEnvironmentVariableIntValue("LUMENO_ARRET_DIFFERE", &ok);
     if (ok)
