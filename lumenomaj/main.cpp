@@ -2,6 +2,7 @@
 #include "ApparenceMaj.h"
 #include "BoiteMajDialogue.h"
 #include "DeclarationsBureau.h"
+#include "EcritureProtegee.h"
 #include "EditeurRegistre.h"
 #include "ExecutionTravail.h"
 #include "JournalMaj.h"
@@ -268,6 +269,20 @@ TravauxMaj travauxDisponibles(ContexteMaj& contexte) {
     return travaux;
 }
 
+// A save killed in the middle left its temporary beside the file it was replacing: the program
+// folder (logs, lists, the PHP list), the screen saver's folder (the registry store) and the
+// configuration folder (mimeapps.list). Not while another LumenoMaj runs an update phase: its
+// temporaries are in use.
+void enleverRestesEcriture(const QString& dossierProgramme) {
+    QLockFile& verrou = verrouMiseAJour(dossierProgramme);
+    if (!verrou.tryLock(0))
+        return;
+    for (const QString& dossier : {dossierProgramme, dossierVeille(),
+                                   QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)})
+        EcritureProtegee::nettoyer(dossier);
+    verrou.unlock();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -292,6 +307,7 @@ int main(int argc, char* argv[]) {
 
     // A renaming walk killed mid-way is finished or undone before anything else runs.
     RepriseRenommageExif::reprendreAuDemarrage(dossierProgramme);
+    enleverRestesEcriture(dossierProgramme);
     const Travail travail = Aiguillage::choisir(dossierProgramme);
     if (ExecutionTravail::executer(travail, travauxDisponibles(contexte), contexte) ==
         ExecutionTravail::Suite::Attendre)

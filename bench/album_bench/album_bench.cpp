@@ -1,13 +1,17 @@
-// Prints: the time until every cell of an album page is drawn from 12-megapixel JPEGs without
-// thumbnails, against a full-size decode of the same 15 files in the same run, and the ratio.
+// Prints: the time until every cell of an album page is drawn from 12-megapixel JPEGs, without
+// thumbnails (cold) and from the thumbnails under x-Lumeno/Miniatures (warm), against a full-size
+// decode of the same 15 files in the same run, and the ratios.
 // Then the first page of a catalogue of 100 000 records drawn from the same photos, with the peak
 // resident memory of opening the selection and drawing the page.
 // With --program-folder DIR: the first page of that folder's catalogue, its drawn cells and time.
 
 #include "ActPhoto.h"
 #include "Catalogue.h"
+#include "CheminMiniature.h"
 #include "CriteresSelection.h"
+#include "FabriqueMiniature.h"
 #include "FenetreAlbum.h"
+#include "ImageOrientee.h"
 #include "LectureReglages.h"
 #include "Selection.h"
 #include "Sqlite.h"
@@ -80,7 +84,7 @@ void grandCatalogue(const QTemporaryDir& dossier) {
             act.Nom = QString("p%1").arg(i % PageAlbum::kCases, 2, 10, QChar('0'));
             act.Clef =
                 QString("%1%2 %3").arg(act.Annee).arg(act.Mois, 2, 10, QChar('0')).arg(i, 6, 10, QChar('0'));
-            act.Rep = dossier.path();
+            act.Rep = dossier.filePath("Album");
             act.Type = "jpg";
             act.Valide = 1;
             act.Rab = " 30";
@@ -111,26 +115,55 @@ void grandCatalogue(const QTemporaryDir& dossier) {
         return;
     }
     const double ms = remplir(album);
-    std::printf("first page of a %d-record catalogue: %d cells drawn in %.1f ms (catalogue opened included: "
+    std::printf("first page of a %d-record catalogue, thumbnails made: %d cells drawn in %.1f ms (catalogue "
+                "opened included: "
                 "%.1f ms), peak resident memory %.1f MiB%s\n",
                 kGrandCatalogue, cellulesDessinees(album), ms, t.nsecsElapsed() / 1e6, MemoireBanc::pic(),
                 phase ? "" : " (whole run)");
 }
 
+// One page of the photos of rep, drawn with the thumbnails under racine when there are some; the
+// median of the rounds' times, and the cells drawn.
+double page(const QString& racine, const QString& rep, const QStringList& fichiers, int* dessinees) {
+    std::vector<double> temps;
+    for (int tour = 0; tour < kTours; ++tour) {
+        int position = 0;
+        FenetreAlbum* a = nullptr;
+        LiensAlbum l;
+        l.rechercheSelection = [&] {
+            int evite = 0;
+            const bool fin = position + 1 >= fichiers.size();
+            a->AffichageMignonnette(QString("p%1").arg(position, 2, 10, QChar('0')), rep, "jpg", fin,
+                                    kTailleMaxMiniAlbum, evite, racine);
+            ++position;
+        };
+        FenetreAlbum album(l);
+        a = &album;
+        album.resize(1280, 924);
+        album.show();
+        temps.push_back(remplir(album));
+        *dessinees = cellulesDessinees(album);
+    }
+    return mediane(temps);
+}
+
 int banc() {
     QTemporaryDir dossier;
+    // The photos in a folder below the root, where the thumbnail maker mirrors them.
+    const QString racine = dossier.path();
+    const QString rep = dossier.filePath("Album");
+    QDir().mkpath(rep);
     std::printf("making %d JPEGs of %dx%d...\n", kModeles, kLargeur, kHauteur);
     for (int i = 0; i < kModeles; ++i)
         photo(i).save(dossier.filePath(QString("modele%1.jpg").arg(i)), "JPG", 92);
     QStringList fichiers;
     for (int i = 0; i < PageAlbum::kCases; ++i) {
-        const QString f = dossier.filePath(QString("p%1.jpg").arg(i, 2, 10, QChar('0')));
+        const QString f = rep + QString("/p%1.jpg").arg(i, 2, 10, QChar('0'));
         QFile::copy(dossier.filePath(QString("modele%1.jpg").arg(i % kModeles)), f);
         fichiers << f;
     }
 
-    std::vector<double> base, page;
-    int dessinees = 0;
+    std::vector<double> base;
     for (int tour = 0; tour < kTours; ++tour) {
         QElapsedTimer t;
         t.start();
@@ -140,29 +173,37 @@ int banc() {
                 std::printf("unreadable %s\n", qPrintable(f));
         }
         base.push_back(t.nsecsElapsed() / 1e6);
-
-        int position = 0;
-        FenetreAlbum* a = nullptr;
-        LiensAlbum l;
-        l.rechercheSelection = [&] {
-            int evite = 0;
-            const bool fin = position + 1 >= fichiers.size();
-            a->AffichageMignonnette(QString("p%1").arg(position, 2, 10, QChar('0')), dossier.path(), "jpg",
-                                    fin, kTailleMaxMiniAlbum, evite, {});
-            ++position;
-        };
-        FenetreAlbum album(l);
-        a = &album;
-        album.resize(1280, 924);
-        album.show();
-        page.push_back(remplir(album));
-        dessinees = cellulesDessinees(album);
     }
     const double b = mediane(base);
-    const double p = mediane(page);
     std::printf("full-size decode of %d files (baseline): %.1f ms\n", int(fichiers.size()), b);
-    std::printf("album page, all %d cells drawn:        %.1f ms\n", dessinees, p);
-    std::printf("ratio album / baseline: %.3f (goal <= 0.2)\n", p / b);
+
+    // The floor of a cold page: the same files decoded at a cell's size one after the other, on one
+    // core, without a window.
+    std::vector<double> seules;
+    for (int tour = 0; tour < kTours; ++tour) {
+        QElapsedTimer t;
+        t.start();
+        for (const QString& f : fichiers)
+            if (ImageOrientee::decoder(f, {250, 188}).isNull())
+                std::printf("unreadable %s\n", qPrintable(f));
+        seules.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const double s = mediane(seules);
+    std::printf("decode at a cell's size, one core, no window:  %.1f ms  ratio %.3f\n", s, s / b);
+
+    int dessinees = 0;
+    const double froid = page(racine, rep, fichiers, &dessinees);
+    std::printf("album page, no thumbnails, all %d cells drawn:   %.1f ms  ratio %.3f (goal <= 0.2)\n",
+                dessinees, froid, froid / b);
+
+    // Warm: the thumbnails the slideshow leaves under x-Lumeno/Miniatures are there.
+    for (int i = 0; i < fichiers.size(); ++i)
+        FabriqueMiniature::creer(
+            fichiers[i],
+            CheminMiniature::dansArborescence(racine, rep, QString("p%1").arg(i, 2, 10, QChar('0')), "jpg"));
+    const double chaud = page(racine, rep, fichiers, &dessinees);
+    std::printf("album page from thumbnails, all %d cells drawn:  %.1f ms  ratio %.3f (goal <= 0.03)\n",
+                dessinees, chaud, chaud / b);
     grandCatalogue(dossier);
     return 0;
 }

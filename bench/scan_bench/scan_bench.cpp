@@ -121,28 +121,30 @@ int mesurer(const ParametresScan& parametres, int tours) {
 // The camera's card: the same tree scanned by names only, then with the camera dates from a cold
 // cache (every photo read) and from the warm one.
 int mesurerAppareil(const ParametresScan& base, int tours) {
-    Mesure nomsSeuls, premier, second;
+    Mesure nomsSeuls, premier, second, nomsSeulsCpu, premierCpu, secondCpu;
     ResultatScan resultat;
     int datesLues = 0;
     for (int i = 0; i < tours; ++i) {
-        auto lancer = [&](bool dateAppareil, Mesure& m) {
+        auto lancer = [&](bool dateAppareil, Mesure& m, Mesure& cpu) {
             ParametresScan p = base;
             p.reglages.dateAppareil = dateAppareil;
             RetourSilencieux retour;
             Scan s(p, retour);
             QElapsedTimer t;
             t.start();
+            const double processeur = tempsProcesseur();
             resultat = s.executer();
+            cpu.ajouter(tempsProcesseur() - processeur);
             m.ajouter(millisecondes(t));
             return resultat.fin == FinScan::Terminee;
         };
-        if (!lancer(false, nomsSeuls))
+        if (!lancer(false, nomsSeuls, nomsSeulsCpu))
             return 1;
         QFile::remove(CacheDates::chemin(base.dossierProgramme));
-        if (!lancer(true, premier))
+        if (!lancer(true, premier, premierCpu))
             return 1;
         datesLues = resultat.datesLuesDesPhotos;
-        if (!lancer(true, second))
+        if (!lancer(true, second, secondCpu))
             return 1;
         if (resultat.datesLuesDesPhotos != 0) {
             std::printf("the second scan read %d dates again\n", resultat.datesLuesDesPhotos);
@@ -156,6 +158,9 @@ int mesurerAppareil(const ParametresScan& base, int tours) {
                 premier.meilleure, premier.meilleure / nomsSeuls.meilleure);
     std::printf("second scan           %.1f ms (dates from the cache), %.2f x the names-only scan\n",
                 second.meilleure, second.meilleure / nomsSeuls.meilleure);
+    std::printf("processor time        names only %.1f ms, first %.1f ms (%.2f x), second %.1f ms (%.2f x)\n",
+                nomsSeulsCpu.meilleure, premierCpu.meilleure, premierCpu.meilleure / nomsSeulsCpu.meilleure,
+                secondCpu.meilleure, secondCpu.meilleure / nomsSeulsCpu.meilleure);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -42,9 +43,7 @@ QString cibleReelle(const QString& chemin) {
     return chemin;
 }
 
-bool toutEcrire(int fd, const QByteArray& octets, int* numero) {
-    const char* p = octets.constData();
-    qint64 reste = octets.size();
+bool toutEcrire(int fd, const char* p, qint64 reste, int* numero) {
     while (reste > 0) {
         const ssize_t ecrits = ::write(fd, p, size_t(reste));
         if (ecrits < 0 && errno == EINTR)
@@ -76,11 +75,10 @@ void synchroniserDossier(const QString& dossier) {
     }
 }
 
-} // namespace
-
-namespace EcritureSure {
-
-bool ecrire(const QString& chemin, const QByteArray& octets, QString* raison, Donnees donnees) {
+// Puts a new file in place of chemin: remplir writes its bytes into the open temporary and returns
+// false with errno's number in *numero on failure. mode < 0: the replaced file's permission bits.
+bool remplacer(const QString& chemin, const std::function<bool(int fd, int* numero)>& remplir,
+               QString* raison, EcritureSure::Donnees donnees, int mode = -1) {
     const QString cible = cibleReelle(chemin);
     const QString dossier = QFileInfo(cible).absolutePath();
     const QByteArray cibleLocale = QFile::encodeName(cible);
@@ -102,12 +100,14 @@ bool ecrire(const QString& chemin, const QByteArray& octets, QString* raison, Do
     }
     if (fd < 0)
         return echec(raison, EEXIST);
-    if (existe)
+    if (mode >= 0)
+        ::fchmod(fd, mode_t(mode) & 07777);
+    else if (existe)
         ::fchmod(fd, avant.st_mode & 07777);
 
     int numero = 0;
-    bool ok = toutEcrire(fd, octets, &numero);
-    if (ok && donnees == Donnees::Utilisateur && synchroniser(fd) != 0) {
+    bool ok = remplir(fd, &numero);
+    if (ok && donnees == EcritureSure::Donnees::Utilisateur && synchroniser(fd) != 0) {
         numero = errno;
         ok = false;
     }
@@ -124,9 +124,66 @@ bool ecrire(const QString& chemin, const QByteArray& octets, QString* raison, Do
         ::unlink(temporaire.constData());
         return echec(raison, numero);
     }
-    if (donnees == Donnees::Utilisateur)
+    if (donnees == EcritureSure::Donnees::Utilisateur)
         synchroniserDossier(dossier);
     return true;
+}
+
+} // namespace
+
+namespace EcritureSure {
+
+bool ecrire(const QString& chemin, const QByteArray& octets, QString* raison, Donnees donnees) {
+    return remplacer(
+        chemin,
+        [&octets](int fd, int* numero) { return toutEcrire(fd, octets.constData(), octets.size(), numero); },
+        raison, donnees);
+}
+
+bool copier(const QString& source, const QString& cible, QString* raison, Donnees donnees) {
+    const QByteArray sourceLocale = QFile::encodeName(source);
+    // Only a regular file is copied: a FIFO would block, a device would never end.
+    const int entree = ::open(sourceLocale.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (entree < 0)
+        return echec(raison, errno);
+    struct stat infoSource {};
+    if (::fstat(entree, &infoSource) != 0 || !S_ISREG(infoSource.st_mode)) {
+        ::close(entree);
+        if (raison)
+            *raison = S_ISDIR(infoSource.st_mode) ? ErreursSysteme::depuisErrno(EISDIR)
+                                                  : QStringLiteral("ce n'est pas un fichier ordinaire");
+        return false;
+    }
+    // Copied onto itself, the file would be emptied by its own copy's commit.
+    struct stat infoCible {};
+    const bool cibleExiste = ::stat(QFile::encodeName(cible).constData(), &infoCible) == 0;
+    if (cibleExiste && infoCible.st_dev == infoSource.st_dev && infoCible.st_ino == infoSource.st_ino) {
+        ::close(entree);
+        if (raison)
+            *raison = QStringLiteral("la source et la cible sont le même fichier");
+        return false;
+    }
+    const bool ok = remplacer(
+        cible,
+        [entree](int fd, int* numero) {
+            char tampon[64 * 1024];
+            for (;;) {
+                const ssize_t lus = ::read(entree, tampon, sizeof tampon);
+                if (lus < 0 && errno == EINTR)
+                    continue;
+                if (lus < 0) {
+                    *numero = errno;
+                    return false;
+                }
+                if (lus == 0)
+                    return true;
+                if (!toutEcrire(fd, tampon, lus, numero))
+                    return false;
+            }
+        },
+        raison, donnees, cibleExiste ? -1 : int(infoSource.st_mode));
+    ::close(entree);
+    return ok;
 }
 
 bool estTemporaire(const QString& nomFichier) {

@@ -20,6 +20,12 @@ enum class Donnees {
 bool ecrire(const QString& chemin, const QByteArray& octets, QString* raison = nullptr,
             Donnees donnees = Donnees::Utilisateur);
 
+// Copies the regular file source over (or as) cible the same way, without holding it in memory.
+// A new file takes the source's permission bits, a replaced one keeps its own. A FIFO, a device or a
+// folder as the source, or a copy of a file onto itself, is refused.
+bool copier(const QString& source, const QString& cible, QString* raison = nullptr,
+            Donnees donnees = Donnees::Utilisateur);
+
 // True for the names of the temporaries made here (a run killed in the middle leaves one).
 bool estTemporaire(const QString& nomFichier);
 

@@ -124,6 +124,10 @@ void SqliteStatement::bind(int index, std::int64_t value) {
     check(sqlite3_bind_int64(stmt_, index, value));
 }
 
+void SqliteStatement::bindBlob(int index, const QByteArray& bytes) {
+    check(sqlite3_bind_blob(stmt_, index, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_STATIC));
+}
+
 void SqliteStatement::bindNull(int index) {
     check(sqlite3_bind_null(stmt_, index));
 }
@@ -198,6 +202,13 @@ QByteArrayView SqliteStatement::utf8View(int column) const {
 
 std::int64_t SqliteStatement::integer(int column) const {
     return sqlite3_column_int64(stmt_, column);
+}
+
+QByteArrayView SqliteStatement::blob(int column) const {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+    if (!data)
+        return {};
+    return QByteArrayView(data, sqlite3_column_bytes(stmt_, column));
 }
 
 SqliteTransaction::SqliteTransaction(SqliteDatabase& db) : db_(db) {

@@ -67,6 +67,8 @@ public:
     // nor converts it.
     void bindUtf8(int index, const QByteArray& text);
     void bind(int index, std::int64_t value);
+    // Bytes stored as they are; the caller keeps them unchanged until the statement has run.
+    void bindBlob(int index, const QByteArray& bytes);
     void bindNull(int index);
 
     // Advances to the next row: true while a row is there, false when done.
@@ -88,6 +90,8 @@ public:
     // The engine's UTF-8 text itself, valid until the next step: compared without a conversion.
     QByteArrayView utf8View(int column) const;
     std::int64_t integer(int column) const;
+    // The bytes of a column, valid until the next step.
+    QByteArrayView blob(int column) const;
 
 private:
     void check(int rc) const;

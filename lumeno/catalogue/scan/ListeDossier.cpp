@@ -1,10 +1,12 @@
 #include "ListeDossier.h"
 
+#include "EcritureSure.h"
 #include "OrdreClef.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -82,9 +84,14 @@ ListeDossier listerDossier(const QString& chemin) {
     while (const dirent* e = ::readdir(d)) {
         const char* nom = e->d_name;
         // "." and "..", and the hidden entries: another system's "._Plage.jpg", ".thumbnails",
-        // ".Trash-1000".
-        if (nom[0] == '.')
+        // ".Trash-1000". A temporary of a save killed in the middle (a comment, a turned photo) is
+        // handed to the walk, which removes it.
+        if (nom[0] == '.') {
+            if (std::strncmp(nom, ".lumeno-", 8) == 0 && e->d_type == DT_REG &&
+                EcritureSure::estTemporaire(QString::fromUtf8(nom)))
+                liste.restes.append(QString::fromUtf8(nom));
             continue;
+        }
         unsigned char type = e->d_type;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             complet.truncate(prefixe);

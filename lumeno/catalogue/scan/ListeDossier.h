@@ -17,6 +17,8 @@ struct ListeDossier {
     // Entries whose names are not UTF-8 (Windows-1252 bytes from an old disk or a zip): a path
     // made from them would not lead back to the file, so they are reported instead of listed.
     QList<QByteArray> illisibles;
+    // Temporaries left by a safe write that was killed (".lumeno-XXXXXX.tmp"), regular files only.
+    QStringList restes;
 };
 
 // A name that is not UTF-8, readable in a message: every byte outside ASCII as \xHH

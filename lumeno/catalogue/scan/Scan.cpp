@@ -5,6 +5,7 @@
 #include "Datation.h"
 #include "EcritureEnregistrement.h"
 #include "EcritureReglages.h"
+#include "EcritureSure.h"
 #include "ErreursSysteme.h"
 #include "Horloge.h"
 #include "ListeDossier.h"
@@ -251,7 +252,8 @@ void Scan::copierVisionneuse() {
     for (const QString& nom : {QStringLiteral("i_view32.exe"), QStringLiteral("i_view32.ini")}) {
         const QString source = Chemins::joindre(p_.dossierProgramme, nom);
         if (QFile::exists(source))
-            QFile::copy(source, Chemins::joindre(xLumeno, nom));
+            EcritureSure::copier(source, Chemins::joindre(xLumeno, nom), nullptr,
+                                 EcritureSure::Donnees::Programme);
     }
 }
 
@@ -282,6 +284,8 @@ void Scan::parcourirDossier(const DossierAVisiter& dossier) {
     ListeDossier liste = listerDossier(dossier.chemin);
     if (!liste.lisible)
         return; // an unreadable folder costs its own files only
+    for (const QString& nom : liste.restes)
+        QFile::remove(Chemins::joindre(dossier.chemin, nom));
     for (const QByteArray& nom : liste.illisibles)
         resultat_.nomsIllisibles.append(Chemins::joindre(dossier.chemin, nomEchappe(nom)));
     if (!liste.fichiers.isEmpty()) {

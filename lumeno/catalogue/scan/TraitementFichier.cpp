@@ -12,6 +12,9 @@
 #include "OrdreClef.h"
 
 #include <QFile>
+#include <QVarLengthArray>
+
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,11 +28,36 @@ bool estTypeListeMusique(const QString& type) {
            kTypesMusiquesActuelles.contains(type);
 }
 
+// A file name's bytes on disk (UTF-8, as the listing read them), made without taking memory for
+// the names of a camera, which are ASCII: a second scan looks at every photo's size and time.
+class NomSurDisque {
+public:
+    explicit NomSurDisque(const QString& nom) {
+        octets_.resize(nom.size() + 1);
+        qsizetype i = 0;
+        for (const QChar c : nom) {
+            if (c.unicode() >= 0x80) {
+                const QByteArray utf8 = nom.toUtf8();
+                octets_.resize(utf8.size() + 1);
+                std::memcpy(octets_.data(), utf8.constData(), size_t(utf8.size()) + 1);
+                return;
+            }
+            octets_[i++] = char(c.unicode());
+        }
+        octets_[i] = '\0';
+    }
+    const char* constData() const { return octets_.constData(); }
+    operator QByteArrayView() const { return QByteArrayView(octets_.constData(), octets_.size() - 1); }
+
+private:
+    QVarLengthArray<char, 256> octets_;
+};
+
 // The EXIF date of a JPEG, from the cache while the file keeps its size and time, else read.
 void chercherDateExif(const OptionsTraitement& options, ContexteDossier& contexte, FichierTraite& f) {
     if (contexte.ouvrir(f.dossier->chemin) < 0)
         return;
-    const QByteArray nom = QFile::encodeName(f.nomFichier);
+    const NomSurDisque nom(f.nomFichier);
     struct stat st;
     if (::fstatat(contexte.descripteur, nom.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode))
         return;
@@ -37,9 +65,8 @@ void chercherDateExif(const OptionsTraitement& options, ContexteDossier& context
     f.date.taille = st.st_size;
     f.date.modification = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     if (contexte.cacheDates) {
-        const auto e = contexte.cacheDates->constFind(f.nomFichier);
-        if (e != contexte.cacheDates->constEnd() && e->taille == f.date.taille &&
-            e->modification == f.date.modification) {
+        const CacheDates::Entree* e = contexte.cacheDates->trouver(nom, &contexte.indiceCache);
+        if (e && e->taille == f.date.taille && e->modification == f.date.modification) {
             f.date.annee = e->annee;
             f.date.mois = e->mois;
             return;
@@ -65,8 +92,8 @@ ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierP
 
 ContexteDossier::ContexteDossier(ContexteDossier&& autre) noexcept
     : datation(std::move(autre.datation)), rep(std::move(autre.rep)), rab(std::move(autre.rab)),
-      mots(std::move(autre.mots)), cacheDates(autre.cacheDates), descripteur(autre.descripteur),
-      ouvert(autre.ouvert), types_(std::move(autre.types_)) {
+      mots(std::move(autre.mots)), cacheDates(autre.cacheDates), indiceCache(autre.indiceCache),
+      descripteur(autre.descripteur), ouvert(autre.ouvert), types_(std::move(autre.types_)) {
     autre.descripteur = -1;
 }
 

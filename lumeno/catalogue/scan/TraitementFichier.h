@@ -47,6 +47,7 @@ struct ContexteDossier {
     // The dates of its photos kept by the previous scan, and the folder opened once for the photos
     // whose dates are looked for (each file then found without walking its whole path again).
     const CacheDates::Dossier* cacheDates = nullptr;
+    qsizetype indiceCache = 0; // where the last look-up in cacheDates ended
     int descripteur = -1;
     bool ouvert = false;
 

@@ -1,5 +1,6 @@
 #include "ExportDocuments.h"
 
+#include "EcritureSure.h"
 #include "ErreursSysteme.h"
 
 #include <QDir>
@@ -56,11 +57,10 @@ ExportDocuments::Copie ExportDocuments::copier(const NomExport::Element& e, cons
     c.cible = d.filePath(NomExport::nomLibre(reglages_.dossier, nom));
     if (QFileInfo(c.cible).absoluteFilePath() == QFileInfo(fichierSource).absoluteFilePath())
         return echec(QStringLiteral("la copie serait le fichier lui-même"));
-    QFile source(fichierSource);
-    // QFile::copy writes a temporary file and renames it: no half copy under the target's name,
-    // and it refuses a target that exists.
-    if (!source.copy(c.cible))
-        return echec(ErreursSysteme::depuisFichier(source));
+    // Through the safe write: a full disk or a kill never leaves half a copy under the target's name.
+    QString raison;
+    if (!EcritureSure::copier(fichierSource, c.cible, &raison))
+        return echec(raison);
     QFile cible(c.cible);
     if (cible.open(QIODevice::ReadWrite))
         cible.setFileTime(QFileInfo(fichierSource).lastModified(), QFileDevice::FileModificationTime);

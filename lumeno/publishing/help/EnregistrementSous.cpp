@@ -1,6 +1,6 @@
 #include "EnregistrementSous.h"
 
-#include "ErreursSysteme.h"
+#include "EcritureSure.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,25 +57,18 @@ Resultat copier(const QString& source, const QString& dossierCible,
             return r;
         }
     }
-    const QString temporaire = r.cible + QStringLiteral(".copie-lumeno");
-    QFile::remove(temporaire);
-    if (!QFile::copy(source, temporaire)) {
-        QFile::remove(temporaire);
-        r.erreur = QStringLiteral("écriture impossible dans ") + dossierCible;
+    // Through the safe write: a full disk or a kill never leaves half a photo under its name, nor a
+    // replaced one emptied.
+    QString raison;
+    if (!EcritureSure::copier(source, r.cible, &raison)) {
+        r.erreur = raison;
         return r;
     }
-    QFile::setPermissions(temporaire, infoSource.permissions() | QFileDevice::WriteOwner);
+    QFile::setPermissions(r.cible, QFile::permissions(r.cible) | QFileDevice::WriteOwner);
     {
-        QFile f(temporaire);
+        QFile f(r.cible);
         if (f.open(QIODevice::ReadWrite))
             f.setFileTime(infoSource.lastModified(), QFileDevice::FileModificationTime);
-    }
-    std::error_code ec;
-    fs::rename(versChemin(temporaire), versChemin(r.cible), ec);
-    if (ec) {
-        QFile::remove(temporaire);
-        r.erreur = ErreursSysteme::depuisErrno(ec.value());
-        return r;
     }
     r.issue = Issue::Copiee;
     return r;

@@ -1,5 +1,7 @@
 #include "CopieCd.h"
 
+#include "EcritureSure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,24 +10,6 @@ namespace {
 
 bool contientFichier(const QString& dossier) {
     return !QDir(dossier).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty();
-}
-
-// The copy goes to a temporary name first: a copy that fails leaves the previous file.
-bool remplacer(const QString& source, const QString& cible, QString& erreur) {
-    const QString temporaire = cible + QStringLiteral(".lumeno-copie");
-    QFile::remove(temporaire);
-    QFile s(source);
-    if (!s.copy(temporaire)) {
-        erreur = s.errorString();
-        return false;
-    }
-    QFile::remove(cible);
-    if (!QFile::rename(temporaire, cible)) {
-        QFile::remove(temporaire);
-        erreur = QStringLiteral("le fichier ne peut pas être remplacé");
-        return false;
-    }
-    return true;
 }
 
 void copierNiveau(const QString& source, const QString& cible, int niveau, CopieCd::Resultat& r) {
@@ -41,7 +25,7 @@ void copierNiveau(const QString& source, const QString& cible, int niveau, Copie
     const QDir d(source);
     for (const QFileInfo& f : d.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
         QString erreur;
-        if (!remplacer(f.filePath(), cible + QLatin1Char('/') + f.fileName(), erreur)) {
+        if (!EcritureSure::copier(f.filePath(), cible + QLatin1Char('/') + f.fileName(), &erreur)) {
             r.ok = false;
             r.message = QStringLiteral("Erreur dans la copie des compléments pour CD ; ") + f.filePath() +
                         QStringLiteral(" : ") + erreur;
@@ -108,7 +92,7 @@ Resultat copier(const QString& programme, const QString& racine) {
             if (!QFileInfo::exists(source))
                 continue;
             QString erreur;
-            if (!remplacer(source, version + QLatin1Char('/') + c.cible, erreur)) {
+            if (!EcritureSure::copier(source, version + QLatin1Char('/') + c.cible, &erreur)) {
                 r.ok = false;
                 r.message = QStringLiteral("Erreur dans la copie des compléments pour CD ; ") + source +
                             QStringLiteral(" : ") + erreur;

@@ -1,14 +1,11 @@
 #include "EcriturePage.h"
 
 #include "EchappementWeb.h"
+#include "EcritureSure.h"
 #include "Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace EcriturePage {
 
@@ -34,40 +31,14 @@ QByteArray encoder(const QStringList& lignes) {
     return Windows1252::encode(EchappementWeb::references(texte));
 }
 
-// A page that exists is written beside its target and renamed over it, so a reader never meets half
-// a page.
-// It is not forced to the disk: an album is made again from the catalogue, and syncing every page
-// made the generator several times slower than copying as many files.
+// Every page, new or replaced, goes through the program's safe write: a killed or full-disk run never
+// leaves half a page under a page's name. Pages are not forced to the disk: an album is made again
+// from the catalogue, and syncing every page made the generator several times slower than copying as
+// many files.
 bool ecrire(const QString& chemin, const QByteArray& contenu, QString* erreur) {
-    // A new page replaces nothing: it is written in place, and taken away again if the write fails.
-    QFile nouveau(chemin);
-    if (nouveau.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (nouveau.write(contenu) == contenu.size() && nouveau.flush())
-            return true;
-        if (erreur)
-            *erreur = nouveau.errorString();
-        nouveau.close();
-        nouveau.remove();
-        return false;
-    }
     if (identique(chemin, contenu))
         return true;
-    const QString temporaire = chemin + QStringLiteral(".lumeno-ecriture");
-    QFile f(temporaire);
-    bool ok =
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(contenu) == contenu.size() && f.flush();
-    const QString raison = f.errorString();
-    f.close();
-    if (ok &&
-        std::rename(QFile::encodeName(temporaire).constData(), QFile::encodeName(chemin).constData()) != 0) {
-        ok = false;
-        if (erreur)
-            *erreur = QString::fromLocal8Bit(std::strerror(errno));
-    } else if (!ok && erreur)
-        *erreur = raison;
-    if (!ok)
-        QFile::remove(temporaire);
-    return ok;
+    return EcritureSure::ecrire(chemin, contenu, erreur, EcritureSure::Donnees::Programme);
 }
 
 bool ecrire(const QString& chemin, const QStringList& lignes, QString* erreur) {

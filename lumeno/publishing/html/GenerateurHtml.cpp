@@ -383,9 +383,8 @@ GenerateurHtml::Fin GenerateurHtml::arreter() {
             return rate(fichier(PagesHtml::nomPage(genre, m)), raison);
     // The entry page names the thumbnail page with a capital M.
     const QString majuscule = fichier(QStringLiteral("Lumeno-Miniatures.htm"));
-    if (!QFileInfo::exists(majuscule) &&
-        QFile::copy(ModelesHtml::copieInterne(QStringLiteral("Lumeno-Miniatures.htm")), majuscule))
-        QFile::setPermissions(majuscule, QFile::permissions(majuscule) | QFileDevice::WriteOwner);
+    if (!QFileInfo::exists(majuscule))
+        ModelesHtml::copier(ModelesHtml::copieInterne(QStringLiteral("Lumeno-Miniatures.htm")), majuscule);
 
     // The entry pages go last: the root points at the project only once the project is complete.
     struct Entree {

@@ -1,23 +1,11 @@
 #include "ModelesHtml.h"
 
 #include "Chemins.h"
+#include "EcritureSure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-// A copy from the resources comes out read-only; the user may want to edit the page afterwards.
-bool copier(const QString& source, const QString& cible) {
-    if (!QFile::copy(source, cible))
-        return false;
-    QFile::setPermissions(cible,
-                          QFile::permissions(cible) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-    return true;
-}
-
-} // namespace
 
 namespace ModelesHtml {
 
@@ -44,6 +32,20 @@ QList<FichierRacine> fichiersRacine(bool projetCd) {
     l << FichierRacine{QStringLiteral("autostart.ini"), QStringLiteral("autostart.ini")};
     l << FichierRacine{QStringLiteral("LisezMoi-CD.txt"), QStringLiteral("LisezMoi.txt")};
     return l;
+}
+
+bool copier(const QString& source, const QString& cible) {
+    // The templates are small: one from the resources is read whole.
+    if (source.startsWith(QLatin1Char(':'))) {
+        QFile f(source);
+        return f.open(QIODevice::ReadOnly) &&
+               EcritureSure::ecrire(cible, f.readAll(), nullptr, EcritureSure::Donnees::Programme);
+    }
+    if (!EcritureSure::copier(source, cible, nullptr, EcritureSure::Donnees::Programme))
+        return false;
+    QFile::setPermissions(cible,
+                          QFile::permissions(cible) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    return true;
 }
 
 QString copieInterne(const QString& nom) {

@@ -24,6 +24,11 @@ QList<FichierRacine> fichiersRacine(bool projetCd);
 // The built-in copy of a template (a Qt resource path), or an empty string when there is none.
 QString copieInterne(const QString& nom);
 
+// Copies one template (a file or a built-in copy) through a temporary renamed over cible, so a killed
+// or full-disk run leaves no half template under its name. The copy is the user's to edit: it is
+// writable whatever the source's mode (a built-in copy is read-only).
+bool copier(const QString& source, const QString& cible);
+
 // Copies the missing template files. Returns the names that could not be copied.
 QStringList copierProjet(const QString& racine, const QString& dossierProgramme,
                          const QString& dossierProjet);

@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 namespace {
 
 bool chiffre(QStringView t, qsizetype i) {
@@ -52,7 +54,7 @@ QString sansPrefixeAppareil(const QString& base) {
         if (n < base.size() && base[n].isLetter())
             continue;
         QString r = base;
-        r.replace(0, n, QString(n, QLatin1Char(' ')));
+        std::fill_n(r.begin(), n, QLatin1Char(' '));
         return r;
     }
     return base;

@@ -2,6 +2,7 @@
 
 #include "Boite.h"
 #include "ChargementContextes.h"
+#include "EcritureSure.h"
 #include "ErreursSysteme.h"
 #include "GenresFichiers.h"
 #include "Hasard.h"
@@ -211,8 +212,12 @@ void ChaineDemarrage::etapeB() {
     vue_.arreterTimer2();
 
     etat_.presence = PresenceFichiers::dans(etat_.dossierProgramme);
-    // A scan killed before its end left its temporary catalogue; no scan runs now.
+    // A scan killed before its end left its temporary catalogue; no scan runs now. A save killed in
+    // the middle (settings, lists, the screen saver's copy) left its temporary beside its file.
     RestesTemporaires::enleverRestesScan(etat_.dossierProgramme);
+    EcritureSure::nettoyer(etat_.dossierProgramme);
+    EcritureSure::nettoyer(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/lumeno"));
     // The end of start-up goes by what this first look found, before the command-line file may move
     // the program folder.
     etat_.programmeVuAuDepart = etat_.presence.programme;

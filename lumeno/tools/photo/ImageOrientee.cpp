@@ -1,8 +1,10 @@
 #include "ImageOrientee.h"
 
+#include "DecodageJpeg.h"
 #include "DecodagePhoto.h"
 #include "OrientationExif.h"
 
+#include <QFile>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QTransform>
@@ -84,12 +86,7 @@ QImage orienter(const QImage& image, int orientation) {
 }
 
 QSize tailleDecodage(const QSize& taille, const QSize& cible) {
-    for (int diviseur : {8, 4, 2}) {
-        const QSize t(taille.width() / diviseur, taille.height() / diviseur);
-        if (t.width() >= cible.width() && t.height() >= cible.height())
-            return t;
-    }
-    return taille;
+    return DecodageJpeg::tailleReduite(taille, cible);
 }
 
 QImage decoder(const QString& chemin, const QSize& cible) {
@@ -100,16 +97,23 @@ QImage decoder(const QString& chemin, const QSize& cible) {
         return {};
     // Decoded and scaled as stored, then turned: the turn works on the small picture.
     const QSize cibleStockee = OrientationExif::quartDeTour(e.orientation) ? cible.transposed() : cible;
+    QImage image;
     const QByteArray format = lecteur.format();
     if (format == "jpeg" || format == "jpg") {
-        const QSize dct = tailleDecodage(e.stockee, cibleStockee);
-        if (dct != e.stockee) {
-            // Below this quality the JPEG reader lets the DCT do the reduction.
-            lecteur.setQuality(49);
-            lecteur.setScaledSize(dct);
+        QFile fichier(chemin);
+        if (fichier.open(QIODevice::ReadOnly))
+            image = DecodageJpeg::decoder(fichier.readAll(), cibleStockee);
+        if (image.isNull()) {
+            // Qt's reader lets the DCT do the reduction below this quality.
+            const QSize dct = tailleDecodage(e.stockee, cibleStockee);
+            if (dct != e.stockee) {
+                lecteur.setQuality(49);
+                lecteur.setScaledSize(dct);
+            }
         }
     }
-    QImage image = lecteur.read();
+    if (image.isNull())
+        image = lecteur.read();
     if (image.isNull())
         return {};
     if (image.size() != cibleStockee)

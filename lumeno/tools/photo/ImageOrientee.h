@@ -8,7 +8,7 @@ class QImageReader;
 
 // Pictures read the right way up: the one place where a photo file becomes pixels for the screen,
 // the thumbnails, the album, the web pages and the printer. The EXIF orientation is applied after
-// the scaled decode (a JPEG is decoded by its DCT at 1/8, 1/4 or 1/2 of its stored size, scaled
+// the scaled decode (a JPEG is decoded by its DCT at 1/8, 1/4, 3/8 ... of its stored size, scaled
 // once, then turned), so that a portrait costs what a landscape costs.
 namespace ImageOrientee {
 
@@ -30,8 +30,8 @@ QSize taille(const QString& chemin);
 // The stored pixels turned the right way up.
 QImage orienter(const QImage& stockee, int orientation);
 
-// The decode size the DCT gives for a picture of taille pixels shown at cible: the smallest of
-// taille / 8, / 4, / 2, / 1 that is at least as large as cible on both sides.
+// The decode size the DCT gives for a picture of taille pixels shown at cible: the smallest result of
+// its scales (1/8, 1/4, 3/8 ... 1) that is at least as large as cible on both sides.
 QSize tailleDecodage(const QSize& taille, const QSize& cible);
 
 // The picture seen at cible pixels (the size it is seen at, not the stored one); an empty image

@@ -23,6 +23,21 @@ enum class Donnees {
 bool ecrire(const QString& chemin, const QByteArray& octets, QString* raison = nullptr,
             Donnees donnees = Donnees::Utilisateur);
 
+struct OptionsCopie {
+    // The temporary's name, when the caller's own recovery looks for a name of its own (the update's
+    // "NAME.maj-copie"); empty: the utility's short fixed form, in the target's folder.
+    QString temporaire;
+    // The copy's permission bits; -1: those of the file it replaces, or the source's for a new one.
+    int mode = -1;
+    // The copy keeps the source's modification time.
+    bool garderDate = false;
+};
+
+// Copies the regular file source over (or as) cible the same way, without holding it in memory. A
+// FIFO, a device or a folder as the source, or a copy of a file onto itself, is refused.
+bool copier(const QString& source, const QString& cible, QString* raison = nullptr,
+            Donnees donnees = Donnees::Utilisateur, OptionsCopie options = {});
+
 // Creates a new temporary in dossier, exclusively (never an existing file, nor a planted link), and
 // returns its open descriptor (write-only), or -1 with the reason in French.
 int creerTemporaire(const QString& dossier, QString* chemin, QString* raison = nullptr);

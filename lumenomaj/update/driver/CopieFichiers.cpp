@@ -1,12 +1,10 @@
 #include "CopieFichiers.h"
 
+#include "EcritureProtegee.h"
 #include "RaisonsSysteme.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
@@ -17,6 +15,11 @@ namespace {
 
 fs::path versChemin(const QString& chemin) {
     return fs::path(QFile::encodeName(chemin).toStdString());
+}
+
+int modeUnix(QFileDevice::Permissions p) {
+    const int droits = int(p.toInt());
+    return ((droits >> 12) & 7) << 6 | ((droits >> 4) & 7) << 3 | (droits & 7);
 }
 
 void dire(QString* erreur, const QString& texte) {
@@ -62,54 +65,15 @@ bool remplacer(const QString& source, const QString& cible, QString* erreur, boo
         dire(erreur, QStringLiteral("la source et la cible sont le même fichier"));
         return false;
     }
-    const QString temporaire = cible + kSuffixeCopie;
-    QFile::remove(temporaire);
-    QFile entree(source);
-    QFile sortie(temporaire);
-    if (!entree.open(QIODevice::ReadOnly)) {
-        dire(erreur, QStringLiteral("lecture impossible de ") + source);
-        return false;
-    }
-    if (!sortie.open(QIODevice::WriteOnly)) {
-        dire(erreur, QStringLiteral("écriture impossible de ") + temporaire);
-        return false;
-    }
-    char tampon[64 * 1024];
-    while (true) {
-        const qint64 lus = entree.read(tampon, sizeof tampon);
-        if (lus < 0 || (lus > 0 && sortie.write(tampon, lus) != lus)) {
-            sortie.close();
-            QFile::remove(temporaire);
-            dire(erreur, QStringLiteral("copie interrompue vers ") + temporaire);
-            return false;
-        }
-        if (lus == 0)
-            break;
-    }
-    // A program file must be whole on the disk before it takes the old one's name: a power cut
-    // after the rename would otherwise leave an empty program.
-    if (!sortie.flush() || ::fsync(sortie.handle()) != 0) {
-        sortie.close();
-        QFile::remove(temporaire);
-        dire(erreur, QStringLiteral("copie interrompue vers ") + temporaire);
-        return false;
-    }
-    sortie.close();
-    if (!QFile::setPermissions(temporaire, modeCopie(source, cible, programme))) {
-        QFile::remove(temporaire);
-        dire(erreur, QStringLiteral("le mode de ") + temporaire + QStringLiteral(" ne peut pas être réglé"));
-        return false;
-    }
-    {
-        QFile date(temporaire);
-        if (date.open(QIODevice::ReadWrite))
-            date.setFileTime(infoSource.lastModified(), QFileDevice::FileModificationTime);
-    }
-    std::error_code ec;
-    fs::rename(versChemin(temporaire), versChemin(cible), ec);
-    if (ec) {
-        QFile::remove(temporaire);
-        dire(erreur, RaisonsSysteme::depuisErrno(ec.value()));
+    // A program file is forced to the disk before it takes the old one's name: a power cut after the
+    // rename would otherwise leave an empty program.
+    EcritureProtegee::OptionsCopie options;
+    options.temporaire = cible + kSuffixeCopie;
+    options.mode = modeUnix(modeCopie(source, cible, programme));
+    options.garderDate = true;
+    QString raison;
+    if (!EcritureProtegee::copier(source, cible, &raison, EcritureProtegee::Donnees::Utilisateur, options)) {
+        dire(erreur, QStringLiteral("copie impossible vers ") + cible + QStringLiteral(" : ") + raison);
         return false;
     }
     return true;

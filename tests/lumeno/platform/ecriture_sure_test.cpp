@@ -88,6 +88,50 @@ TEST(EcritureSure, FailuresOfTheFolderAreReasonedAndLeaveNothing) {
     }
 }
 
+// A copy streams the source through the same temporary: a new file takes the source's mode, a
+// replaced one keeps its own; a full disk keeps the old file; what is not a regular file, or the file
+// itself, is refused before anything is written.
+TEST(EcritureSure, CopiesThroughATemporaryAndRefusesWhatItCannotCopy) {
+    DossierTest d;
+    const QByteArray gros(300 * 1024, 'p'); // several read blocks
+    const QString source = d.fichier("source/Plage.jpg", gros);
+    QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QString raison;
+    ASSERT_TRUE(EcritureSure::copier(source, d.chemin("neuf.jpg"), &raison)) << raison.toStdString();
+    EXPECT_EQ(contenu(d.chemin("neuf.jpg")), gros);
+    EXPECT_TRUE(QFile::permissions(d.chemin("neuf.jpg")) & QFileDevice::ExeOwner);
+    const QString ancien = d.fichier("cible/Plage.jpg", "ancien");
+    QFile::setPermissions(ancien, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(EcritureSure::copier(source, ancien, &raison)) << raison.toStdString();
+    EXPECT_EQ(contenu(ancien), gros);
+    EXPECT_FALSE(QFile::permissions(ancien) & QFileDevice::ExeOwner);
+    EXPECT_EQ(entrees(d.chemin("cible")), QStringList{"Plage.jpg"});
+
+    d.fichier("cible/Plage.jpg", "ancien");
+    bool ok = true;
+    EXPECT_TRUE(
+        ancienIntactSurDisquePlein(ancien, [&] { ok = EcritureSure::copier(source, ancien, &raison); }));
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(raison.startsWith(QStringLiteral("disque plein"))) << raison.toStdString();
+
+    struct Refus {
+        QString source;
+        QString raison;
+    };
+    QElapsedTimer montre;
+    montre.start();
+    for (const Refus& r : {Refus{fifo(d, "tube.jpg"), "ce n'est pas un fichier ordinaire"},
+                           Refus{d.chemin("source"), "c'est un dossier, pas un fichier"},
+                           Refus{ancien, "la source et la cible sont le même fichier"},
+                           Refus{d.chemin("absent.jpg"), "fichier introuvable"}}) {
+        EXPECT_FALSE(EcritureSure::copier(r.source, ancien, &raison)) << r.source.toStdString();
+        EXPECT_EQ(raison, r.raison);
+        EXPECT_EQ(contenu(ancien), "ancien");
+    }
+    EXPECT_LT(montre.elapsed(), 5000) << "a FIFO was waited on";
+    EXPECT_EQ(entrees(d.chemin("cible")), QStringList{"Plage.jpg"});
+}
+
 TEST(EcritureSure, LeftoversOfAKilledRunAreRecognisedAndRemoved) {
     DossierTest d;
     d.fichier(".lumeno-ab12cd.tmp", "reste");

@@ -6,6 +6,7 @@
 #include "ListeDossier.h"
 #include "RestesTemporaires.h"
 #include "Scan.h"
+#include "Sqlite.h"
 #include "TraitementFichier.h"
 
 #include "BoiteEnregistreuse.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -251,24 +254,33 @@ TEST_F(DateAppareilTest, CameraFilesAreDatedAsExiftoolReadsThem) {
         << messagesBas.join('\n').toStdString();
 }
 
-// The second scan opens no photo; a changed photo is read again; a damaged cache is rebuilt.
-TEST_F(DateAppareilTest, TheDateCacheSparesTheSecondScanAndIsRebuiltWhenDamaged) {
+// The second scan opens no photo, whatever the order and the letters of their names; a changed
+// photo is read again.
+TEST_F(DateAppareilTest, TheDateCacheSparesTheSecondScan) {
+    // Byte order is not the listing's order here ("dsc" after "Plage" in bytes, before it in a
+    // listing that ignores case), and one name is not ASCII.
     const QString a = dossier.fichier("Photos/DSC_0001.JPG", jpegAvecDates("2018:05:06 07:08:09", ""));
-    dossier.fichier("Photos/DSC_0002.JPG", jpegAvecDates("2017:02:03 04:05:06", ""));
-    dossier.fichier("Photos/DSC_0003.JPG", "sans date");
+    dossier.fichier("Photos/dsc_0002.JPG", jpegAvecDates("2017:02:03 04:05:06", ""));
+    dossier.fichier("Photos/Été_0003.JPG", jpegAvecDates("2015:08:01 10:00:00", ""));
+    dossier.fichier("Photos/Plage_0005.JPG", jpegAvecDates("2014:09:01 10:00:00", ""));
+    dossier.fichier("Photos/Noël/DSC_0004.JPG", "sans date");
 
     ResultatScan r = lancer();
     ASSERT_EQ(r.fin, FinScan::Terminee);
-    EXPECT_EQ(r.datesLuesDesPhotos, 3);
+    EXPECT_EQ(r.datesLuesDesPhotos, 5);
     ASSERT_TRUE(QFile::exists(CacheDates::chemin(programme)));
-    EXPECT_EQ(CacheDates::lire(programme).taille(), 3);
+    EXPECT_EQ(CacheDates::lire(programme).taille(), 5);
 
     r = lancer();
     EXPECT_EQ(r.datesLuesDesPhotos, 0);
-    EXPECT_EQ(lignes()["DSC_0001.JPG"].Annee, 2018);
-    EXPECT_EQ(lignes()["DSC_0003.JPG"].Valide, 4);
+    QMap<QString, ActPhoto> l = lignes();
+    EXPECT_EQ(l["DSC_0001.JPG"].Annee, 2018);
+    EXPECT_EQ(l["dsc_0002.JPG"].Annee, 2017);
+    EXPECT_EQ(l["Été_0003.JPG"].Mois, 8);
+    EXPECT_EQ(l["Plage_0005.JPG"].Annee, 2014);
+    EXPECT_EQ(l["DSC_0004.JPG"].Valide, 4);
 
-    // The same size, a new time: read again.
+    // The same size, a new time: read again, the others still from the cache.
     {
         QFile f(a);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -279,19 +291,60 @@ TEST_F(DateAppareilTest, TheDateCacheSparesTheSecondScanAndIsRebuiltWhenDamaged)
     r = lancer();
     EXPECT_EQ(r.datesLuesDesPhotos, 1);
     EXPECT_EQ(lignes()["DSC_0001.JPG"].Annee, 2016);
+    EXPECT_EQ(lancer().datesLuesDesPhotos, 0);
 
-    // Garbage in place of the cache: every photo read again, a good cache written.
-    {
+    // A photo gone: the cache forgets it.
+    ASSERT_TRUE(QFile::remove(a));
+    ASSERT_EQ(lancer().fin, FinScan::Terminee);
+    EXPECT_EQ(CacheDates::lire(programme).taille(), 4);
+}
+
+// Whatever became of the cache file, the scan reads every photo again, tells nothing and writes a
+// good cache.
+TEST_F(DateAppareilTest, ADamagedDateCacheIsRebuiltSilently) {
+    dossier.fichier("Photos/DSC_0001.JPG", jpegAvecDates("2018:05:06 07:08:09", ""));
+    dossier.fichier("Photos/DSC_0002.JPG", jpegAvecDates("2017:02:03 04:05:06", ""));
+    dossier.fichier("Photos/DSC_0003.JPG", "sans date");
+
+    const auto sql = [this](const char* requete) {
+        SqliteDatabase base(CacheDates::chemin(programme), SqliteDatabase::Mode::ReadWriteCreate);
+        base.execute(requete);
+    };
+    const auto remplacer = [this](const QByteArray& octets) {
         QFile f(CacheDates::chemin(programme));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(4096, 'z'));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void()> abimer;
+    };
+    const Cas cas[] = {
+        {"garbage", [&] { remplacer(QByteArray(4096, 'z')); }},
+        {"empty file", [&] { remplacer({}); }},
+        {"older layout, a row per photo",
+         [&] {
+             ASSERT_TRUE(QFile::remove(CacheDates::chemin(programme)));
+             sql("CREATE TABLE Dates (Dossier TEXT, Nom TEXT, Taille INTEGER, Modification INTEGER, "
+                 "Annee INTEGER, Mois INTEGER, PRIMARY KEY (Dossier, Nom)) WITHOUT ROWID");
+         }},
+        {"a folder's value cut short",
+         [&] { sql("UPDATE DatesDossiers SET Photos = substr(Photos, 1, 30)"); }},
+        {"a name's length past the end", [&] { sql("UPDATE DatesDossiers SET Photos = x'FFFF41'"); }},
+        {"a folder's value not bytes", [&] { sql("UPDATE DatesDossiers SET Photos = 12"); }},
+    };
+    ASSERT_EQ(lancer().fin, FinScan::Terminee);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.abimer();
+        ResultatScan r = lancer();
+        ASSERT_EQ(r.fin, FinScan::Terminee);
+        EXPECT_TRUE(boites->messages.isEmpty());
+        EXPECT_EQ(r.datesLuesDesPhotos, 3);
+        EXPECT_EQ(lignes()["DSC_0002.JPG"].Annee, 2017);
+        EXPECT_EQ(CacheDates::lire(programme).taille(), 3);
+        EXPECT_EQ(lancer().datesLuesDesPhotos, 0);
     }
-    r = lancer();
-    ASSERT_EQ(r.fin, FinScan::Terminee);
-    EXPECT_TRUE(boites->messages.isEmpty());
-    EXPECT_EQ(r.datesLuesDesPhotos, 3);
-    EXPECT_EQ(CacheDates::lire(programme).taille(), 3);
-    EXPECT_EQ(lignes()["DSC_0002.JPG"].Annee, 2017);
 }
 
 // Today's kinds through the scan, each under its family's option; case-exact as the older ones.
@@ -367,6 +420,22 @@ TEST_F(DateAppareilTest, NamesThatAreNotUtf8AreListedEscaped) {
     ::unlink((r + "/caf\xe9.jpg").constData());
     ::unlink((r + "/No\xebl.JPG").constData());
     ::rmdir((r + "/Dossier-\xe9t\xe9").constData());
+}
+
+// A comment or a turned photo whose save was killed left its temporary in the photo's folder: the
+// scan, which walks every folder, removes it, and leaves every other hidden name alone.
+TEST_F(DateAppareilTest, TheScanRemovesTheTemporariesOfAKilledSave) {
+    dossier.fichier("Photos/Plage.jpg", "x");
+    const QStringList restes{dossier.fichier("Photos/.lumeno-ab12cd.tmp", "moitié de commentaire"),
+                             dossier.fichier("Photos/2004/.lumeno-0z9y8x.tmp", "moitié de photo")};
+    const QStringList gardes{dossier.fichier("Photos/.lumeno-notes.txt", "à garder"),
+                             dossier.fichier("Photos/2004/.lumenomaj-ab12cd34.tmp", "pas à nous")};
+    ASSERT_EQ(lancer().fin, FinScan::Terminee);
+    EXPECT_EQ(lignes().keys(), QStringList{"Plage.jpg"});
+    for (const QString& r : restes)
+        EXPECT_FALSE(QFileInfo::exists(r)) << r.toStdString();
+    for (const QString& g : gardes)
+        EXPECT_TRUE(QFileInfo::exists(g)) << g.toStdString();
 }
 
 TEST(ListeDossierUtf8, ValidAndInvalidBytes) {

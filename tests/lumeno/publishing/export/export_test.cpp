@@ -1,5 +1,6 @@
 #include "DossierTest.h"
 #include "ExportDocuments.h"
+#include "LimiteTailleFichiers.h"
 #include "NomExport.h"
 
 #include <QDateTime>
@@ -141,6 +142,30 @@ TEST(ExportDocuments, TheOwnFolderGetsANewNameAndAFailureEndsTheExport) {
     const ExportDocuments::Copie echec = x.copier(e, autre);
     EXPECT_FALSE(echec.reussie);
     EXPECT_FALSE(x.actif());
+}
+
+// A full disk ends the export on the copy it cut: no half photo is left under the copy's name, and the
+// reason is the disk's, in French.
+TEST(ExportDocuments, AFullDiskLeavesNoHalfCopy) {
+    DossierTest d;
+    const QString source = d.fichier("photos/Plage.jpg", QByteArray(64 * 1024, 'p'));
+    ExportDocuments x;
+    ExportDocuments::Reglages r;
+    r.dossier = d.dossier("export");
+    r.avecCompteur = false;
+    x.demarrer(r);
+    NomExport::Element e;
+    e.nom = "Plage";
+    e.type = "jpg";
+    e.valide = 4;
+    ExportDocuments::Copie c;
+    {
+        LimiteTailleFichiers disquePlein(8);
+        c = x.copier(e, source);
+    }
+    EXPECT_FALSE(c.reussie);
+    EXPECT_TRUE(c.raison.contains(QStringLiteral("disque plein"))) << c.raison.toStdString();
+    EXPECT_TRUE(QDir(d.chemin("export")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

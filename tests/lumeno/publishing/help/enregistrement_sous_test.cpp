@@ -1,3 +1,4 @@
+#include "DisquePlein.h"
 #include "DossierTest.h"
 #include "EnregistrementSous.h"
 
@@ -66,4 +67,18 @@ TEST(EnregistrementSous, RefusesTheSourceItselfAReadOnlyFileAndAFolder) {
     EXPECT_EQ(r.issue, Issue::Echec);
     r = EnregistrementSous::copier(d.chemin("Photos/absente.jpg"), d.chemin("Copies"), {});
     EXPECT_EQ(r.issue, Issue::Echec);
+}
+
+// A full disk in the middle of the copy keeps the older photo of that name whole, leaves nothing beside
+// it, and says why.
+TEST(EnregistrementSous, AFullDiskKeepsTheOlderPhoto) {
+    DossierTest d;
+    const QString photo = d.fichier("Photos/Mer.jpg", QByteArray(64 * 1024, 'p'));
+    const QString ancienne = d.fichier("Copies/Mer.jpg", "ancienne photo");
+    EnregistrementSous::Resultat r;
+    EXPECT_TRUE(ancienIntactSurDisquePlein(ancienne, [&] {
+        r = EnregistrementSous::copier(photo, d.chemin("Copies"), [](const QString&) { return true; });
+    }));
+    EXPECT_EQ(r.issue, Issue::Echec);
+    EXPECT_TRUE(r.erreur.startsWith(QStringLiteral("disque plein"))) << r.erreur.toStdString();
 }

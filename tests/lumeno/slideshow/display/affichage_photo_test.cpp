@@ -235,9 +235,14 @@ TEST(SlideshowChargeur, DecodesThroughTheLargestCoveringScale) {
         QSize taille, cible, attendu;
     } cas[] = {
         {{6000, 4000}, {1497, 998}, {1500, 1000}},  // 1/4 covers a 1920 x 1080 fit
-        {{6000, 4000}, {1600, 1000}, {3000, 2000}}, // 1/4 is too narrow: 1/2
+        {{6000, 4000}, {1600, 1000}, {2250, 1500}}, // 1/4 is too narrow: 3/8
+        {{6000, 4000}, {2300, 1000}, {3000, 2000}}, // 3/8 is too narrow: 1/2
+        {{4000, 3000}, {1600, 1200}, {2000, 1500}}, // a web copy of a 12-megapixel photo
+        {{4001, 2999}, {501, 375}, {501, 375}},     // 1/8, its sides rounded up
         {{6000, 4000}, {700, 400}, {750, 500}},     // 1/8
-        {{6000, 4000}, {5000, 3500}, {6000, 4000}}, // full size
+        {{6000, 4000}, {5000, 3500}, {5250, 3500}}, // 7/8
+        {{6000, 4000}, {5500, 3600}, {6000, 4000}}, // full size
+        {{6000, 4000}, {8000, 5000}, {6000, 4000}}, // never enlarged
     };
     for (const Cas& c : cas)
         EXPECT_EQ(ImageOrientee::tailleDecodage(c.taille, c.cible), c.attendu);

@@ -1,4 +1,5 @@
 #include "DossierProgramme.h"
+#include "Environnement.h"
 
 #include "EcritureReglages.h"
 #include "Horloge.h"
@@ -462,6 +463,24 @@ TEST(StartupChaine, AStartRemovesTheLeftoversOfACutUpdate) {
     for (const char* reste : {"Lumeno.maj-copie", "LumenoMaj.nouveau", "Lumeno1.mdb.copie"})
         EXPECT_FALSE(QFileInfo::exists(p.chemin(reste))) << reste;
     EXPECT_TRUE(QFileInfo::exists(garde));
+}
+
+// A save killed in the middle leaves its temporary beside the file it was replacing: the next start
+// removes those of the program folder and of the screen saver's folder, and nothing else.
+TEST(StartupChaine, AStartRemovesTheTemporariesOfAKilledSave) {
+    DossierProgramme p;
+    p.base().catalogue({{"2004-06-00001-Plage", 2004}});
+    p.reglages(p.dossier.dossier("Photos"), QDate::currentDate());
+    Environnement xdg("XDG_CONFIG_HOME", p.dossier.chemin("config").toUtf8());
+    const QStringList restes{p.dossier.fichier("prog/.lumeno-ab12cd.tmp", "moitié de réglages"),
+                             p.dossier.fichier("config/lumeno/.lumeno-0z9y8x.tmp", "moitié")};
+    const QStringList gardes{p.dossier.fichier("prog/.lumeno-notes.txt", "à garder"),
+                             p.dossier.fichier("config/lumeno/Lumeno.ini", "à garder")};
+    p.demarrer();
+    for (const QString& r : restes)
+        EXPECT_FALSE(QFileInfo::exists(r)) << r.toStdString();
+    for (const QString& g : gardes)
+        EXPECT_TRUE(QFileInfo::exists(g)) << g.toStdString();
 }
 
 TEST(StartupChaine, DownloadMarkerIsClearedAtTheEndOfStartUp) {

@@ -1,9 +1,14 @@
 #include "CopieFichiers.h"
+#include "DisquePlein.h"
 #include "DossierTest.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +78,40 @@ TEST(LumenomajCopieFichiers, AFailedCopyLeavesTheTargetWhole) {
     EXPECT_EQ(contenu(cible), "ancien");
     EXPECT_FALSE(CopieFichiers::remplacer(d.chemin("source/absent"), cible));
     EXPECT_EQ(contenu(cible), "ancien");
+}
+
+// A full disk in the middle of a program's copy leaves the old program whole and executable, and the
+// reason names the disk; the copy keeps its source's date; a FIFO as the source is refused at once.
+TEST(LumenomajCopieFichiers, AFullDiskOrAFifoLeavesTheOldProgram) {
+    DossierTest d;
+    const QString source = d.fichier("source/Lumeno", QByteArray(200 * 1024, 'n'));
+    const QDateTime date = QDateTime::currentDateTime().addDays(-40);
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(date, QFileDevice::FileModificationTime);
+    }
+    const QString cible = d.fichier("programme/Lumeno", "ancien programme");
+    QFile::setPermissions(cible, QFile::permissions(cible) | QFileDevice::ExeOwner);
+    QString erreur;
+    bool ok = true;
+    EXPECT_TRUE(ancienIntactSurDisquePlein(
+        cible, [&] { ok = CopieFichiers::remplacer(source, cible, &erreur, true); }));
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(erreur.contains(QStringLiteral("disque plein"))) << erreur.toStdString();
+    EXPECT_TRUE(QFile::permissions(cible) & QFileDevice::ExeOwner);
+
+    const QString tube = d.chemin("source/LumenoMaj");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0644), 0);
+    QElapsedTimer montre;
+    montre.start();
+    EXPECT_FALSE(CopieFichiers::remplacer(tube, cible, &erreur, true));
+    EXPECT_LT(montre.elapsed(), 5000);
+    EXPECT_EQ(contenu(cible), "ancien programme");
+
+    ASSERT_TRUE(CopieFichiers::remplacer(source, cible, &erreur, true)) << erreur.toStdString();
+    EXPECT_EQ(QFileInfo(cible).lastModified().toSecsSinceEpoch(), date.toSecsSinceEpoch());
+    EXPECT_EQ(QDir(d.chemin("programme")).entryList(QDir::Files | QDir::Hidden), QStringList{"Lumeno"});
 }
 
 TEST(LumenomajCopieFichiers, SameFileIsFoundByIdentityWhateverTheSpelling) {

@@ -21,11 +21,13 @@ struct DossierProgramme {
     }
 
     // Runs LumenoMaj there and waits for it to end.
-    int lancerLumenoMaj() {
+    int lancerLumenoMaj(const QString& config = {}) {
         QProcess p;
         p.setWorkingDirectory(dossier.chemin());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!config.isEmpty())
+            env.insert("XDG_CONFIG_HOME", config);
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(LUMENOMAJ_PROGRAMME), {});
         if (!p.waitForFinished(20000))
@@ -75,6 +77,23 @@ TEST(LumenomajHandoffProgramme, WithoutCommandItStartsLumenoInTheProgramFolder) 
     ASSERT_EQ(programme.lancerLumenoMaj(), 0);
     EXPECT_EQ(programme.lumenoLanceDans(), programme.dossier.chemin());
     EXPECT_FALSE(QFile::exists(programme.dossier.chemin("Lumeno.Log")));
+}
+
+// A save killed in the middle left its temporary beside its file: the next start removes those of
+// the program folder, of the screen saver's folder and of the configuration folder, and nothing else.
+TEST(LumenomajHandoffProgramme, AStartRemovesTheTemporariesOfAKilledSave) {
+    DossierProgramme programme;
+    DossierTest& d = programme.dossier;
+    const QStringList restes{d.fichier(".lumenomaj-ab12cd34.tmp", "moitié de journal"),
+                             d.fichier("config/lumeno/.lumenomaj-0z9y8x7w.tmp", "moitié de registre"),
+                             d.fichier("config/.lumenomaj-k2l3m4n5.tmp", "moitié de mimeapps.list")};
+    const QStringList gardes{d.fichier(".lumeno-ab12cd.tmp", "celui de Lumeno"),
+                             d.fichier("config/.lumenomaj-notes.txt", "à garder")};
+    ASSERT_EQ(programme.lancerLumenoMaj(d.chemin("config")), 0);
+    for (const QString& r : restes)
+        EXPECT_FALSE(QFile::exists(r)) << r.toStdString();
+    for (const QString& g : gardes)
+        EXPECT_TRUE(QFile::exists(g)) << g.toStdString();
 }
 
 // A job with a window of its own (the metadata window, the PHP list utility) stays open for the
