@@ -104,7 +104,7 @@ TEST(CrashScan, KilledAtTenPointsTheNextStartFindsTheOldOrNewCatalogueAndNoLefto
     for (int point = 0; point < kPoints; ++point) {
         SCOPED_TRACE("point " + std::to_string(point));
         ajouterDossier(racine, QStringLiteral("Ajout %1").arg(point), kAjoutParPoint, photos);
-        const int delai = int(duree * (2 * point + 1) / (2 * kPoints));
+        const int delai = int(duree * (2 * point + 1) / (2 * (kPoints + 1)));
         const ProcessusEnfant::Fin fin = ProcessusEnfant::executer(ENFANT_SCAN, {dossierProgramme}, delai);
         ASSERT_TRUE(fin.lance);
         if (fin.delaiDepasse)
