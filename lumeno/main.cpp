@@ -17,7 +17,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumeno"));
     Apparence::appliquer(app);
-    Boite::installer(std::make_shared<BoiteFenetre>());
+    // The boxes on screen, installed before anything can say something. An unattended run replaces
+    // them with its own while the window is built, and those must stay in force.
+    const auto boite = std::make_shared<BoiteFenetre>();
+    Boite::installer(boite);
+    const auto saisie = std::make_shared<SaisieFenetre>();
+    Saisie::installer(saisie);
     Lanceur::installer(std::make_shared<LanceurBureau>());
 
     const LigneCommande ligne = LigneCommande::analyser(QApplication::arguments().mid(1));
@@ -57,8 +62,8 @@ int main(int argc, char* argv[]) {
             QStringLiteral("Information Technique : Plantage pendant le traitement de la double instance.");
 
     const std::unique_ptr<FenetrePrincipale> fenetre = Programme::creerFenetre(etat);
-    Boite::installer(std::make_shared<BoiteFenetre>(fenetre.get()));
-    Saisie::installer(std::make_shared<SaisieFenetre>(fenetre.get()));
+    boite->definirParent(fenetre.get());
+    saisie->definirParent(fenetre.get());
     QObject::connect(&instance, &InstanceUnique::fermetureDemandee, fenetre.get(),
                      &FenetrePrincipale::Quitter_Click);
     Programme::demarrer(*fenetre);

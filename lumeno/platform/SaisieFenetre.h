@@ -2,14 +2,17 @@
 
 #include "Saisie.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 // The input service of the running program: a real modal input box.
 class SaisieFenetre : public Saisie {
 public:
     explicit SaisieFenetre(QWidget* parent = nullptr) : parent_(parent) {}
+    // The window the boxes open over, once it exists; the service stays the one in force.
+    void definirParent(QWidget* parent) { parent_ = parent; }
     std::optional<QString> demander(const Demande& demande) override;
 
 private:
-    QWidget* parent_;
+    QPointer<QWidget> parent_;
 };

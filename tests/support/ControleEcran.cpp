@@ -6,9 +6,12 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
@@ -53,6 +56,47 @@ bool dansUnControle(const QWidget* w, const QWidget* fenetre) {
     for (const QWidget* p = w->parentWidget(); p && p != fenetre; p = p->parentWidget())
         if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p) ||
             qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    return false;
+}
+
+QString legende(const QWidget* w) {
+    QString t;
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        t = b->text();
+    else if (const auto* l = qobject_cast<const QLabel*>(w); l && textePlat(l) && !l->wordWrap())
+        t = l->text();
+    // "&&" draws one ampersand; a single one marks the shortcut letter.
+    t.replace(QLatin1String("&&"), QString(QChar(1)));
+    t.remove(QLatin1Char('&'));
+    t.replace(QChar(1), QLatin1Char('&'));
+    return t.trimmed();
+}
+
+// Whether the caption fits the control in this font: on its own lines, or broken at a space over two
+// lines where the control is tall enough and draws two (a push button or a label, not a check box).
+bool tientEn(const QWidget* w, const QString& texte, const QFont& police) {
+    const QFontMetrics fm(police);
+    const bool coche = qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
+    const int marge = coche ? 22 : qobject_cast<const QAbstractButton*>(w) ? 6 : 0;
+    const int largeur = w->width() - marge;
+    QStringList lignes = texte.split(QLatin1Char('\n'));
+    const auto large = [&](const QStringList& ls) {
+        int m = 0;
+        for (const QString& l : ls)
+            m = std::max(m, fm.horizontalAdvance(l.trimmed()));
+        return m;
+    };
+    // One line needs the font's height; two need their line spacing.
+    const auto haut = [&](const QStringList& ls) {
+        return ls.size() == 1 ? fm.height() : int(ls.size()) * fm.lineSpacing();
+    };
+    if (large(lignes) <= largeur && haut(lignes) <= w->height())
+        return true;
+    if (coche || lignes.size() > 1 || 2 * fm.lineSpacing() > w->height())
+        return false;
+    for (qsizetype i = texte.indexOf(QLatin1Char(' ')); i >= 0; i = texte.indexOf(QLatin1Char(' '), i + 1))
+        if (large({texte.left(i), texte.mid(i + 1)}) <= largeur)
             return true;
     return false;
 }
@@ -111,6 +155,30 @@ QStringList etiquettesCouvertes(QWidget* fenetre) {
         }
     }
     fautes.removeDuplicates();
+    return fautes;
+}
+
+QStringList policesHorsSchema(QWidget* fenetre) {
+    QStringList fautes;
+    for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+        if (w->window() != fenetre || !w->isVisible() || dansUnControle(w, fenetre) || !w->parentWidget())
+            continue;
+        const QString texte = legende(w);
+        if (texte.isEmpty())
+            continue;
+        const QFont ecran = w->parentWidget()->font();
+        const QFont propre = w->font();
+        const bool famille = QFontInfo(propre).family() != QFontInfo(ecran).family();
+        const bool plusPetite = QFontInfo(propre).pointSizeF() < QFontInfo(ecran).pointSizeF() - 0.01;
+        if (famille || (plusPetite && tientEn(w, texte, ecran)))
+            fautes << QStringLiteral("%1 \"%2\" in %3 %4 pt, its screen in %5 %6 pt (%7x%8)")
+                          .arg(nom(w), texte, QFontInfo(propre).family())
+                          .arg(QFontInfo(propre).pointSizeF())
+                          .arg(QFontInfo(ecran).family())
+                          .arg(QFontInfo(ecran).pointSizeF())
+                          .arg(w->width())
+                          .arg(w->height());
+    }
     return fautes;
 }
 

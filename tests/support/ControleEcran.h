@@ -16,6 +16,11 @@ QStringList textesCoupes(QWidget* fenetre);
 // label, a scroll bar, an input or a list.
 QStringList etiquettesCouvertes(QWidget* fenetre);
 
+// The shown captions (labels, buttons, check boxes) drawn in a smaller font or another family than
+// the screen around them, where that screen's font would have held the caption in the control's size
+// (on one line, or on two where the control is tall enough and may break its caption).
+QStringList policesHorsSchema(QWidget* fenetre);
+
 // The window's whole frame (title bar included) out of the area of its screen that windows may use.
 QStringList horsEcran(const QWidget* fenetre);
 

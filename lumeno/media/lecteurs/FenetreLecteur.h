@@ -8,6 +8,7 @@
 #include <QMediaPlayer>
 #include <QWidget>
 
+class CommandesLecture;
 class QAudioOutput;
 class QLabel;
 class QPushButton;
@@ -17,7 +18,8 @@ class QVideoWidget;
 // The player window Form3: a video in a window of its own, or a music in a small bar-shaped window.
 // When a playback ends (its end, "Suite", the stop request, the watchdog, or an error the media
 // framework reports, even late) FinLecture shows the main window again and arms Timer3 with the
-// follow-up: another ambiance music, the next of the playlist, or the slideshow resumed.
+// follow-up: another ambiance music, the next of the playlist, or the slideshow resumed. Both the
+// video and the music bar carry the controls a user steers the playback with (CommandesLecture).
 class FenetreLecteur : public QWidget, public LecteurMusique {
     Q_OBJECT
 public:
@@ -43,16 +45,26 @@ public:
     // How long a file may stay loading before its playback is ended.
     static constexpr int kChargementMaxiMs = 5000;
     QMediaPlayer* lecteur() const { return lecteur_; }
+    CommandesLecture* commandes() const { return commandes_; }
+
+    // A playback the user paused (P, or the controls' button); its follow-up waits for it.
+    bool enPause() const;
+    // P: pauses the playback, or plays it again.
+    void basculerPause();
+    // The music item under way holds the slideshow until its end.
+    bool repriseAttendue() const { return enLecture_ && repriseAttendue_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void modeVideo();
     void leverBarre();
     void modeSon();
     void disposerBarre(bool dejaSono);
+    void placerCommandesVideo();
     void armer(int etat, int delaiMs);
     void VerifieLecteur();
     void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur);
@@ -67,6 +79,7 @@ private:
     QMediaPlayer* lecteur_;
     QAudioOutput* sortie_;
     QVideoWidget* video_;
+    CommandesLecture* commandes_;
     QLabel* messageVideo_;
     QPushButton* suiteAVI_;
     QPushButton* recherche3_;

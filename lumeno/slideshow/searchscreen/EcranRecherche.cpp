@@ -162,8 +162,12 @@ void EcranRecherche::creerControles() {
 
 void EcranRecherche::disposer(int W) {
     const double dpi = logicalDpiX();
-    auto placer = [dpi](QWidget* w, int gauche, int haut, int largeur, int hauteur) {
-        w->setGeometry(Twips::versPixels(gauche, dpi), Twips::versPixels(haut, dpi),
+    // The first row comes up to the top of the frame, where the frame draws its title and its border:
+    // every control goes down by what the title needs more, so that the row stays under the border
+    // and the title stays whole above it.
+    const int decalage = std::max(0, contentsRect().top() - Twips::versPixels(120, dpi));
+    auto placer = [dpi, decalage](QWidget* w, int gauche, int haut, int largeur, int hauteur) {
+        w->setGeometry(Twips::versPixels(gauche, dpi), Twips::versPixels(haut, dpi) + decalage,
                        Twips::versPixels(largeur, dpi), Twips::versPixels(hauteur, dpi));
     };
     const bool large = W >= 13400;
@@ -209,7 +213,7 @@ void EcranRecherche::disposer(int W) {
     placer(commenceDiaporama_, 10140, hautBoutons, 2300, 600);
 
     const int largeurFrame = std::max({W, gaucheMusiques + largeurMusiques + 120, gaucheImage2 + 2400 + 120});
-    resize(Twips::versPixels(largeurFrame, dpi), Twips::versPixels(hautBoutons + 600 + 240, dpi));
+    resize(Twips::versPixels(largeurFrame, dpi), Twips::versPixels(hautBoutons + 600 + 240, dpi) + decalage);
 }
 
 void EcranRecherche::remplirListe(const QStringList& noms, const QList<int>& positionsTri) {

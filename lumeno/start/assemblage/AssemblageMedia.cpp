@@ -153,6 +153,27 @@ public:
     PanneauPlaylist* playlist = nullptr;
 };
 
+// P over the main window pauses whatever plays, the slideshow and the music beside it; when nothing
+// plays, it plays both again, but a slideshow that waits for the end of a music item keeps waiting.
+void pauseOuLectureCommune(FenetrePrincipale& f, MoteurDiaporama& moteur, FenetreLecteur& lecteur) {
+    const auto diaporama = f.crochetsFenetre().pauseOuLecture;
+    f.crochetsFenetre().pauseOuLecture = [diaporama, &moteur, &lecteur] {
+        const bool musiqueJoue = lecteur.enLecture() && !lecteur.enPause();
+        const bool diaporamaJoue = !moteur.etat.EnPause;
+        if (musiqueJoue || diaporamaJoue) {
+            if (musiqueJoue)
+                lecteur.basculerPause();
+            if (diaporamaJoue && diaporama)
+                diaporama();
+            return;
+        }
+        if (lecteur.enPause())
+            lecteur.basculerPause();
+        if (!lecteur.repriseAttendue() && diaporama)
+            diaporama();
+    };
+}
+
 void assemblerLecteurs(FenetrePrincipale& f, const PiecesDiaporama& d, CompositionMedia& m) {
     MoteurDiaporama& moteur = d.raccord->moteur();
     LiensLecteur l;
@@ -171,6 +192,7 @@ void assemblerLecteurs(FenetrePrincipale& f, const PiecesDiaporama& d, Compositi
     l.quitter = [&f] { f.Quitter_Click(); };
     m.lecteur = new FenetreLecteur(m.drapeaux, l, &f);
     m.avi = new FenetreAvi(l, &f);
+    pauseOuLectureCommune(f, moteur, *m.lecteur);
     f.enregistrerFenetreAnnexe(m.lecteur);
     f.enregistrerFenetreAnnexe(m.avi);
     // The album window takes the main window's place: the player, always on top, would lie over

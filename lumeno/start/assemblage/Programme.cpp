@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTimer>
 
 namespace Programme {
@@ -26,6 +27,10 @@ EtatDemarrage etatDepart(const LigneCommande& ligne, const QString& dossierCoura
 std::unique_ptr<FenetrePrincipale> creerFenetre(const EtatDemarrage& etat) {
     // Phones' HEIC photos are read wherever a photo is read: display, thumbnails, album, HTML pages.
     DecodagePhoto::installer();
+    // The program ends by its own quit sequence only (it saves and closes what must be), never
+    // because Qt saw the last window without an owner close: the main window hides behind the
+    // statistics, the album and the contexts editor, and a window closed there must not end it.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     auto fenetre = std::make_unique<FenetrePrincipale>(etat);
     // Queued, so that a quit during the load (before the event loop runs) still ends the program.
     fenetre->crochetsFenetre().finProgramme = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };

@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QVariant>
 
 namespace {
 
@@ -61,18 +63,40 @@ QString surDeuxLignes(const QString& t) {
     return s.left(meilleur) + QLatin1Char('\n') + s.mid(meilleur + longueur);
 }
 
+// What an adjustment changed, kept on the control: the next adjustment starts again from the designed
+// caption and font, for the control's size may have changed since (a layout gives its controls their
+// size only when the screen is shown). A font or caption the program set since is left as it is.
+const char* const kPoliceDessinee = "lumenoPoliceDessinee";
+const char* const kPoliceAjustee = "lumenoPoliceAjustee";
+const char* const kLegendeDessinee = "lumenoLegendeDessinee";
+const char* const kLegendeAjustee = "lumenoLegendeAjustee";
+
+void revenirAuDessin(QWidget* w) {
+    const QVariant police = w->property(kPoliceAjustee);
+    if (police.isValid() && w->font() == police.value<QFont>()) {
+        const QVariant dessinee = w->property(kPoliceDessinee);
+        // An empty font: the control took its screen's, and takes it again.
+        w->setFont(dessinee.isValid() ? dessinee.value<QFont>() : QFont());
+    }
+    const QVariant legende = w->property(kLegendeAjustee);
+    if (legende.isValid() && texte(w) == legende.toString())
+        changerTexte(w, w->property(kLegendeDessinee).toString());
+    for (const char* nom : {kPoliceDessinee, kPoliceAjustee, kLegendeDessinee, kLegendeAjustee})
+        w->setProperty(nom, QVariant());
+}
+
 void ajusterUn(QWidget* w) {
     if (texte(w).trimmed().isEmpty() || tient(w))
         return;
+    const QFont policeDessinee = w->font();
+    const bool heritee = !w->testAttribute(Qt::WA_SetFont);
+    const QString legendeDessinee = texte(w);
     if (qobject_cast<QAbstractButton*>(w) && !estCoche(w) && !texte(w).contains(QLatin1Char('\n'))) {
         const QString deux = surDeuxLignes(texte(w));
         if (!deux.isEmpty()) {
-            const QString avant = texte(w);
             changerTexte(w, deux);
-            if (tient(w))
-                return;
             if (w->fontMetrics().lineSpacing() * 2 > w->height())
-                changerTexte(w, avant);
+                changerTexte(w, legendeDessinee);
         }
     }
     QFont police = w->font();
@@ -83,6 +107,25 @@ void ajusterUn(QWidget* w) {
         police.setPointSizeF(taille - 0.5);
         w->setFont(police);
     }
+    if (w->font() != policeDessinee) {
+        w->setProperty(kPoliceDessinee, heritee ? QVariant() : QVariant(policeDessinee));
+        w->setProperty(kPoliceAjustee, w->font());
+    }
+    if (texte(w) != legendeDessinee) {
+        w->setProperty(kLegendeDessinee, legendeDessinee);
+        w->setProperty(kLegendeAjustee, texte(w));
+    }
+}
+
+// The controls laid out by a layout get their size from it: it is run first, as showing would.
+void disposerAvant(QWidget* racine) {
+    QList<QWidget*> dispositions{racine};
+    dispositions << racine->findChildren<QWidget*>();
+    for (QWidget* w : std::as_const(dispositions))
+        if (w->layout()) {
+            w->layout()->invalidate();
+            w->layout()->activate();
+        }
 }
 
 } // namespace
@@ -126,11 +169,18 @@ QSize besoin(const QWidget* w) {
 void ajuster(QWidget* racine) {
     if (!racine)
         return;
+    QList<QWidget*> controles;
     if (concerne(racine))
-        ajusterUn(racine);
+        controles << racine;
     for (QWidget* w : racine->findChildren<QWidget*>())
         if (concerne(w))
-            ajusterUn(w);
+            controles << w;
+    // Every caption as designed first: the layouts then size the controls for it.
+    for (QWidget* w : std::as_const(controles))
+        revenirAuDessin(w);
+    disposerAvant(racine);
+    for (QWidget* w : std::as_const(controles))
+        ajusterUn(w);
 }
 
 } // namespace AjustementLegendes

@@ -1,5 +1,7 @@
 #include "PileEcrans.h"
 
+#include "AjustementLegendes.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -102,8 +104,10 @@ bool PileEcrans::eventFilter(QObject* objet, QEvent* evenement) {
             ouverture(ecran);
         else if (evenement->type() == QEvent::HideToParent)
             fermeture(ecran);
-        else if (evenement->type() == QEvent::Resize && ecran == ouvert())
+        else if (evenement->type() == QEvent::Resize && ecran == ouvert()) {
             ajuster(ecran);
+            AjustementLegendes::ajuster(ecran);
+        }
     }
     return false;
 }
@@ -118,14 +122,18 @@ void PileEcrans::ajuster(QWidget* ecran) {
     // As wide as the window leaves it, with the same margin on the right as on the left: the border
     // and the title stay in sight. Its controls keep their places.
     const int libre = fenetre_->width() - ecran->x() - std::max(0, ecran->x());
-    if (ecran->width() > libre && libre > 200)
+    if (ecran->width() > libre && libre > 200) {
         ecran->resize(libre, ecran->height());
+        AjustementLegendes::ajuster(ecran);
+    }
     degagerTitre(ecran);
     enCours_ = false;
 }
 
 void PileEcrans::ouverture(QWidget* ecran) {
     ajuster(ecran);
+    // The captions are fitted to the sizes the screen's layout gives its controls now.
+    AjustementLegendes::ajuster(ecran);
     enCours_ = true;
     ecran->raise();
     for (const QPointer<QWidget>& autre : std::as_const(ecrans_)) {

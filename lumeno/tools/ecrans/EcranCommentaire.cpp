@@ -21,6 +21,8 @@ EcranCommentaire::EcranCommentaire(LiensOutils liens, QWidget* parent)
     message1_->setToolTip(QStringLiteral("Un fichier *.txt sera créé sous ce nom"));
     message2_ = new QLabel(QStringLiteral("Commentaire sur le sujet."), this);
     message2_->setObjectName(QStringLiteral("AjoutTexteMessage2"));
+    // Its longest sentence takes two lines of the screen's font.
+    message2_->setWordWrap(true);
     message2_->setToolTip(
         QStringLiteral("Ceci est possible s'il y a des droits de modifications sur le répertoire"));
     texte_ = new QPlainTextEdit(this);

@@ -252,27 +252,34 @@ TEST(FenetreLecteur, SearchButtonDuringAVideoGivesTheMainWindowBack) {
     EXPECT_FALSE(lecteur.timer3()->isActive());
 }
 
-// The picture overlaps the bar of the window, and the video draws in a native window of its own,
-// which covers every ordinary sibling: the buttons and the name must be native windows stacked above
-// the picture, or the user sees neither "Suite" nor "Recherche" while a video plays.
+// The video draws in a native window of its own, which covers every ordinary sibling: the buttons,
+// the name and the playback controls are native windows stacked above it, and the picture ends above
+// them, or the user sees neither "Suite" nor "Recherche" nor "Pause" while a video plays, or sees
+// the foot of the picture cut by them.
 TEST(FenetreLecteur, TheBarStaysAboveTheVideoPicture) {
     Banc b;
     const QString clip = b.d.chemin("barre.avi");
     ASSERT_TRUE(FichiersMedia::video(clip, 30));
-    b.lecteur->CommenceVideoAVI(clip, "barre", "avi", 2004);
-    ASSERT_TRUE(b.lecteur->isVisible());
-    auto* video = b.lecteur->findChild<QWidget*>("MediaPlayer1");
-    ASSERT_NE(video, nullptr);
-    const QObjectList enfants = b.lecteur->children();
-    for (const char* nom : {"SuiteAVI", "Recherche3", "MessageVideo"}) {
-        auto* w = b.lecteur->findChild<QWidget*>(nom);
-        ASSERT_NE(w, nullptr) << nom;
-        EXPECT_TRUE(w->isVisible()) << nom;
-        EXPECT_TRUE(w->geometry().intersects(video->geometry())) << nom;
-        EXPECT_TRUE(w->testAttribute(Qt::WA_NativeWindow)) << nom;
-        EXPECT_GT(enfants.indexOf(w), enfants.indexOf(video)) << nom;
+    for (const QSize taille : {QSize(560, 740), QSize(1000, 700)}) {
+        b.lecteur->CommenceVideoAVI(clip, "barre", "avi", 2004);
+        ASSERT_TRUE(b.lecteur->isVisible());
+        b.lecteur->resize(taille);
+        auto* video = b.lecteur->findChild<QWidget*>("MediaPlayer1");
+        ASSERT_NE(video, nullptr);
+        const QObjectList enfants = b.lecteur->children();
+        for (const char* nom : {"SuiteAVI", "Recherche3", "MessageVideo", "CommandesLecture"}) {
+            auto* w = b.lecteur->findChild<QWidget*>(nom);
+            ASSERT_NE(w, nullptr) << nom;
+            EXPECT_TRUE(w->isVisible()) << nom;
+            EXPECT_TRUE(b.lecteur->rect().contains(w->geometry())) << nom;
+            EXPECT_FALSE(w->geometry().intersects(video->geometry())) << nom;
+            EXPECT_TRUE(w->testAttribute(Qt::WA_NativeWindow)) << nom;
+            EXPECT_GT(enfants.indexOf(w), enfants.indexOf(video)) << nom;
+        }
+        // The picture keeps the rest of the window.
+        EXPECT_GT(video->height(), taille.height() / 2);
+        b.lecteur->FinLecture();
     }
-    b.lecteur->FinLecture();
 }
 
 // Out of the way of the main window's screens, a video window is hidden whatever its state.

@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -63,6 +65,7 @@ public:
             fautes << ControleEcran::horsEcran(w);
             fautes << ControleEcran::textesCoupes(w);
             fautes << ControleEcran::etiquettesCouvertes(w);
+            fautes << ControleEcran::policesHorsSchema(w);
         }
         EXPECT_TRUE(fautes.isEmpty()) << fautes.join("\n").toStdString();
     }
@@ -97,6 +100,19 @@ TEST(ProgrammeEcran, EveryScreenOfTheWalkAloneWholeAndOnTheScreen) {
     w.verifier("window again");
     p.tick();
     w.verifier("the next photo after full screen");
+
+    // The comment editor over the photo: its long second message whole, in the screen's font.
+    ASSERT_TRUE(p.choisirMenu("DebutAjoutTexte"));
+    EXPECT_EQ(w.ecransVisibles(), QStringList{"Frame4"});
+    w.verifier("comment editor");
+    auto* message = p.trouver<QLabel>("AjoutTexteMessage2");
+    ASSERT_NE(message, nullptr);
+    EXPECT_GT(message->text().size(), 100);
+    EXPECT_EQ(QFontInfo(message->font()).pointSizeF(),
+              QFontInfo(message->parentWidget()->font()).pointSizeF());
+    EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+    ASSERT_TRUE(p.cliquer("AjoutTexteAnnuler"));
+    w.verifier("comment editor closed");
 
     // The search screen, the help over it (F1), and back to the search (Escape).
     ASSERT_TRUE(p.cliquer("OuvreRecherche"));
@@ -168,6 +184,10 @@ TEST(ProgrammeEcran, AfterAVideoTheWindowKeepsItsWidth) {
 
     ASSERT_TRUE(p.choisirMenu("GenerateurHtml"));
     w.verifier("HTML frame after a video");
+    // A caption that fits on one line is not broken over two.
+    auto* album = p.trouver<QPushButton>("HtmlAlbumSelection");
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(album->text(), "Album HTML de la sélection");
     for (const char* nom : {"HtmlSuite", "HtmlAnnul"}) {
         QWidget* b = p.trouver(nom);
         ASSERT_NE(b, nullptr) << nom;

@@ -1,12 +1,15 @@
+#include "BoiteFenetre.h"
 #include "FenetrePrincipale.h"
 #include "ImagePhoto.h"
 #include "ListeDossiers.h"
 #include "ProgrammeLumeno.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -165,6 +168,53 @@ TEST(ProgrammeParcours, ContextsEditedAndSavedReloadTheList) {
     ASSERT_TRUE(p.cliquer("ContexteQuitter2"));
     EXPECT_FALSE(editeur->isVisible());
     EXPECT_TRUE(f.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The contexts editor hides the main window. When its save fails, the box that says so is the only
+// window shown that closes: it must not end the program (as Qt's rule of the last window closed
+// would), which would lose what the editor keeps open. The box is the running program's on-screen
+// one, in the program's own event loop, where Qt applies its rule.
+TEST(ProgrammeParcours, AFailedContextsSaveIsToldAndTheEditorStaysOpenWithItsChange) {
+    ProgrammeLumeno p;
+    p.catalogue();
+    FenetrePrincipale& f = p.demarrer();
+    ASSERT_TRUE(p.cliquer("OuvreRecherche"));
+    ASSERT_TRUE(p.cliquer("ContexteDetails"));
+    QWidget* editeur = p.trouver("Form2");
+    ASSERT_TRUE(editeur && editeur->isVisible());
+    auto* grille = p.trouver<QTableWidget>("MSFlexGrid1");
+    ASSERT_NE(grille, nullptr);
+    const auto trouves = grille->findItems("Autre", Qt::MatchExactly);
+    ASSERT_FALSE(trouves.isEmpty());
+    grille->setCurrentCell(trouves.first()->row(), trouves.first()->column());
+    QTest::keyClick(grille, Qt::Key_X);
+    // The backup cannot be written: a folder stands where it goes.
+    p.fichier("prog/Lumeno2-save.txt/occupe", "x");
+
+    const auto enregistreuse = Boite::installer(std::make_shared<BoiteFenetre>(&f));
+    QString titre;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(100, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* boite = qobject_cast<QMessageBox*>(w); boite && boite->isVisible()) {
+                    titre = boite->windowTitle();
+                    boite->button(QMessageBox::Ok)->click();
+                }
+        });
+        p.cliquer("ContexteQuitter");
+        QTimer::singleShot(300, [] { QCoreApplication::exit(7); });
+    });
+    const int fin = QCoreApplication::exec();
+    Boite::installer(enregistreuse);
+    EXPECT_EQ(titre, "Erreur Contexte");
+    EXPECT_EQ(fin, 7) << "the program ended when the box closed";
+    EXPECT_EQ(p.fins(), 0);
+    EXPECT_TRUE(editeur->isVisible());
+    EXPECT_FALSE(grille->findItems("Autrex", Qt::MatchExactly).isEmpty());
 }
 
 } // namespace

@@ -45,7 +45,8 @@ openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
 
-( cd "$out/program" && exec ./Lumeno >"$out/program.log" 2>&1 ) &
+journal_menu="$out/menu.txt"
+( cd "$out/program" && LUMENO_JOURNAL_MENU="$journal_menu" exec ./Lumeno >"$out/program.log" 2>&1 ) &
 programme=$!
 
 fautes=0
@@ -145,17 +146,25 @@ fi
 # The album from the pop-up menu, a window of the same title: its title bar on the screen. Its
 # "Annuler" (Alt+A) gives the main window back.
 visible() { xdotool search --onlyvisible --name '^Lumeno$' 2>/dev/null | grep -qx "$1"; }
-# The pop-up menu's entries have no shortcut letter: an entry is reached by its rank in the menu
-# (Mini-Album is the 10th, "Statistiques (locales)" the 24th); a menu that changes order shows here as
-# the wrong window, or none.
-menu() { # window, rank of the entry
-  local g
+# The pop-up menu's entries have no shortcut letter: the arrow keys walk them. The program writes the
+# entries they reach to a file each time the menu opens (LUMENO_JOURNAL_MENU); the entry is found
+# there by its name, so a new entry elsewhere in the menu changes nothing here.
+menu() { # window, name of the entry
+  local g rang
   read -r -a g <<<"$(geometrie "$1")"
+  rm -f "$journal_menu"
   xdotool mousemove $((g[0] + g[2] / 2)) $((g[1] + g[3] / 3)) click 3
-  sleep 1
-  xdotool key --delay 40 $(for _ in $(seq "$2"); do printf 'Down '; done) Return
+  for _ in $(seq 50); do [ -s "$journal_menu" ] && break; sleep 0.1; done
+  sleep 0.3
+  rang=$(cut -f1 "$journal_menu" 2>/dev/null | grep -nx "$2" | cut -d: -f1)
+  if [ -z "$rang" ]; then
+    echec "the pop-up menu has no entry $2 (entries: $(cut -f1 "$journal_menu" 2>/dev/null | tr '\n' ' '))"
+    xdotool key Escape
+    return 1
+  fi
+  xdotool key --delay 40 $(for _ in $(seq "$rang"); do printf 'Down '; done) Return
 }
-menu "$principale" 10
+menu "$principale" Mini_Album_Passage
 album=""
 for _ in $(seq 50); do
   album=$(xdotool search --onlyvisible --name '^Lumeno$' 2>/dev/null | grep -vx "$principale" | tail -1)
@@ -175,7 +184,7 @@ fi
 sleep 1
 
 # The statistics from the pop-up menu: its title bar on the screen.
-menu "$principale" 24
+menu "$principale" OuvreStatistiques2
 statistiques=$(attendre_fenetre "Lumeno - Statistiques." 8)
 cliche statistiques
 if [ -z "$statistiques" ]; then
