@@ -44,6 +44,18 @@ struct Mesure {
     }
 };
 
+// The median of the ratios a / b of the same rounds.
+double medianeDesRapports(const Mesure& a, const Mesure& b) {
+    std::vector<double> rapports;
+    for (size_t i = 0; i < a.toutes.size() && i < b.toutes.size(); ++i)
+        rapports.push_back(a.toutes[i] / b.toutes[i]);
+    if (rapports.empty())
+        return 0;
+    std::sort(rapports.begin(), rapports.end());
+    const size_t n = rapports.size();
+    return n % 2 ? rapports[n / 2] : (rapports[n / 2 - 1] + rapports[n / 2]) / 2;
+}
+
 double millisecondes(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
@@ -161,6 +173,10 @@ int mesurerAppareil(const ParametresScan& base, int tours) {
     std::printf("processor time        names only %.1f ms, first %.1f ms (%.2f x), second %.1f ms (%.2f x)\n",
                 nomsSeulsCpu.meilleure, premierCpu.meilleure, premierCpu.meilleure / nomsSeulsCpu.meilleure,
                 secondCpu.meilleure, secondCpu.meilleure / nomsSeulsCpu.meilleure);
+    // Each round runs the three scans one after the other: the ratio within a round is less
+    // sensitive to the load of a shared machine changing between rounds.
+    std::printf("median of the rounds  first %.2f x, second %.2f x (wall clock)\n",
+                medianeDesRapports(premier, nomsSeuls), medianeDesRapports(second, nomsSeuls));
     return 0;
 }
 

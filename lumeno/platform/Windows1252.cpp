@@ -43,11 +43,12 @@ bool canEncode(const QString& text) {
 }
 
 QByteArray encode(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
+    // One byte a character, written in place: pages are encoded by the thousand.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* d = out.data();
     for (QChar c : text) {
         const int b = byteFor(c);
-        out.append(static_cast<char>(b < 0 ? '?' : b));
+        *d++ = static_cast<char>(b < 0 ? '?' : b);
     }
     return out;
 }

@@ -1,10 +1,12 @@
 #include "FenetreLecteur.h"
 
+#include "CommandesLecture.h"
 #include "PolitiqueGeometrie.h"
 #include "Twips.h"
 
 #include <QAudioOutput>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +20,7 @@ using namespace SuiteLecture;
 FenetreLecteur::FenetreLecteur(DrapeauxLecture& drapeaux, LiensLecteur liens, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), d_(drapeaux), liens_(std::move(liens)),
       lecteur_(new QMediaPlayer(this)), sortie_(new QAudioOutput(this)), video_(new QVideoWidget(this)),
+      commandes_(new CommandesLecture(lecteur_, sortie_, this)),
       messageVideo_(new QLabel(QStringLiteral("Vidéo"), this)),
       suiteAVI_(new QPushButton(QStringLiteral("Suite"), this)),
       recherche3_(new QPushButton(QStringLiteral("Recherche"), this)), timer3_(new QTimer(this)),
@@ -48,7 +51,7 @@ FenetreLecteur::FenetreLecteur(DrapeauxLecture& drapeaux, LiensLecteur liens, QW
     // window, which the picture overlaps, gets native windows too, stacked above the picture, or the
     // buttons would stay hidden behind the video.
     for (QWidget* w : {static_cast<QWidget*>(messageVideo_), static_cast<QWidget*>(suiteAVI_),
-                       static_cast<QWidget*>(recherche3_)})
+                       static_cast<QWidget*>(recherche3_), static_cast<QWidget*>(commandes_)})
         w->setAttribute(Qt::WA_NativeWindow);
     leverBarre();
     connect(lecteur_, &QMediaPlayer::mediaStatusChanged, this, &FenetreLecteur::surStatut);
@@ -135,7 +138,7 @@ void FenetreLecteur::CommenceVideoAVI(const QString& chemin, const QString& nom,
 // The bar above the picture, whose native window may have been made after the bar's.
 void FenetreLecteur::leverBarre() {
     for (QWidget* w : {static_cast<QWidget*>(messageVideo_), static_cast<QWidget*>(suiteAVI_),
-                       static_cast<QWidget*>(recherche3_)})
+                       static_cast<QWidget*>(recherche3_), static_cast<QWidget*>(commandes_)})
         w->raise();
 }
 
@@ -150,6 +153,8 @@ void FenetreLecteur::modeVideo() {
     placer(messageVideo_, 3500, 6840, 2500, 373);
     placer(suiteAVI_, 1200, 6840, 975, 405);
     placer(recherche3_, 2280, 6840, 975, 405);
+    commandes_->disposer(CommandesLecture::Disposition::UneLigne);
+    placerCommandesVideo();
     QWidget* p = liens_.principale;
     if (d_.DirectDemarrageAvi) {
         QRect g = p ? geometrieTwips(p) : QRect(1000, 1200, 10800, 8000);
@@ -166,6 +171,7 @@ void FenetreLecteur::modeVideo() {
         showMaximized();
     }
     video_->show();
+    placerCommandesVideo();
     if (p && !d_.DirectDemarrageAvi)
         p->hide();
     show();
@@ -194,6 +200,12 @@ void FenetreLecteur::modeSon() {
 
 void FenetreLecteur::disposerBarre(bool dejaSono) {
     setWindowTitle(QStringLiteral("Lumeno Sono"));
+    // The controls under the buttons, where the bar of a media player shows; the bar is as high as
+    // they need.
+    commandes_->disposer(CommandesLecture::Disposition::DeuxLignes);
+    const int hautCommandes = 1050;
+    const int hauteurCommandes = Twips::depuisPixels(commandes_->sizeHint().height(), logicalDpiX());
+    const int hauteur = std::max(1470, hautCommandes + hauteurCommandes + 90);
     if (!dejaSono) {
         const QRect g = liens_.principale ? geometrieTwips(liens_.principale) : QRect();
         int haut = g.height() - 2500;
@@ -202,16 +214,17 @@ void FenetreLecteur::disposerBarre(bool dejaSono) {
             haut = 6000;
         if (gauche < 1)
             gauche = 2000;
-        placer(this, gauche, haut, 4600, 1470);
+        placer(this, gauche, haut, 4600, hauteur);
     } else {
         const QRect g = geometrieTwips(this);
-        placer(this, g.left(), g.top(), 4600, 1470);
+        placer(this, g.left(), g.top(), 4600, hauteur);
     }
     // Only the control bar of the player shows: there is no picture to see.
     video_->hide();
     placer(messageVideo_, 120, 0, 4550, 375);
     placer(suiteAVI_, 1060, 600, 975, 405);
     placer(recherche3_, 2150, 600, 975, 405);
+    placer(commandes_, 120, hautCommandes, 4360, hauteurCommandes);
     modeSono_ = true;
 }
 
@@ -314,8 +327,35 @@ void FenetreLecteur::Timer3_Timer() {
 }
 
 void FenetreLecteur::VerifieLecteur() {
-    if (enLecture_ && lecteur_->position() < 2000)
+    // A playback the user paused is not stuck.
+    if (enLecture_ && !enPause() && lecteur_->position() < 2000)
         FinLecture();
+}
+
+bool FenetreLecteur::enPause() const {
+    return enLecture_ && lecteur_->playbackState() == QMediaPlayer::PausedState;
+}
+
+void FenetreLecteur::basculerPause() {
+    if (enLecture_)
+        commandes_->basculer();
+}
+
+void FenetreLecteur::pauseOuLectureAvecDiaporama(bool diaporamaJoue,
+                                                 const std::function<void()>& basculerDiaporama) {
+    const bool musiqueJoue = enLecture_ && !enPause();
+    if (musiqueJoue || diaporamaJoue) {
+        if (musiqueJoue)
+            basculerPause();
+        if (diaporamaJoue && basculerDiaporama)
+            basculerDiaporama();
+        return;
+    }
+    const bool attendFin = enLecture_ && repriseAttendue_;
+    if (enPause())
+        basculerPause();
+    if (!attendFin && basculerDiaporama)
+        basculerDiaporama();
 }
 
 void FenetreLecteur::SuiteAVI_Click() {
@@ -395,6 +435,27 @@ void FenetreLecteur::resizeEvent(QResizeEvent* e) {
     if (g.width() > 2600)
         v.setWidth(g.width() - 2);
     geometrieDepuisTwips(video_, v);
+    placerCommandesVideo();
+}
+
+// The controls span the window just above its buttons, and the picture ends where they begin: as
+// under the transport bar of a media player, nothing covers the picture.
+void FenetreLecteur::placerCommandesVideo() {
+    if (modeSono_)
+        return;
+    const int hauteur = commandes_->sizeHint().height();
+    const int haut = std::max(0, suiteAVI_->y() - hauteur - 4);
+    commandes_->setGeometry(0, haut, width(), hauteur);
+    video_->resize(video_->width(), haut);
+}
+
+void FenetreLecteur::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_P || e->key() == Qt::Key_MediaTogglePlayPause) {
+        basculerPause();
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void FenetreLecteur::closeEvent(QCloseEvent* e) {

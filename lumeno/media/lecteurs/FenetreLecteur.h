@@ -8,6 +8,9 @@
 #include <QMediaPlayer>
 #include <QWidget>
 
+#include <functional>
+
+class CommandesLecture;
 class QAudioOutput;
 class QLabel;
 class QPushButton;
@@ -17,7 +20,8 @@ class QVideoWidget;
 // The player window Form3: a video in a window of its own, or a music in a small bar-shaped window.
 // When a playback ends (its end, "Suite", the stop request, the watchdog, or an error the media
 // framework reports, even late) FinLecture shows the main window again and arms Timer3 with the
-// follow-up: another ambiance music, the next of the playlist, or the slideshow resumed.
+// follow-up: another ambiance music, the next of the playlist, or the slideshow resumed. Both the
+// video and the music bar carry the controls a user steers the playback with (CommandesLecture).
 class FenetreLecteur : public QWidget, public LecteurMusique {
     Q_OBJECT
 public:
@@ -43,16 +47,28 @@ public:
     // How long a file may stay loading before its playback is ended.
     static constexpr int kChargementMaxiMs = 5000;
     QMediaPlayer* lecteur() const { return lecteur_; }
+    CommandesLecture* commandes() const { return commandes_; }
+
+    // A playback the user paused (P, or the controls' button); its follow-up waits for it.
+    bool enPause() const;
+    // P in the video window: pauses the playback, or plays it again.
+    void basculerPause();
+    // P over the main window pauses whatever plays, the slideshow (basculerDiaporama) and the music
+    // beside it; when nothing plays it plays both again, but a slideshow that waits for the end of
+    // a music item keeps waiting.
+    void pauseOuLectureAvecDiaporama(bool diaporamaJoue, const std::function<void()>& basculerDiaporama);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void modeVideo();
     void leverBarre();
     void modeSon();
     void disposerBarre(bool dejaSono);
+    void placerCommandesVideo();
     void armer(int etat, int delaiMs);
     void VerifieLecteur();
     void placer(QWidget* w, int gauche, int haut, int largeur, int hauteur);
@@ -67,6 +83,7 @@ private:
     QMediaPlayer* lecteur_;
     QAudioOutput* sortie_;
     QVideoWidget* video_;
+    CommandesLecture* commandes_;
     QLabel* messageVideo_;
     QPushButton* suiteAVI_;
     QPushButton* recherche3_;

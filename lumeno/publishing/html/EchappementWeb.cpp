@@ -2,8 +2,6 @@
 
 #include "Windows1252.h"
 
-#include <QUrl>
-
 namespace EchappementWeb {
 
 QString html(const QString& texte) {
@@ -72,12 +70,25 @@ QString js(const QString& texte) {
 }
 
 QString url(const QString& chemin) {
-    const QStringList segments = chemin.split(QLatin1Char('/'));
-    QStringList codes;
-    codes.reserve(segments.size());
-    for (const QString& s : segments)
-        codes << QString::fromLatin1(QUrl::toPercentEncoding(s));
-    return codes.join(QLatin1Char('/'));
+    // Every byte of the UTF-8 text but the unreserved ones (letters, digits, "-._~") and the
+    // separators, in one pass: a page names its photo on every kind of page.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const QByteArray octets = chemin.toUtf8();
+    QString r(octets.size() * 3, Qt::Uninitialized);
+    QChar* d = r.data();
+    for (const char ch : octets) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '.' || c == '_' || c == '~' || c == '/') {
+            *d++ = QLatin1Char(char(c));
+        } else {
+            *d++ = QLatin1Char('%');
+            *d++ = QLatin1Char(kHex[c >> 4]);
+            *d++ = QLatin1Char(kHex[c & 15]);
+        }
+    }
+    r.truncate(d - r.constData());
+    return r;
 }
 
 QString references(const QString& texte) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using EchappementWeb::html;
 
@@ -134,9 +135,13 @@ QString formulaireRecherche() {
 }
 
 QString nomPage(int genre, int compteur) {
-    const QString chiffres = compteur > 9999 ? QString::number(compteur)
-                                             : QString::number(compteur).rightJustified(4, QLatin1Char('0'));
-    return QLatin1Char('P') + QString::number(genre) + chiffres + QStringLiteral(".htm");
+    // Made in one go: a photo's pages name each other a dozen times.
+    char nom[32];
+    const int n = compteur >= 0 ? std::snprintf(nom, sizeof nom, "P%d%04d.htm", genre, compteur) : -1;
+    if (n < 0 || n >= int(sizeof nom))
+        return QLatin1Char('P') + QString::number(genre) +
+               QString::number(compteur).rightJustified(4, QLatin1Char('0')) + QStringLiteral(".htm");
+    return QString::fromLatin1(nom, n);
 }
 
 QString couleurCommentaire(const QString& c) {

@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QUrl>
 
+#include <cstring>
+#include <utility>
+
 namespace VerificationLiens {
 
 namespace {
@@ -44,76 +47,104 @@ bool externe(const QString& lien) {
 
 namespace {
 
-// A hand-made scan: pages are many and a regular expression over each was most of the time.
-QList<QByteArray> liensBruts(const QByteArray& page) {
-    const QByteArray bas = page.toLower();
-    QList<QByteArray> l;
+char bas(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+// Whether the n bytes at p are mot, whatever their case (mot is lower case).
+bool egal(const char* p, const char* mot, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i)
+        if (bas(p[i]) != mot[i])
+            return false;
+    return true;
+}
+
+bool blanc(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A hand-made scan: pages are many, and a regular expression over each, then a lower-case copy and a
+// search for each attribute name, were most of the time. One pass from '=' to '=': the name before
+// each one says whether a link follows: SRC= and HREF= as attributes (after a blank or a quote:
+// "location.href=this.value" in a script is not one), the redirection's ";URL=", and the search
+// list's "<option value=" when it names a page. lien(debut, longueur) gets each, in the page's order.
+template <typename Lien> void liensBruts(const QByteArray& page, Lien&& lien) {
+    const char* d = page.constData();
+    const qsizetype n = page.size();
     const auto valeur = [&](qsizetype i, bool nomOption) {
-        while (i < bas.size() && (bas[i] == ' ' || bas[i] == '\t'))
+        while (i < n && (d[i] == ' ' || d[i] == '\t'))
             ++i;
-        if (i >= bas.size())
+        if (i >= n)
             return;
         qsizetype debut = i;
         qsizetype fin;
-        if (bas[i] == '"' || bas[i] == '\'') {
+        if (d[i] == '"' || d[i] == '\'') {
             debut = i + 1;
-            fin = bas.indexOf(bas[i], debut);
-            if (fin < 0)
+            const void* q = debut < n ? std::memchr(d + debut, d[i], size_t(n - debut)) : nullptr;
+            if (!q)
                 return;
+            fin = static_cast<const char*>(q) - d;
         } else {
             fin = debut;
-            while (fin < bas.size() && bas[fin] != ' ' && bas[fin] != '>' && bas[fin] != '"' &&
-                   bas[fin] != '\'' && bas[fin] != '\t' && bas[fin] != '\r' && bas[fin] != '\n')
+            while (fin < n && !blanc(d[fin]) && d[fin] != '>' && d[fin] != '"' && d[fin] != '\'')
                 ++fin;
         }
-        if (!nomOption || bas.mid(debut, fin - debut).endsWith(".htm"))
-            l << page.mid(debut, fin - debut);
+        if (!nomOption || (fin - debut >= 4 && egal(d + fin - 4, ".htm", 4)))
+            lien(debut, fin - debut);
     };
-    // src= and href=, as attributes: after a blank or a quote ("location.href=this.value" in a
-    // script is not one).
-    for (const char* nom : {"src", "href"}) {
-        const qsizetype n = qsizetype(qstrlen(nom));
-        for (qsizetype i = bas.indexOf(nom); i >= 0; i = bas.indexOf(nom, i + n)) {
-            const char avant = i > 0 ? bas[i - 1] : ' ';
-            if (avant != ' ' && avant != '\t' && avant != '\n' && avant != '\r' && avant != '"' &&
-                avant != '\'')
+    for (qsizetype e = 0; e < n; ++e) {
+        const void* q = std::memchr(d + e, '=', size_t(n - e));
+        if (!q)
+            break;
+        e = static_cast<const char*>(q) - d;
+        if (e >= 4 && d[e - 4] == ';' && egal(d + e - 3, "url", 3)) {
+            valeur(e + 1, false);
+            continue;
+        }
+        if (e >= 13 && egal(d + e - 13, "<option value", 13)) {
+            valeur(e + 1, true);
+            continue;
+        }
+        qsizetype k = e; // just after the name
+        while (k > 0 && (d[k - 1] == ' ' || d[k - 1] == '\t'))
+            --k;
+        for (const auto& [nom, taille] : {std::pair{"src", qsizetype(3)}, std::pair{"href", qsizetype(4)}}) {
+            if (k < taille || !egal(d + k - taille, nom, taille))
                 continue;
-            qsizetype j = i + n;
-            while (j < bas.size() && (bas[j] == ' ' || bas[j] == '\t'))
-                ++j;
-            if (j < bas.size() && bas[j] == '=')
-                valeur(j + 1, false);
+            const char avant = k > taille ? d[k - taille - 1] : ' ';
+            if (blanc(avant) || avant == '"' || avant == '\'')
+                valeur(e + 1, false);
+            break;
         }
     }
-    for (qsizetype i = bas.indexOf(";url="); i >= 0; i = bas.indexOf(";url=", i + 5))
-        valeur(i + 5, false);
-    for (qsizetype i = bas.indexOf("<option value="); i >= 0; i = bas.indexOf("<option value=", i + 14))
-        valeur(i + 14, true);
-    return l;
 }
 
 } // namespace
 
 QStringList liens(const QByteArray& page) {
     QStringList l;
-    for (const QByteArray& b : liensBruts(page))
-        l << QString::fromLatin1(b);
+    liensBruts(page, [&](qsizetype debut, qsizetype longueur) {
+        l << QString::fromLatin1(page.constData() + debut, longueur);
+    });
     return l;
 }
 
 void Registre::page(const QString& chemin, const QByteArray& contenu) {
     const QString absolu = QDir::isAbsolutePath(chemin) ? chemin : QFileInfo(chemin).absoluteFilePath();
-    const qsizetype barre = absolu.lastIndexOf(QLatin1Char('/'));
-    if (dossier_ != absolu.left(barre)) {
-        dossier_ = absolu.left(barre);
+    const QStringView dossier = QStringView(absolu).left(absolu.lastIndexOf(QLatin1Char('/')));
+    if (!liens_ || dossier_ != dossier) {
+        dossier_ = dossier.toString();
         liens_ = &dossiers_[dossier_];
     }
     ++pages_;
-    for (const QByteArray& b : liensBruts(contenu)) {
-        Lien& l = (*liens_)[b];
-        if (l.occurrences++ == 0)
-            l.page = absolu;
-    }
+    liensBruts(contenu, [&](qsizetype debut, qsizetype longueur) {
+        // Looked up without a copy: only a link met for the first time is kept.
+        const QByteArray cle = QByteArray::fromRawData(contenu.constData() + debut, longueur);
+        auto l = liens_->find(cle);
+        if (l == liens_->end())
+            l = liens_->insert(QByteArray(cle.constData(), cle.size()), Lien{0, absolu});
+        ++l->occurrences;
+    });
 }
 
 void Registre::lire(const QString& chemin) {

@@ -153,6 +153,14 @@ public:
     PanneauPlaylist* playlist = nullptr;
 };
 
+// P over the main window: the slideshow and the music beside it pause and play together.
+void pauseOuLectureCommune(FenetrePrincipale& f, MoteurDiaporama& moteur, FenetreLecteur& lecteur) {
+    const auto diaporama = f.crochetsFenetre().pauseOuLecture;
+    f.crochetsFenetre().pauseOuLecture = [diaporama, &moteur, &lecteur] {
+        lecteur.pauseOuLectureAvecDiaporama(!moteur.etat.EnPause, diaporama);
+    };
+}
+
 void assemblerLecteurs(FenetrePrincipale& f, const PiecesDiaporama& d, CompositionMedia& m) {
     MoteurDiaporama& moteur = d.raccord->moteur();
     LiensLecteur l;
@@ -171,6 +179,7 @@ void assemblerLecteurs(FenetrePrincipale& f, const PiecesDiaporama& d, Compositi
     l.quitter = [&f] { f.Quitter_Click(); };
     m.lecteur = new FenetreLecteur(m.drapeaux, l, &f);
     m.avi = new FenetreAvi(l, &f);
+    pauseOuLectureCommune(f, moteur, *m.lecteur);
     f.enregistrerFenetreAnnexe(m.lecteur);
     f.enregistrerFenetreAnnexe(m.avi);
     // The album window takes the main window's place: the player, always on top, would lie over

@@ -82,7 +82,7 @@ const QStringList& ActionClavier::raccourcis() {
         QStringLiteral("Flèche droite, Page suivante : photo suivante (comme « => »)"),
         QStringLiteral("Flèche gauche, Page précédente, Retour arrière : photo précédente (comme « <= »)"),
         QStringLiteral("Début : retour au début de la sélection"),
-        QStringLiteral("P : pause ou reprise du diaporama"),
+        QStringLiteral("P : pause ou reprise du diaporama, de la vidéo ou de la musique"),
         QStringLiteral("F11 : plein écran ou fenêtre"),
         QStringLiteral("Echap : quitte le plein écran, sinon ferme l'écran ouvert ou annule le zoom"),
         QStringLiteral("F1 : écran d'aide"),

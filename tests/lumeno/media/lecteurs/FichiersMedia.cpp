@@ -30,7 +30,7 @@ bool video(const QString& chemin, int images) {
 
 bool videoMp4(const QString& chemin, int images) {
     return lancer("gst-launch-1.0", {"-q", "videotestsrc", QString("num-buffers=%1").arg(images), "!",
-                                     "video/x-raw,width=64,height=48,framerate=15/1", "!", "avenc_mpeg4", "!",
+                                     "video/x-raw,width=64,height=48,framerate=15/1", "!", "x264enc", "!",
                                      "mp4mux", "!", "filesink", "location=" + chemin});
 }
 

@@ -8,7 +8,7 @@ namespace FichiersMedia {
 bool son(const QString& chemin, double secondes);
 // An MJPEG AVI clip of `images` frames at 15 per second.
 bool video(const QString& chemin, int images);
-// An MPEG-4 clip in an MP4 file, as phones make, of `images` frames at 15 per second.
+// An H.264 clip in an MP4 file, as phones film, of `images` frames at 15 per second.
 bool videoMp4(const QString& chemin, int images);
 // An AAC music in an M4A file of about `secondes` seconds.
 bool musiqueM4a(const QString& chemin, double secondes);

@@ -252,27 +252,34 @@ TEST(FenetreLecteur, SearchButtonDuringAVideoGivesTheMainWindowBack) {
     EXPECT_FALSE(lecteur.timer3()->isActive());
 }
 
-// The picture overlaps the bar of the window, and the video draws in a native window of its own,
-// which covers every ordinary sibling: the buttons and the name must be native windows stacked above
-// the picture, or the user sees neither "Suite" nor "Recherche" while a video plays.
+// The video draws in a native window of its own, which covers every ordinary sibling: the buttons,
+// the name and the playback controls are native windows stacked above it, and the picture ends above
+// them, or the user sees neither "Suite" nor "Recherche" nor "Pause" while a video plays, or sees
+// the foot of the picture cut by them.
 TEST(FenetreLecteur, TheBarStaysAboveTheVideoPicture) {
     Banc b;
     const QString clip = b.d.chemin("barre.avi");
     ASSERT_TRUE(FichiersMedia::video(clip, 30));
-    b.lecteur->CommenceVideoAVI(clip, "barre", "avi", 2004);
-    ASSERT_TRUE(b.lecteur->isVisible());
-    auto* video = b.lecteur->findChild<QWidget*>("MediaPlayer1");
-    ASSERT_NE(video, nullptr);
-    const QObjectList enfants = b.lecteur->children();
-    for (const char* nom : {"SuiteAVI", "Recherche3", "MessageVideo"}) {
-        auto* w = b.lecteur->findChild<QWidget*>(nom);
-        ASSERT_NE(w, nullptr) << nom;
-        EXPECT_TRUE(w->isVisible()) << nom;
-        EXPECT_TRUE(w->geometry().intersects(video->geometry())) << nom;
-        EXPECT_TRUE(w->testAttribute(Qt::WA_NativeWindow)) << nom;
-        EXPECT_GT(enfants.indexOf(w), enfants.indexOf(video)) << nom;
+    for (const QSize taille : {QSize(560, 740), QSize(1000, 700)}) {
+        b.lecteur->CommenceVideoAVI(clip, "barre", "avi", 2004);
+        ASSERT_TRUE(b.lecteur->isVisible());
+        b.lecteur->resize(taille);
+        auto* video = b.lecteur->findChild<QWidget*>("MediaPlayer1");
+        ASSERT_NE(video, nullptr);
+        const QObjectList enfants = b.lecteur->children();
+        for (const char* nom : {"SuiteAVI", "Recherche3", "MessageVideo", "CommandesLecture"}) {
+            auto* w = b.lecteur->findChild<QWidget*>(nom);
+            ASSERT_NE(w, nullptr) << nom;
+            EXPECT_TRUE(w->isVisible()) << nom;
+            EXPECT_TRUE(b.lecteur->rect().contains(w->geometry())) << nom;
+            EXPECT_FALSE(w->geometry().intersects(video->geometry())) << nom;
+            EXPECT_TRUE(w->testAttribute(Qt::WA_NativeWindow)) << nom;
+            EXPECT_GT(enfants.indexOf(w), enfants.indexOf(video)) << nom;
+        }
+        // The picture keeps the rest of the window.
+        EXPECT_GT(video->height(), taille.height() / 2);
+        b.lecteur->FinLecture();
     }
-    b.lecteur->FinLecture();
 }
 
 // Out of the way of the main window's screens, a video window is hidden whatever its state.
@@ -288,4 +295,59 @@ TEST(FenetreLecteur, CacheLecteurHidesTheVideoWindow) {
         EXPECT_FALSE(b.lecteur->isVisible());
         b.lecteur->FinLecture();
     }
+}
+
+// P over the main window: what plays pauses, and what P paused plays again; an undated music item
+// holds the slideshow until its end, whatever P does to the music.
+TEST(FenetreLecteur, PPausesTheMusicWithTheSlideshow) {
+    Banc b;
+    const QString mp3 = b.d.chemin("air.mp3");
+    ASSERT_TRUE(FichiersMedia::son(mp3, 10));
+    LiensPrincipaux l;
+    l.principale = &b.principale;
+    LecteursPrincipaux p(b.drapeaux, *b.lecteur, *b.avi, l);
+    QMediaPlayer* mp = b.lecteur->lecteur();
+    bool diaporamaJoue = true;
+    int bascules = 0;
+    const auto touche = [&] {
+        b.lecteur->pauseOuLectureAvecDiaporama(diaporamaJoue, [&] {
+            ++bascules;
+            diaporamaJoue = !diaporamaJoue;
+        });
+    };
+    const auto etat = [&](QMediaPlayer::PlaybackState e) {
+        return attendre([&] { return mp->playbackState() == e; });
+    };
+
+    // Nothing but the slideshow.
+    touche();
+    EXPECT_EQ(bascules, 1);
+    touche();
+    EXPECT_EQ(bascules, 2);
+    EXPECT_TRUE(diaporamaJoue);
+
+    // A dated music beside the running slideshow: both pause, both play again.
+    p.JoueMusiqueElement({"air", "mp3", 2004}, mp3);
+    ASSERT_TRUE(etat(QMediaPlayer::PlayingState));
+    touche();
+    EXPECT_TRUE(etat(QMediaPlayer::PausedState));
+    EXPECT_FALSE(diaporamaJoue);
+    touche();
+    EXPECT_TRUE(etat(QMediaPlayer::PlayingState));
+    EXPECT_TRUE(diaporamaJoue);
+
+    // An undated music: the slideshow waits for its end.
+    diaporamaJoue = false;
+    bascules = 0;
+    p.JoueMusiqueElement({"air", "mp3", 0}, mp3);
+    ASSERT_TRUE(etat(QMediaPlayer::PlayingState));
+    touche();
+    EXPECT_TRUE(etat(QMediaPlayer::PausedState));
+    touche();
+    EXPECT_TRUE(etat(QMediaPlayer::PlayingState));
+    EXPECT_EQ(bascules, 0);
+    b.lecteur->FinLecture();
+    // Ended, P is the slideshow's again.
+    touche();
+    EXPECT_EQ(bascules, 1);
 }

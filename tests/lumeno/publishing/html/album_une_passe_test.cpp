@@ -122,6 +122,19 @@ TEST(AlbumHtml, LinksAreReadFromEveryKindOfAttribute) {
         EXPECT_EQ(VerificationLiens::liens(c.page), c.attendus) << c.page;
 }
 
+// The register counts every occurrence of a link and reads a page of the file system's root folder
+// as any other.
+TEST(AlbumHtml, RegisterCountsEachLinkOfEveryPage) {
+    VerificationLiens::Registre r;
+    r.page("/lumeno-absent-P1.htm", "<IMG SRC=\"lumeno-absent.jpg\"><a href='tmp'>");
+    r.page("/lumeno-absent-P2.htm", "<img src=lumeno-absent.jpg>");
+    const VerificationLiens::Resultat v = r.verifier();
+    EXPECT_EQ(v.pages, 2);
+    EXPECT_EQ(v.liens, 3);
+    EXPECT_EQ(v.casses, 2);
+    EXPECT_EQ(v.exemples, QStringList{"lumeno-absent-P1.htm : lumeno-absent.jpg"});
+}
+
 TEST(AlbumHtml, AStopWithoutPhotoLeavesThePreviousAlbumAsItWas) {
     DeuxRacines a;
     GenerateurHtml g;

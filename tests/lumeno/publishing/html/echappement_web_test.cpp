@@ -21,6 +21,7 @@ TEST(EchappementWeb, EachPlaceHasItsOwnEscape) {
         {"Ελλάδα 東京", "Ελλάδα 東京", "Ελλάδα 東京",
          "%CE%95%CE%BB%CE%BB%CE%AC%CE%B4%CE%B1%20%E6%9D%B1%E4%BA%AC"},
         {"ligne\nsuite", "ligne\nsuite", "ligne\\nsuite", "ligne%0Asuite"},
+        {"~a_b-c.d+e,f😀", "~a_b-c.d+e,f😀", "~a_b-c.d+e,f😀", "~a_b-c.d%2Be%2Cf%F0%9F%98%80"},
     };
     for (const Cas& c : cas) {
         const QString t = QString::fromUtf8(c.texte);

@@ -1,5 +1,6 @@
 #include "ActPhoto.h"
 #include "Catalogue.h"
+#include "CommandesLecture.h"
 #include "DossierProgramme.h"
 #include "EcritureReglages.h"
 #include "Environnement.h"
@@ -9,9 +10,11 @@
 #include "FichiersMedia.h"
 #include "Hasard.h"
 #include "ProgrammeLumeno.h"
+#include "TexteEntier.h"
 #include "TexteFichier.h"
 
 #include <QAction>
+#include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QMediaPlayer>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +39,7 @@ struct Element {
     QString nom;
     QString type;
     int annee = 2010;
+    double secondes = 0; // a clip or a music this long, else a short one
 };
 
 struct Options {
@@ -92,9 +97,9 @@ public:
             } else if (e.type.compare("txr", Qt::CaseInsensitive) == 0) {
                 pl.fichier("Photos/Ete/" + e.nom + "." + e.type, "Un commentaire\r\n");
             } else if (e.type == "avi") {
-                EXPECT_TRUE(FichiersMedia::video(fichier, 8));
+                EXPECT_TRUE(FichiersMedia::video(fichier, e.secondes > 0 ? int(e.secondes * 15) : 8));
             } else {
-                EXPECT_TRUE(FichiersMedia::son(fichier, 0.3));
+                EXPECT_TRUE(FichiersMedia::son(fichier, e.secondes > 0 ? e.secondes : 0.3));
             }
             ActPhoto a;
             a.Clef = QString::number(e.annee) + QString::number(1000 + n++) + e.nom;
@@ -775,4 +780,129 @@ TEST(AssemblageMedia, ExplorerSaysWhenTheFolderIsDone) {
     EXPECT_EQ(f.controles().Message->text(), "Fin du diaporama.");
     EXPECT_EQ(affiche(f), "Limite maxi de ce dossier.");
     EXPECT_FALSE(f.controles().Timer1->isActive());
+}
+
+namespace {
+
+template <typename T> T* commande(FenetreLecteur* lecteur, const char* nom) {
+    auto* w = lecteur->findChild<T*>(nom);
+    EXPECT_NE(w, nullptr) << nom;
+    return w;
+}
+
+// The controls of a playback under way, as a user steers it: pause and play, a move of the position
+// slider, the time, the volume. The file lasts 10 s.
+void steerer(FenetreLecteur* lecteur) {
+    QMediaPlayer* mp = lecteur->lecteur();
+    ASSERT_TRUE(
+        attendre([&] { return mp->playbackState() == QMediaPlayer::PlayingState && mp->duration() > 0; }));
+    auto* bouton = commande<QPushButton>(lecteur, "LecturePause");
+    auto* position = commande<QSlider>(lecteur, "PositionLecture");
+    auto* temps = commande<QLabel>(lecteur, "TempsLecture");
+    auto* volume = commande<QSlider>(lecteur, "VolumeLecture");
+    ASSERT_TRUE(bouton && position && temps && volume);
+    for (QWidget* w : {static_cast<QWidget*>(bouton), static_cast<QWidget*>(position),
+                       static_cast<QWidget*>(temps), static_cast<QWidget*>(volume)})
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(bouton->text(), "Pause");
+
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    ASSERT_TRUE(attendre([&] { return mp->playbackState() == QMediaPlayer::PausedState; }));
+    EXPECT_TRUE(lecteur->enPause());
+    EXPECT_EQ(bouton->text(), "Lecture");
+
+    // The slider let go at 6 s: the player goes there, and the time reads it against the whole.
+    ASSERT_TRUE(position->isEnabled());
+    EXPECT_EQ(position->maximum(), int(mp->duration()));
+    position->setValue(6000);
+    ASSERT_TRUE(attendre([&] { return std::abs(mp->position() - 6000) < 300; })) << mp->position();
+    EXPECT_TRUE(attendre([&] { return temps->text() == "0:06 / 0:10"; })) << temps->text().toStdString();
+    EXPECT_FALSE(TexteEntier::affichees(temps).coupe);
+
+    // Paused, the watchdog does not take it for a stuck player.
+    if (lecteur->EtatLecteur() == SuiteLecture::Veille)
+        lecteur->Timer3_Timer();
+    EXPECT_TRUE(lecteur->enLecture());
+
+    for (int v : {0, 50, 100}) {
+        volume->setValue(v);
+        EXPECT_FLOAT_EQ(lecteur->findChild<QAudioOutput*>()->volume(), CommandesLecture::volumeSortie(v))
+            << v;
+    }
+    EXPECT_EQ(CommandesLecture::volumeSortie(0), 0.f);
+    EXPECT_GT(CommandesLecture::volumeSortie(50), 0.f);
+    EXPECT_LT(CommandesLecture::volumeSortie(50), 0.5f);
+    EXPECT_EQ(CommandesLecture::volumeSortie(100), 1.f);
+
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    ASSERT_TRUE(attendre([&] { return mp->playbackState() == QMediaPlayer::PlayingState; }));
+    EXPECT_EQ(bouton->text(), "Pause");
+    EXPECT_GE(mp->position(), 5700);
+}
+
+// The controls lie inside the window, clear of its buttons and of the name.
+void horsDesBoutons(FenetreLecteur* lecteur) {
+    auto* commandes = lecteur->findChild<QWidget*>("CommandesLecture");
+    ASSERT_NE(commandes, nullptr);
+    EXPECT_TRUE(lecteur->rect().contains(commandes->geometry())) << lecteur->windowTitle().toStdString();
+    for (const char* nom : {"SuiteAVI", "Recherche3", "MessageVideo"})
+        EXPECT_FALSE(commandes->geometry().intersects(lecteur->findChild<QWidget*>(nom)->geometry())) << nom;
+    for (auto* b : commandes->findChildren<QPushButton*>())
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+}
+
+} // namespace
+
+TEST(AssemblageMedia, TheVideoWindowIsSteeredAndItsEndStillResumesTheSlideshow) {
+    Programme prog({{"p1", "jpg"}, {"clip", "avi", 2010, 10}, {"p2", "jpg"}});
+    FenetrePrincipale& f = prog.demarrer();
+    auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+    tick(f);
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "p1"; }));
+    tick(f);
+    ASSERT_TRUE(lecteur->isVisible());
+    ASSERT_FALSE(f.isVisible());
+    horsDesBoutons(lecteur);
+    steerer(lecteur);
+
+    // P in the video window, where the keys go while the main window is hidden.
+    QMediaPlayer* mp = lecteur->lecteur();
+    QTest::keyClick(lecteur, Qt::Key_P);
+    EXPECT_TRUE(attendre([&] { return mp->playbackState() == QMediaPlayer::PausedState; }));
+    QTest::keyClick(lecteur->findChild<QPushButton*>("LecturePause"), Qt::Key_P);
+    EXPECT_TRUE(attendre([&] { return mp->playbackState() == QMediaPlayer::PlayingState; }));
+
+    // Taken to its end by the slider: the end follows up as before.
+    auto* position = lecteur->findChild<QSlider*>("PositionLecture");
+    position->setValue(position->maximum() - 200);
+    ASSERT_TRUE(attendre([&] { return f.isVisible() && !lecteur->enLecture(); }));
+    EXPECT_EQ(lecteur->EtatLecteur(), SuiteLecture::RepriseEtLiberation);
+    lecteur->Timer3_Timer();
+    EXPECT_TRUE(attendre([&] { return affiche(f) == "p2"; })) << affiche(f).toStdString();
+    EXPECT_TRUE(f.controles().Timer1->isActive());
+}
+
+TEST(AssemblageMedia, TheMusicBarIsSteeredAndPPausesItWithTheSlideshow) {
+    Programme prog({{"p1", "jpg"}, {"air", "mp3", 2010, 10}, {"p2", "jpg"}, {"p3", "jpg"}});
+    FenetrePrincipale& f = prog.demarrer();
+    auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
+    tick(f);
+    ASSERT_TRUE(attendre([&] { return affiche(f) == "p1"; }));
+    tick(f);
+    ASSERT_TRUE(lecteur->ModeSono());
+    ASSERT_TRUE(lecteur->enLecture());
+    horsDesBoutons(lecteur);
+    steerer(lecteur);
+    ASSERT_TRUE(f.controles().Timer1->isActive());
+
+    // A dated music plays beside the running slideshow: P pauses both, and plays both again.
+    QMediaPlayer* mp = lecteur->lecteur();
+    f.controles().ClavierBlanc->setFocus();
+    QTest::keyClick(f.controles().ClavierBlanc, Qt::Key_P);
+    EXPECT_FALSE(f.controles().Timer1->isActive());
+    EXPECT_TRUE(attendre([&] { return mp->playbackState() == QMediaPlayer::PausedState; }));
+    QTest::keyClick(f.controles().ClavierBlanc, Qt::Key_P);
+    EXPECT_TRUE(f.controles().Timer1->isActive());
+    EXPECT_TRUE(attendre([&] { return mp->playbackState() == QMediaPlayer::PlayingState; }));
+    EXPECT_TRUE(lecteur->enLecture());
 }

@@ -11,14 +11,18 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QMediaPlayer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // The program started on one file, as a file manager or a terminal starts it.
 
@@ -47,6 +51,53 @@ struct DepartSurMedia : ProgrammeLumeno {
         demarrerSur(*this, d, fichier);
     }
     QString fichier;
+};
+
+// What the player did with each file it was given, by file name. A headless machine has no sound
+// output, yet the media framework opens and decodes the file and runs its clock.
+struct SuiviLecteur {
+    struct Lecture {
+        bool chargee = false; // the file was opened and understood
+        bool image = false;
+        bool son = false;
+        qint64 duree = 0;
+        qint64 position = 0; // the furthest position reached, ms
+        bool finie = false;  // played to its end
+        QMediaPlayer::Error erreur = QMediaPlayer::NoError;
+    };
+
+    explicit SuiviLecteur(QMediaPlayer* m) {
+        // The player forgets its file as soon as a playback ends: the last file given is the one
+        // its end belongs to.
+        QObject::connect(m, &QMediaPlayer::sourceChanged, [this](const QUrl& u) {
+            if (!u.isEmpty())
+                dernier = QFileInfo(u.toLocalFile()).fileName();
+        });
+        QObject::connect(m, &QMediaPlayer::mediaStatusChanged, [this, m](QMediaPlayer::MediaStatus s) {
+            Lecture& l = lectures[dernier];
+            if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia) {
+                l.chargee = true;
+                l.image = l.image || m->hasVideo();
+                l.son = l.son || m->hasAudio();
+                l.duree = std::max(l.duree, m->duration());
+            }
+            if (s == QMediaPlayer::EndOfMedia)
+                l.finie = true;
+        });
+        QObject::connect(m, &QMediaPlayer::durationChanged, [this](qint64 d) {
+            lectures[dernier].duree = std::max(lectures[dernier].duree, d);
+        });
+        QObject::connect(m, &QMediaPlayer::positionChanged, [this](qint64 p) {
+            lectures[dernier].position = std::max(lectures[dernier].position, p);
+        });
+        QObject::connect(m, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error e) {
+            if (e != QMediaPlayer::NoError)
+                lectures[dernier].erreur = e;
+        });
+    }
+
+    QString dernier;
+    QMap<QString, Lecture> lectures;
 };
 
 } // namespace
@@ -188,7 +239,7 @@ TEST(ProgrammeFichierSeul, WithoutAnEditorModifierIsNotOffered) {
 }
 
 // A collection straight off a phone, scanned: its HEIC photo is shown, its MP4 clip plays in the
-// player and its M4A music in the sound bar, in the order of their dates.
+// player to its end and its M4A music in the sound bar, in the order of their dates.
 TEST(ProgrammeFichierSeul, APhonesHeicMp4AndM4aFromAScannedCollection) {
     ProgrammeLumeno p;
     p.catalogue({{"2010-08-Dune", 2010, 8, Qt::yellow}});
@@ -200,6 +251,8 @@ TEST(ProgrammeFichierSeul, APhonesHeicMp4AndM4aFromAScannedCollection) {
     ASSERT_TRUE(FichiersMedia::photoHeic(dossier + "/IMG_20230714_101112.heic", p.chemin("rouge.png")));
     ASSERT_TRUE(FichiersMedia::videoMp4(dossier + "/VID_20230714_111213.mp4", 8));
     ASSERT_TRUE(FichiersMedia::musiqueM4a(dossier + "/Zoe_20230714.m4a", 1));
+    // A later photo: the last item of a search is shown only when it is a photo.
+    ASSERT_TRUE(image.save(dossier + "/IMG_20231201_101112.jpg"));
     ReglagesLumeno r = ReglagesLumeno::parDefaut();
     r.racines[0] = {p.racine(), true, true};
     r.ConfigCheck6 = true;
@@ -209,6 +262,9 @@ TEST(ProgrammeFichierSeul, APhonesHeicMp4AndM4aFromAScannedCollection) {
     ASSERT_TRUE(ecrireReglages(p.dossierProgramme(), s, r));
     FenetrePrincipale& f = p.demarrer();
     ASSERT_TRUE(p.scanner());
+    auto* lecteur = p.trouver<FenetreLecteur>("Form3");
+    ASSERT_NE(lecteur, nullptr);
+    SuiviLecteur suivi(lecteur->lecteur());
 
     // From the start of July 2023.
     ASSERT_TRUE(p.cliquer("OuvreRecherche"));
@@ -229,35 +285,46 @@ TEST(ProgrammeFichierSeul, APhonesHeicMp4AndM4aFromAScannedCollection) {
     EXPECT_GT(centre.red(), 180);
     EXPECT_LT(centre.green(), 80);
 
-    auto* lecteur = p.trouver<FenetreLecteur>("Form3");
-    const auto source = [&] { return lecteur ? lecteur->lecteur()->source().toLocalFile() : QString(); };
+    // The clip, in the video window, played to its end.
+    const QString clip = "VID_20230714_111213.mp4";
     ASSERT_TRUE(p.attendre([&] {
-        lecteur = p.trouver<FenetreLecteur>("Form3");
-        if (!source().endsWith("VID_20230714_111213.mp4"))
+        if (suivi.dernier != clip)
             p.tick();
-        return source().endsWith("VID_20230714_111213.mp4");
+        return suivi.dernier == clip;
     })) << p.messageBas().toStdString()
-        << " / " << p.message().toStdString() << " timer1 " << f.controles().Timer1->isActive() << " source "
-        << source().toStdString() << " lecteur " << (lecteur != nullptr);
+        << " / " << p.message().toStdString() << " timer1 " << f.controles().Timer1->isActive();
     EXPECT_FALSE(lecteur->ModeSono());
     EXPECT_EQ(lecteur->windowTitle(), "Lumeno Vidéo");
+    ASSERT_TRUE(p.attendre([&] { return suivi.lectures[clip].finie; }, 10000));
+    const SuiviLecteur::Lecture video = suivi.lectures[clip];
+    EXPECT_TRUE(video.chargee && video.image);
+    EXPECT_GT(video.duree, 400);
+    EXPECT_GT(video.position, 0);
+    EXPECT_EQ(video.erreur, QMediaPlayer::NoError);
 
-    // Its end ("Suite") gives the slideshow back, which reaches the music.
-    ASSERT_TRUE(p.cliquer("SuiteAVI"));
-    if (lecteur->timer3()->isActive())
-        lecteur->Timer3_Timer();
-    // The music goes to the sound bar; a headless machine's sound output may refuse it at once,
-    // which ends it as its end would: the slideshow reached it and handed it to the player.
-    MoteurDiaporama& moteur = p.fenetre().findChild<RaccordFenetre*>()->moteur();
+    // Its end gives the slideshow back, which hands the music to the sound bar.
+    ASSERT_TRUE(p.attendre([&] { return lecteur->timer3()->isActive(); }));
+    lecteur->Timer3_Timer();
+    const QString musique = "Zoe_20230714.m4a";
     ASSERT_TRUE(p.attendre([&] {
-        if (moteur.visu.VisuPhotoNom != "Zoe_20230714")
+        if (suivi.dernier != musique)
             p.tick();
-        return moteur.visu.VisuPhotoNom == "Zoe_20230714";
+        return suivi.dernier == musique;
     })) << p.messageBas().toStdString();
-    EXPECT_EQ(moteur.visu.VisuPhotoType, "m4a");
+    MoteurDiaporama& moteur = p.fenetre().findChild<RaccordFenetre*>()->moteur();
+    EXPECT_EQ(moteur.visu.VisuPhotoNom, "Zoe_20230714");
     EXPECT_EQ(moteur.visu.VisuPhotoValide, 6);
-    if (lecteur->enLecture()) {
-        EXPECT_TRUE(lecteur->ModeSono());
-        EXPECT_TRUE(source().endsWith("Zoe_20230714.m4a"));
+    EXPECT_TRUE(lecteur->ModeSono());
+    EXPECT_EQ(lecteur->windowTitle(), "Lumeno Sono");
+    // Decoded and run to its end; a machine without a sound output may only refuse the output.
+    ASSERT_TRUE(p.attendre([&] { return suivi.lectures[musique].finie || !lecteur->enLecture(); }, 10000));
+    const SuiviLecteur::Lecture son = suivi.lectures[musique];
+    EXPECT_TRUE(son.chargee && son.son && !son.image);
+    EXPECT_GT(son.duree, 800);
+    EXPECT_TRUE(son.erreur == QMediaPlayer::NoError || son.erreur == QMediaPlayer::ResourceError)
+        << int(son.erreur);
+    if (son.erreur == QMediaPlayer::NoError) {
+        EXPECT_TRUE(son.finie);
+        EXPECT_GT(son.position, 800);
     }
 }

@@ -213,3 +213,33 @@ TEST(PlanRenommage, JournalDUnAnneauEtSonAnnulation) {
     EXPECT_EQ(lire(c), "C");
     EXPECT_EQ(contenu(d.chemin()), QStringList({"LumenoRenommage.journal", "b d.jpg", "c.jpg", longNom}));
 }
+
+// The journal gives back every path exactly as the walk planned it: plain names, accents and other
+// scripts, and folders whose names hold the characters the journal escapes.
+TEST(PlanRenommage, JournalGardeChaqueCheminTelQuel) {
+    DossierTest d;
+    const QString r = d.chemin();
+    const QList<Mouvement> mouvements = {
+        {r + "/Photos/200406-Plage.jpg", r + "/Photos/2004-06-Plage.jpg"},
+        {r + "/Photos/Été à Nice.jpg", r + "/Photos/2004-06-Été à Nice.jpg"},
+        {r + "/Photos/海 🌊.jpg", r + "/Photos/2004-06-海 🌊.jpg"},
+        {r + "/dos\\sier/a.jpg", r + "/dos\\sier/b.jpg"},
+        {r + "/tab\tet\nligne\r/a.jpg", r + "/tab\tet\nligne\r/b \\ c.jpg"},
+        {r + QStringLiteral("/ctrl\x01/a.jpg"), r + QStringLiteral("/ctrl\x01/b.jpg")},
+        {r + "/Photos/plain.jpg", r + "/Photos/plain2.jpg"},
+    };
+    const QString chemin = d.chemin("LumenoRenommage.journal");
+    {
+        JournalRenommage j;
+        ASSERT_TRUE(j.commencer(chemin, "abc123", "Outil « été »", mouvements));
+        j.fermer();
+    }
+    const JournalRenommage::Lu lu = JournalRenommage::lire(chemin);
+    ASSERT_TRUE(lu.complet);
+    EXPECT_EQ(lu.outil, "Outil « été »");
+    ASSERT_EQ(lu.mouvements.size(), mouvements.size());
+    for (qsizetype i = 0; i < mouvements.size(); ++i) {
+        EXPECT_EQ(lu.mouvements[i].de, mouvements[i].de) << i;
+        EXPECT_EQ(lu.mouvements[i].vers, mouvements[i].vers) << i;
+    }
+}
