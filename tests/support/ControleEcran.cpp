@@ -101,6 +101,19 @@ bool tientEn(const QWidget* w, const QString& texte, const QFont& police) {
     return false;
 }
 
+// Whether the caption fits the control in its own font on the lines it holds.
+bool tientTelQuel(const QWidget* w, const QString& texte) {
+    const QFontMetrics fm(w->font());
+    const bool coche = qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
+    const int marge = coche ? 22 : 6;
+    const QStringList lignes = texte.split(QLatin1Char('\n'));
+    int large = 0;
+    for (const QString& l : lignes)
+        large = std::max(large, fm.horizontalAdvance(l.trimmed()));
+    const int haut = lignes.size() == 1 ? fm.height() : int(lignes.size()) * fm.lineSpacing();
+    return large <= w->width() - marge && haut <= w->height();
+}
+
 } // namespace
 
 QRect dansFenetre(const QWidget* w) {
@@ -138,6 +151,23 @@ QStringList textesCoupes(QWidget* fenetre) {
         l->repaint();
         if (d.coupe && l->toolTip() != l->text())
             fautes << QStringLiteral("%1 \"%2\" cut without its tooltip").arg(nom(l), l->text());
+    }
+    return fautes;
+}
+
+QStringList legendesCoupees(QWidget* fenetre) {
+    QStringList fautes;
+    for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) {
+        if (b->window() != fenetre || !b->isVisible() || dansUnControle(b, fenetre))
+            continue;
+        const QString texte = legende(b);
+        // A button draws its caption on the lines it has: it never breaks one itself.
+        if (!texte.isEmpty() && !tientTelQuel(b, texte))
+            fautes << QStringLiteral("%1 \"%2\" cut in %3 pt (%4x%5)")
+                          .arg(nom(b), texte)
+                          .arg(QFontInfo(b->font()).pointSizeF())
+                          .arg(b->width())
+                          .arg(b->height());
     }
     return fautes;
 }

@@ -12,6 +12,9 @@ namespace ControleEcran {
 // in the middle with the whole text in its tooltip; or it runs past the window's edge.
 QStringList textesCoupes(QWidget* fenetre);
 
+// The shown buttons and check boxes whose caption does not fit them in the font they draw it in.
+QStringList legendesCoupees(QWidget* fenetre);
+
 // The shown labels whose text lies under another shown control of the same window: a button, another
 // label, a scroll bar, an input or a list.
 QStringList etiquettesCouvertes(QWidget* fenetre);

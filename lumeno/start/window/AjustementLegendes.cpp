@@ -4,10 +4,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QVariant>
 
 namespace {
@@ -128,9 +132,70 @@ void disposerAvant(QWidget* racine) {
         }
 }
 
+// Watches one window. A resize or a new layout is followed once the window has placed its controls
+// (its own handler runs after this filter), at most once per turn of the event loop. The layout
+// requests the adjustment itself causes (a smaller font asks for a new layout) are handled at once
+// and ignored, or a window would adjust itself for ever.
+const char* const kSuivie = "lumenoLegendesSuivies";
+
+class Suivi : public QObject {
+public:
+    explicit Suivi(QWidget* fenetre) : QObject(fenetre), fenetre_(fenetre) {
+        fenetre->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (objet == fenetre_ && !enCours_) {
+            switch (evenement->type()) {
+            case QEvent::Show:
+                ajusterMaintenant();
+                break;
+            case QEvent::Resize:
+            case QEvent::LayoutRequest:
+                plusTard();
+                break;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    void plusTard() {
+        if (prevu_ || !fenetre_->isVisible())
+            return;
+        prevu_ = true;
+        QTimer::singleShot(0, this, [this] {
+            prevu_ = false;
+            if (fenetre_ && fenetre_->isVisible())
+                ajusterMaintenant();
+        });
+    }
+
+    void ajusterMaintenant() {
+        enCours_ = true;
+        AjustementLegendes::ajuster(fenetre_);
+        QCoreApplication::sendPostedEvents(fenetre_, QEvent::LayoutRequest);
+        enCours_ = false;
+    }
+
+    QPointer<QWidget> fenetre_;
+    bool prevu_ = false;
+    bool enCours_ = false;
+};
+
 } // namespace
 
 namespace AjustementLegendes {
+
+void suivre(QWidget* fenetre) {
+    if (!fenetre || fenetre->property(kSuivie).toBool())
+        return;
+    fenetre->setProperty(kSuivie, true);
+    new Suivi(fenetre);
+}
 
 QString legende(const QWidget* w) {
     QString t = texte(w);

@@ -14,6 +14,10 @@ namespace AjustementLegendes {
 // Every shown or hidden button, check box and one-line label under the widget (itself included).
 void ajuster(QWidget* racine);
 
+// A window of its own (a player, the album, the statistics…): its captions are adjusted again each
+// time it is shown, resized or laid out again, for its controls are placed at those moments.
+void suivre(QWidget* fenetre);
+
 // The width and height the caption needs in this control, in pixels.
 QSize besoin(const QWidget* controle);
 

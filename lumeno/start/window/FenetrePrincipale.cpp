@@ -162,6 +162,7 @@ void FenetrePrincipale::enregistrerFenetreAnnexe(QWidget* fenetre) {
     annexes_ << QPointer<QWidget>(fenetre);
     PolitiqueGeometrie::garder(fenetre);
     garderTextes(fenetre);
+    AjustementLegendes::suivre(fenetre);
 }
 
 void FenetrePrincipale::garderTextes(QWidget* racine) {

@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -66,8 +68,12 @@ public:
         EXPECT_LE(ecransVisibles().size(), 1) << ecransVisibles().join(", ").toStdString();
         QStringList fautes;
         for (QWidget* w : p.fenetresVisibles()) {
+            // A minimised window shows nothing to read.
+            if (w->isMinimized())
+                continue;
             fautes << ControleEcran::horsEcran(w);
             fautes << ControleEcran::textesCoupes(w);
+            fautes << ControleEcran::legendesCoupees(w);
             fautes << ControleEcran::etiquettesCouvertes(w);
             fautes << ControleEcran::policesHorsSchema(w);
         }
@@ -212,6 +218,22 @@ TEST(ProgrammeEcran, AfterAVideoTheWindowKeepsItsWidth) {
         EXPECT_TRUE(b->isVisible()) << nom;
         EXPECT_TRUE(f.rect().contains(ControleEcran::dansFenetre(b))) << nom;
     }
+}
+
+// A music started from a file manager plays in the sound bar: its captions whole too.
+TEST(ProgrammeEcran, TheSoundBarIsWholeWhileAMusicPlays) {
+    Parcours w;
+    ProgrammeLumeno& p = w.p;
+    const QString air = p.chemin("Musiques/air.mp3");
+    QDir().mkpath(QFileInfo(air).absolutePath());
+    ASSERT_TRUE(FichiersMedia::son(air, 5));
+    p.demarrer({air});
+    p.tickDiffere();
+    auto* lecteur = p.trouver<FenetreLecteur>("Form3");
+    ASSERT_NE(lecteur, nullptr);
+    ASSERT_TRUE(lecteur->ModeSono());
+    ASSERT_TRUE(lecteur->isVisible());
+    w.verifier("the sound bar");
 }
 
 // Qt's own texts are French: the standard buttons of every question box and button box.
