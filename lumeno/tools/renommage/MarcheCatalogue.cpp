@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <cstring>
@@ -232,7 +233,8 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
         if (nouveau == surDisque)
             return;
         // A name given twice is planned all the same: the check refuses it before any rename.
-        p.plan.ajouter(d.prefixe + surDisque, d.prefixe + nouveau);
+        // Built in one allocation each: a concatenation would copy the folder, then grow it.
+        p.plan.ajouter(QString(d.prefixe % surDisque), QString(d.prefixe % nouveau));
         // Only the fallback asks whether a name is taken or left on the way.
         if (secours) {
             d.partants.insert(surDisque);
