@@ -227,6 +227,14 @@ public:
         }
     }
 
+    // The last word of a start that takes up a walk: a temporary name of the walk still on the disk
+    // (its lines lost with the machine) gives its file back, never left hidden.
+    void rendreRestes() {
+        for (qsizetype k = 0; k < ecartes; ++k)
+            if (present(mouvements[k].vers))
+                rendre(mouvements[k].vers, mouvements[k].de);
+    }
+
     // Files still under a temporary name once the walk is over go back.
     void rendreTemporaires() {
         // Only the first moves set files aside.
@@ -287,13 +295,23 @@ void trancherSuspens(Marche& m, const JournalRenommage::Lu& lu) {
             m.ordreFaits.append(i);
         }
     };
-    // While files were set aside, each move was written before the next one began: only the next
-    // one can be in doubt.
-    for (qsizetype k = 0; k < m.ecartes; ++k)
-        if (m.etats[k] == Etat::Attente) {
-            fait(k);
-            return;
+    // While files were set aside, each move was written before the next one began: after a kill only
+    // the next one can be in doubt. The lines are not synced one by one, so a machine that stopped may
+    // have lost several: a temporary name of the walk found on the disk proves its move, as no other
+    // move makes that name. While one of them stays in doubt, no move to a final name had begun.
+    bool ecartEnDoute = false;
+    for (qsizetype k = 0; k < m.ecartes; ++k) {
+        if (m.etats[k] != Etat::Attente)
+            continue;
+        if (present(m.mouvements[k].vers)) {
+            m.etats[k] = Etat::Fait;
+            m.ordreFaits.append(k);
+        } else {
+            ecartEnDoute = true;
         }
+    }
+    if (ecartEnDoute)
+        return;
     if (lu.ajoutEnSuspens >= 0)
         fait(lu.ajoutEnSuspens);
     // Then every move to a final name speaks for itself: nothing but it empties its old place and
@@ -400,6 +418,7 @@ BilanReprise reprendre(const QString& cheminJournal, Reprise reprise) {
         m.rendreTemporaires();
         b.renommes = m.arrivees().size();
     }
+    m.rendreRestes();
     b.nonRepris = m.nonRepris;
     b.fait = m.journal.fermer();
     return b;

@@ -244,6 +244,40 @@ TEST(PlanRenommage, JournalGardeChaqueCheminTelQuel) {
     }
 }
 
+// A machine stopped in the middle of a ring of names may lose the journal's last lines: two files were
+// set aside under their temporary names but the journal does not say so. A start finishes the walk,
+// or undoes it, all the same, and leaves no file under a temporary name.
+TEST(PlanRenommage, AnneauDontLesLignesSontPerduesRepris) {
+    for (const auto reprise : {MarcheRenommage::Reprise::Terminer, MarcheRenommage::Reprise::Defaire}) {
+        SCOPED_TRACE(reprise == MarcheRenommage::Reprise::Terminer ? "terminer" : "défaire");
+        DossierTest d;
+        const QString a = d.fichier("a.jpg", "A"), b = d.fichier("b.jpg", "B"), c = d.fichier("c.jpg", "C");
+        const QString id = "abc123";
+        const auto tmp = [&](int n) { return JournalRenommage::nomTemporaire(d.chemin(), id, n); };
+        // The walk a -> b, b -> c, c -> a: the three set aside first, then each to its new name.
+        const QList<Mouvement> mouvements = {{b, tmp(1)}, {c, tmp(2)}, {a, tmp(3)},
+                                             {tmp(3), b}, {tmp(1), c}, {tmp(2), a}};
+        const QString journal = d.chemin("LumenoRenommage.journal");
+        {
+            JournalRenommage j;
+            ASSERT_TRUE(j.commencer(journal, id, "Anneau", mouvements));
+        }
+        ASSERT_TRUE(QFile::rename(b, tmp(1)));
+        ASSERT_TRUE(QFile::rename(c, tmp(2)));
+        ASSERT_TRUE(MarcheRenommage::interrompu(journal));
+
+        const MarcheRenommage::BilanReprise bilan = MarcheRenommage::reprendre(journal, reprise);
+        EXPECT_TRUE(bilan.fait);
+        EXPECT_TRUE(bilan.nonRepris.isEmpty());
+        const bool fini = reprise == MarcheRenommage::Reprise::Terminer;
+        EXPECT_EQ(lire(a), fini ? "C" : "A");
+        EXPECT_EQ(lire(b), fini ? "A" : "B");
+        EXPECT_EQ(lire(c), fini ? "B" : "C");
+        EXPECT_EQ(contenu(d.chemin()), QStringList({"LumenoRenommage.journal", "a.jpg", "b.jpg", "c.jpg"}));
+        EXPECT_FALSE(MarcheRenommage::interrompu(journal));
+    }
+}
+
 // A kill loses the journal lines the walk still held in memory: the count the next start shows is
 // taken from the disk, as the recovery reads it, not from the journal alone.
 TEST(PlanRenommage, UnRenommageInterrompuSeCompteSurLeDisque) {
