@@ -1,7 +1,8 @@
 # Times the long steps of a run, for CI's output to tell where the time went. Sourced by the scripts:
 # `phase NAME COMMAND…` runs the command and, inside a timed run, records its wall time under NAME.
 # The run's top script calls `phases_timed_run` once: it opens the record and prints the summary
-# when the script ends, whether it succeeded or failed. Names met more than once add up.
+# when the script ends, whether it succeeded or failed. Names met more than once add up; the phases
+# of a command timed as a whole are not recorded again on their own.
 
 phase() {
   local nom=$1 debut fin
@@ -11,7 +12,7 @@ phase() {
     return
   fi
   debut=$(date +%s)
-  "$@" || {
+  LUMENO_PHASES="" "$@" || {
     local code=$?
     printf '%s\t%s\n' "$nom" $(($(date +%s) - debut)) >>"$LUMENO_PHASES"
     return $code

@@ -2,7 +2,8 @@
 // compares their rate with the bare renameat2(RENAME_NOREPLACE) calls of the same files into the same
 // names (the system call mv makes for each file), measured in the same run.
 //
-//   rename_bench [--files N]   N photos (default 20000), 100 a folder
+//   rename_bench [--files N] [--rounds R]   N photos (default 20000), 100 a folder; the best of R
+//                                           rounds (default 3)
 #include "Catalogue.h"
 #include "EcranPlanRenommage.h"
 #include "JournalRenommage.h"
@@ -20,10 +21,40 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <vector>
 
 namespace {
+
+// Wall time and the processor time of this thread (the system calls included), in milliseconds. On a
+// shared machine the wall time counts the other programs' turns too; the processor time does not, but
+// leaves out the waits for the disk: both are shown.
+struct Temps {
+    double mur = 1e300;
+    double cpu = 1e300;
+    Temps operator+(const Temps& o) const { return {mur + o.mur, cpu + o.cpu}; }
+    void garderMeilleur(const Temps& o) {
+        mur = std::min(mur, o.mur);
+        cpu = std::min(cpu, o.cpu);
+    }
+};
+
+double cpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+class Chrono {
+public:
+    Chrono() : cpu_(cpuMs()) { mur_.start(); }
+    Temps temps() const { return {double(mur_.nsecsElapsed()) / 1e6, cpuMs() - cpu_}; }
+
+private:
+    QElapsedTimer mur_;
+    double cpu_;
+};
 
 struct Fichier {
     QString rep;
@@ -57,19 +88,17 @@ QStringList tousLesNoms(const QString& racine) {
     return noms;
 }
 
-double outil(OutilsRenommage& o, bool versDate) {
-    QElapsedTimer t;
-    t.start();
+Temps outil(OutilsRenommage& o, bool versDate) {
+    const Chrono t;
     if (versDate)
         o.RenommerNomSpecialVersLumeno_Click();
     else
         o.RenommerNomLumenoVersSpecial_Click();
-    return double(t.nsecsElapsed()) / 1e6;
+    return t.temps();
 }
 
-double renameBrut(const std::vector<std::pair<QByteArray, QByteArray>>& paires, bool retour) {
-    QElapsedTimer t;
-    t.start();
+Temps renameBrut(const std::vector<std::pair<QByteArray, QByteArray>>& paires, bool retour) {
+    const Chrono t;
     for (const auto& [a, b] : paires) {
         const char* de = retour ? b.constData() : a.constData();
         const char* vers = retour ? a.constData() : b.constData();
@@ -77,7 +106,7 @@ double renameBrut(const std::vector<std::pair<QByteArray, QByteArray>>& paires, 
         if (r != 0)
             std::printf("rename failed: %s\n", a.constData());
     }
-    return double(t.nsecsElapsed()) / 1e6;
+    return t.temps();
 }
 
 } // namespace
@@ -95,7 +124,7 @@ std::pair<double, double> tempsFenetrePlan(const QString& racine, int n) {
                              rep + QStringLiteral("2004-06-Sujet-%1.jpg").arg(i, 5, 10, QLatin1Char('0'))});
     }
     for (int i = 0; i < 2; ++i)
-        a.refus.append({a.renommages[i * 1000], RenommageSur::Issue::CibleExiste,
+        a.refus.append({a.renommages[i * (n / 2)], RenommageSur::Issue::CibleExiste,
                         QStringLiteral("un autre fichier porte déjà ce nom")});
     EcranPlanRenommage fenetre;
     QElapsedTimer t;
@@ -121,9 +150,13 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     int n = 20000;
-    for (int i = 1; i + 1 < argc; ++i)
+    int tours = 3;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--files")
             n = std::max(100, QByteArray(argv[i + 1]).toInt());
+        if (QByteArray(argv[i]) == "--rounds")
+            tours = std::max(1, QByteArray(argv[i + 1]).toInt());
+    }
 
     QTemporaryDir dossier;
     const QString racine = dossier.path() + "/Photos";
@@ -170,37 +203,38 @@ int main(int argc, char* argv[]) {
     };
     ServicePlan::installer(std::make_shared<PlanJournal>(JournalRenommage::chemin(dossier.path())));
 
-    double meilleurAller = 1e300, meilleurRetour = 1e300, meilleurBrut = 1e300;
+    Temps meilleurAller, meilleurRetour, meilleurBrut;
     bool allerRetourExact = true;
     int renommesAller = 0, renommesRetour = 0;
-    for (int essai = 0; essai < 3; ++essai) {
+    for (int essai = 0; essai < tours; ++essai) {
         ecrireCatalogue(catalogue, origine, 2);
         renommes = 0;
-        meilleurAller = std::min(meilleurAller, outil(o, true));
+        meilleurAller.garderMeilleur(outil(o, true));
         renommesAller = renommes;
         ecrireCatalogue(catalogue, datees, 1);
         renommes = 0;
-        meilleurRetour = std::min(meilleurRetour, outil(o, false));
+        meilleurRetour.garderMeilleur(outil(o, false));
         renommesRetour = renommes;
         allerRetourExact = allerRetourExact && tousLesNoms(racine) == avant;
 
         // Drop the page cache's advantage: the baseline runs after the tools, on the same names.
-        const double brut = renameBrut(paires, false) + renameBrut(paires, true);
-        meilleurBrut = std::min(meilleurBrut, brut);
+        const Temps aller = renameBrut(paires, false);
+        meilleurBrut.garderMeilleur(aller + renameBrut(paires, true));
     }
     const bool finExact = tousLesNoms(racine) == avant;
     const auto [ouverture, jusquAuBout] = tempsFenetrePlan(racine, n);
 
-    const double outils = meilleurAller + meilleurRetour;
-    std::printf("photos                              %d in %d folders\n", n, (n + 99) / 100);
+    const Temps outils = meilleurAller + meilleurRetour;
+    std::printf("photos                              %d in %d folders, best of %d rounds\n", n,
+                (n + 99) / 100, tours);
     std::printf("renamed into AAAA-MM / back          %d / %d\n", renommesAller, renommesRetour);
-    std::printf("tool into the dated scheme           %8.1f ms  %9.0f renames/s\n", meilleurAller,
-                n / meilleurAller * 1000);
-    std::printf("tool back to the declared pattern    %8.1f ms  %9.0f renames/s\n", meilleurRetour,
-                n / meilleurRetour * 1000);
-    std::printf("baseline renameat2() there and back     %8.1f ms  %9.0f renames/s\n", meilleurBrut,
-                2 * n / meilleurBrut * 1000);
-    std::printf("ratio tools / renameat2()             %8.2f  (goal <= 1.5)\n", outils / meilleurBrut);
+    std::printf("                                     wall ms  processor ms\n");
+    std::printf("tool into the dated scheme           %8.1f  %8.1f\n", meilleurAller.mur, meilleurAller.cpu);
+    std::printf("tool back to the declared pattern    %8.1f  %8.1f\n", meilleurRetour.mur,
+                meilleurRetour.cpu);
+    std::printf("baseline renameat2() there and back  %8.1f  %8.1f\n", meilleurBrut.mur, meilleurBrut.cpu);
+    std::printf("ratio tools / renameat2()            %8.2f  %8.2f  (goal <= 1.5)\n",
+                outils.mur / meilleurBrut.mur, outils.cpu / meilleurBrut.cpu);
     std::printf("plan window of %d renames on screen   %8.1f ms  (goal < 1000)\n", n, ouverture);
     std::printf("  scrolled to its last row           %8.1f ms\n", jusquAuBout);
     std::printf("round trip gave every original name  %s\n", allerRetourExact && finExact ? "yes" : "NO");

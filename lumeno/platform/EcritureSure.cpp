@@ -140,6 +140,32 @@ bool ecrire(const QString& chemin, const QByteArray& octets, QString* raison, Do
         raison, donnees);
 }
 
+Creation creer(const QString& chemin, const QByteArray& octets) {
+#ifdef O_TMPFILE
+    const QString dossier = QFileInfo(chemin).absolutePath();
+    const int fd = ::open(QFile::encodeName(dossier).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return Creation::Impossible;
+    int numero = 0;
+    bool ok = toutEcrire(fd, octets.constData(), octets.size(), &numero);
+    // Linked under its name through /proc: linkat() never replaces a file, so a name taken meanwhile
+    // is left alone.
+    if (ok && ::linkat(AT_FDCWD, QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), AT_FDCWD,
+                       QFile::encodeName(chemin).constData(), AT_SYMLINK_FOLLOW) != 0) {
+        numero = errno;
+        ok = false;
+    }
+    ::close(fd); // the anonymous file goes with its last descriptor when it was not linked
+    if (ok)
+        return Creation::Faite;
+    return numero == EEXIST ? Creation::Existe : Creation::Impossible;
+#else
+    Q_UNUSED(chemin);
+    Q_UNUSED(octets);
+    return Creation::Impossible;
+#endif
+}
+
 bool copier(const QString& source, const QString& cible, QString* raison, Donnees donnees) {
     const QByteArray sourceLocale = QFile::encodeName(source);
     // Only a regular file is copied: a FIFO would block, a device would never end.

@@ -20,6 +20,20 @@ enum class Donnees {
 bool ecrire(const QString& chemin, const QByteArray& octets, QString* raison = nullptr,
             Donnees donnees = Donnees::Utilisateur);
 
+// What creer did.
+enum class Creation {
+    Faite,      // the file is there, whole
+    Existe,     // the name is taken: nothing was written
+    Impossible, // this file system has no anonymous files, or a step failed: nothing is left, and
+                // ecrire does the work (and says why it fails)
+};
+
+// Creates chemin with octets when the name is free, for a file the program makes again by itself
+// (not synced). The bytes go into an anonymous file of the folder, which gets its name only once
+// they are all written: a killed or full-disk run leaves neither half a file nor a temporary. Cheaper
+// than ecrire for a folder of thousands of new files (one rename less, no temporary name).
+Creation creer(const QString& chemin, const QByteArray& octets);
+
 // Copies the regular file source over (or as) cible the same way, without holding it in memory.
 // A new file takes the source's permission bits, a replaced one keeps its own. A FIFO, a device or a
 // folder as the source, or a copy of a file onto itself, is refused.

@@ -113,6 +113,15 @@ QStringList textesCoupes(QWidget* fenetre) {
         if (l->window() != fenetre || !l->isVisible() || !textePlat(l) || l->wordWrap() ||
             dansUnControle(l, fenetre))
             continue;
+        // A label running past the window's edge loses what lies beyond, whatever it draws.
+        if (const QRect zone = zoneTexte(l); !fenetre->rect().contains(zone)) {
+            fautes << QStringLiteral("%1 \"%2\" runs past the window's edge (%3 to %4 in %5)")
+                          .arg(nom(l), l->text())
+                          .arg(zone.left())
+                          .arg(zone.right())
+                          .arg(fenetre->width());
+            continue;
+        }
         const TexteEntier::Lignes d = TexteEntier::affichees(l);
         const bool dessineEntier = l->property("lumenoTexteEntier").toBool();
         const int largeur = l->fontMetrics().horizontalAdvance(l->text());

@@ -9,7 +9,7 @@ class QWidget;
 namespace ControleEcran {
 
 // The shown labels whose text is cut: it does not fit, and it is neither drawn on two lines nor cut
-// in the middle with the whole text in its tooltip.
+// in the middle with the whole text in its tooltip; or it runs past the window's edge.
 QStringList textesCoupes(QWidget* fenetre);
 
 // The shown labels whose text lies under another shown control of the same window: a button, another

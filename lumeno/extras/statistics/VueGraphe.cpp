@@ -46,7 +46,10 @@ std::vector<Plage> plagesAxe(const std::vector<Point>& d, int pas) {
     pas = std::max(1, pas);
     for (int debut = 0; debut < n; debut += pas) {
         const int fin = std::min(n, debut + pas);
-        QString libelle = d[size_t(debut + (fin - debut - 1) / 2)].libelle.trimmed();
+        // A label is centred on its range: a range of an even number of rows (the last one, cut
+        // short) would put it between two years, under neither; it goes without.
+        QString libelle =
+            (fin - debut) % 2 == 1 ? d[size_t(debut + (fin - debut - 1) / 2)].libelle.trimmed() : QString();
         if (libelle.isEmpty())
             libelle = QString(plages.size() + 1, QChar(0x200B));
         plages.push_back({libelle, fin - 0.5});

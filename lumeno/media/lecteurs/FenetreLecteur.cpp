@@ -341,6 +341,23 @@ void FenetreLecteur::basculerPause() {
         commandes_->basculer();
 }
 
+void FenetreLecteur::pauseOuLectureAvecDiaporama(bool diaporamaJoue,
+                                                 const std::function<void()>& basculerDiaporama) {
+    const bool musiqueJoue = enLecture_ && !enPause();
+    if (musiqueJoue || diaporamaJoue) {
+        if (musiqueJoue)
+            basculerPause();
+        if (diaporamaJoue && basculerDiaporama)
+            basculerDiaporama();
+        return;
+    }
+    const bool attendFin = enLecture_ && repriseAttendue_;
+    if (enPause())
+        basculerPause();
+    if (!attendFin && basculerDiaporama)
+        basculerDiaporama();
+}
+
 void FenetreLecteur::SuiteAVI_Click() {
     suiteDemandee_ = true;
     FinLecture();

@@ -8,6 +8,8 @@
 #include <QMediaPlayer>
 #include <QWidget>
 
+#include <functional>
+
 class CommandesLecture;
 class QAudioOutput;
 class QLabel;
@@ -49,10 +51,12 @@ public:
 
     // A playback the user paused (P, or the controls' button); its follow-up waits for it.
     bool enPause() const;
-    // P: pauses the playback, or plays it again.
+    // P in the video window: pauses the playback, or plays it again.
     void basculerPause();
-    // The music item under way holds the slideshow until its end.
-    bool repriseAttendue() const { return enLecture_ && repriseAttendue_; }
+    // P over the main window pauses whatever plays, the slideshow (basculerDiaporama) and the music
+    // beside it; when nothing plays it plays both again, but a slideshow that waits for the end of
+    // a music item keeps waiting.
+    void pauseOuLectureAvecDiaporama(bool diaporamaJoue, const std::function<void()>& basculerDiaporama);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

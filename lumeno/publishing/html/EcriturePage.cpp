@@ -31,11 +31,14 @@ QByteArray encoder(const QStringList& lignes) {
     return Windows1252::encode(EchappementWeb::references(texte));
 }
 
-// Every page, new or replaced, goes through the program's safe write: a killed or full-disk run never
-// leaves half a page under a page's name. Pages are not forced to the disk: an album is made again
-// from the catalogue, and syncing every page made the generator several times slower than copying as
-// many files.
+// Every page, new or replaced, is written whole or not at all: a killed or full-disk run never
+// leaves half a page under a page's name. Most pages of an album are new: each is created under its
+// name once complete, which costs about what a plain write costs; one that exists goes through the
+// program's safe write. Pages are not forced to the disk: an album is made again from the catalogue,
+// and syncing every page made the generator several times slower than copying as many files.
 bool ecrire(const QString& chemin, const QByteArray& contenu, QString* erreur) {
+    if (!QFileInfo::exists(chemin) && EcritureSure::creer(chemin, contenu) == EcritureSure::Creation::Faite)
+        return true;
     if (identique(chemin, contenu))
         return true;
     return EcritureSure::ecrire(chemin, contenu, erreur, EcritureSure::Donnees::Programme);

@@ -4,6 +4,7 @@
 #include "CheminMiniature.h"
 #include "Chemins.h"
 #include "EcriturePage.h"
+#include "EcritureSure.h"
 #include "LignePhp.h"
 #include "ModelesHtml.h"
 #include "TexteFichier.h"
@@ -11,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -19,6 +21,19 @@
 #include <cmath>
 
 namespace {
+
+// A run killed in the middle left the temporaries of the pages, copies and thumbnails it was
+// writing: they go before this run writes, so that an album made again after a crash is clean.
+void enleverRestes(const QString& album, const QString& xLumeno, const QString& dossierProjet) {
+    EcritureSure::nettoyer(album);
+    EcritureSure::nettoyer(xLumeno);
+    EcritureSure::nettoyer(xLumeno + QStringLiteral("/LisezMoi_fichiers"));
+    EcritureSure::nettoyer(dossierProjet);
+    QDirIterator it(dossierProjet, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        EcritureSure::nettoyer(it.next());
+}
 
 const QString kRecherche = QStringLiteral("Lumeno-Recherche.htm");
 const QString kMiniatures = QStringLiteral("Lumeno-miniatures.htm");
@@ -103,6 +118,7 @@ GenerateurHtml::Resultat GenerateurHtml::demarrer(const ProjetHtml& projet) {
         return {false, QStringLiteral("Erreur à la création des fichiers de base de l'html : le dossier ") +
                            dossierProjet_ + QStringLiteral(" ne peut pas être créé.")};
     }
+    enleverRestes(projet_.album(), xLumeno, dossierProjet_);
     if (projet_.nom != QLatin1String("Projet1")) {
         ModelesHtml::copierProjet(projet_.racine, projet_.dossierProgramme, dossierProjet_);
         ModelesHtml::copierRacine(projet_.album(), projet_.dossierProgramme, projet_.option2);

@@ -153,24 +153,11 @@ public:
     PanneauPlaylist* playlist = nullptr;
 };
 
-// P over the main window pauses whatever plays, the slideshow and the music beside it; when nothing
-// plays, it plays both again, but a slideshow that waits for the end of a music item keeps waiting.
+// P over the main window: the slideshow and the music beside it pause and play together.
 void pauseOuLectureCommune(FenetrePrincipale& f, MoteurDiaporama& moteur, FenetreLecteur& lecteur) {
     const auto diaporama = f.crochetsFenetre().pauseOuLecture;
     f.crochetsFenetre().pauseOuLecture = [diaporama, &moteur, &lecteur] {
-        const bool musiqueJoue = lecteur.enLecture() && !lecteur.enPause();
-        const bool diaporamaJoue = !moteur.etat.EnPause;
-        if (musiqueJoue || diaporamaJoue) {
-            if (musiqueJoue)
-                lecteur.basculerPause();
-            if (diaporamaJoue && diaporama)
-                diaporama();
-            return;
-        }
-        if (lecteur.enPause())
-            lecteur.basculerPause();
-        if (!lecteur.repriseAttendue() && diaporama)
-            diaporama();
+        lecteur.pauseOuLectureAvecDiaporama(!moteur.etat.EnPause, diaporama);
     };
 }
 

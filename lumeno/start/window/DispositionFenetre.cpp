@@ -27,6 +27,10 @@ Disposition Disposition::calculer(const EntreeDisposition& e) {
         d.largeurMessageTexte = W - 2000;
     if (W - e.gaucheMessageBas - 500 > e.gaucheMessageBas)
         d.largeurMessageBas = W - e.gaucheMessageBas - 500;
+    else if (e.largeurMessageBas > 0)
+        // Its designed width, but never past the window's right edge: a longer name is then drawn
+        // whole on two lines or cut in the middle, never lost beyond the edge.
+        d.largeurMessageBas = std::max(0, std::min(e.largeurMessageBas, W - e.gaucheMessageBas));
     if (W - e.gaucheMessage - 500 > e.gaucheMessage)
         d.largeurMessage = W - e.gaucheMessage - 500;
     // 3. The photo, only when one is loaded (an empty picture has no aspect).

@@ -14,6 +14,7 @@ struct EntreeDisposition {
     bool pleinEcran = false;
     int gaucheMessage = 120;
     int gaucheMessageBas = 120;
+    int largeurMessageBas = 0;  // as designed; 0 when unknown
     std::optional<QSize> image; // the picture's own size; none while no picture is loaded
 };
 

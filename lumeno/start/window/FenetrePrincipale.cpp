@@ -234,6 +234,7 @@ void FenetrePrincipale::disposer() {
     e.pleinEcran = ef_.pleinEcran;
     e.gaucheMessage = enTwips(c_.Message->x());
     e.gaucheMessageBas = enTwips(c_.MessageBas->x());
+    e.largeurMessageBas = placesRangee[std::size(placesRangee) - 1].largeur; // MessageBas ends the row
     if (!photo_.isNull())
         e.image = photo_.size();
     const Disposition d = Disposition::calculer(e);

@@ -13,7 +13,8 @@ namespace {
 const QByteArray kEntete = QByteArrayLiteral("LUMENO-RENOMMAGE 1\n");
 const QLatin1String kPrefixeTemporaire(".lumeno-");
 
-void echapper(QByteArray& out, const QString& t) {
+// The slow way, byte by byte: names with a character outside ASCII or one to escape.
+void echapperOctets(QByteArray& out, QStringView t) {
     const QByteArray u = t.toUtf8();
     for (const char c : u) {
         switch (c) {
@@ -32,6 +33,23 @@ void echapper(QByteArray& out, const QString& t) {
         default:
             out += c;
         }
+    }
+}
+
+// A walk writes tens of thousands of names into its journal before its first move: plain ASCII
+// names, nearly all of them, are copied straight into the line.
+void echapper(QByteArray& out, QStringView t) {
+    const qsizetype debut = out.size();
+    out.resize(debut + t.size());
+    char* p = out.data() + debut;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= 0x80 || c < 0x20 || c == u'\\') {
+            out.truncate(debut);
+            echapperOctets(out, t);
+            return;
+        }
+        p[i] = char(c);
     }
 }
 
@@ -243,14 +261,14 @@ bool JournalRenommage::commencer(const QString& chemin, const QString& identifia
             premier = false;
             dossier = d;
             tout += "D ";
-            echapper(tout, d.toString());
+            echapper(tout, d);
             tout += '\n';
         }
         // Moves stay in their folder: both names are written without it.
         tout += "M ";
-        echapper(tout, m.de.mid(i + 1));
+        echapper(tout, QStringView(m.de).mid(i + 1));
         tout += '\t';
-        echapper(tout, m.vers.mid(m.vers.lastIndexOf(QLatin1Char('/')) + 1));
+        echapper(tout, QStringView(m.vers).mid(m.vers.lastIndexOf(QLatin1Char('/')) + 1));
         tout += '\n';
     }
     tout += "P " + QByteArray::number(mouvements.size()) + '\n';

@@ -20,12 +20,21 @@ namespace {
 struct Dossier {
     QString rep;
     QString prefixe; // rep with its final separator: a full path is one concatenation
+    // The full path of a name of the folder, in one allocation (a concatenation of two texts copies
+    // the first, then grows it).
+    QString chemin(QStringView nom) const {
+        QString c;
+        c.reserve(prefixe.size() + nom.size());
+        c.append(QStringView(prefixe)).append(nom);
+        return c;
+    }
     QSet<QString> noms;
     QHash<QString, QString> parMinuscules;           // built when an exact name misses
     QHash<QString, QStringList> commentaires;        // base name -> comment files (.txt, .TXR…)
-    QSet<QString> sources;                           // files of the catalogue found here
-    QSet<QString> reserves;                          // new names already given
-    QSet<QString> partants;                          // files planned to leave their name
+    qsizetype fichiers = 0;                          // files of the catalogue found here
+    QSet<QString> sources;                           // their names, kept when comments may follow them
+    QSet<QString> reserves;                          // new names already given (for the fallback)
+    QSet<QString> partants;                          // files planned to leave their name (same)
     QHash<QString, std::optional<QString>> nouveaux; // base name -> new base name
 };
 
@@ -217,7 +226,11 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
             ++p.introuvables;
             continue;
         }
-        d.sources.insert(disque);
+        ++d.fichiers;
+        // Only a comment that is not itself in the catalogue follows its photo: the files of the
+        // catalogue are told apart when the folder has comments at all.
+        if (!d.commentaires.isEmpty())
+            d.sources.insert(disque);
         fichiers.push_back({&f, dernier, std::move(nom), std::move(disque)});
     }
 
@@ -227,17 +240,22 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
         if (nouveau == surDisque)
             return;
         // A name given twice is planned all the same: the check refuses it before any rename.
-        p.plan.ajouter(d.prefixe + surDisque, d.prefixe + nouveau);
-        d.partants.insert(surDisque);
-        d.reserves.insert(std::move(nouveau));
+        p.plan.ajouter(d.chemin(surDisque), d.chemin(nouveau));
+        // Only the fallback asks whether a name is taken or left on the way.
+        if (secours) {
+            d.partants.insert(surDisque);
+            d.reserves.insert(std::move(nouveau));
+        }
     };
 
     // Sized once: a table that grows hashes every name again at each step.
     p.plan.reserver(qsizetype(fichiers.size()));
     for (Dossier& d : dossiers) {
-        d.reserves.reserve(d.sources.size());
-        d.partants.reserve(d.sources.size());
-        d.nouveaux.reserve(d.sources.size());
+        if (secours) {
+            d.reserves.reserve(d.fichiers);
+            d.partants.reserve(d.fichiers);
+        }
+        d.nouveaux.reserve(d.fichiers);
     }
     // One new name per base name and folder, so a photo and its comment stay together.
     int compte = 0;

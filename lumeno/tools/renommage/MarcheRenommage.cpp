@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +48,43 @@ QString nomLibre(const QString& voulu) {
     return {};
 }
 
+// The folder the moves are made in, held open while the walk is in it: the moves of a folder follow
+// one another, and each rename is then made from the folder instead of from the root.
+class DossierOuvert {
+public:
+    DossierOuvert() = default;
+    ~DossierOuvert() { fermer(); }
+    DossierOuvert(const DossierOuvert&) = delete;
+    DossierOuvert& operator=(const DossierOuvert&) = delete;
+
+    RenommageSur::Issue renommer(const QString& de, const QString& vers, QString* detail) {
+        const qsizetype i = de.lastIndexOf(QLatin1Char('/'));
+        const qsizetype j = vers.lastIndexOf(QLatin1Char('/'));
+        const QStringView dossier = QStringView(de).left(i);
+        if (i <= 0 || i != j || dossier != QStringView(vers).left(j))
+            return RenommageSur::renommerVerifie(de, vers, detail);
+        if (fd_ < 0 || dossier != chemin_) {
+            fermer();
+            chemin_ = dossier.toString();
+            fd_ = ::open(chemin_.toUtf8().constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        // A folder that cannot be opened gives its reason through the rename itself.
+        if (fd_ < 0)
+            return RenommageSur::renommerVerifie(de, vers, detail);
+        return RenommageSur::renommerDans(fd_, QStringView(de).mid(i + 1).toUtf8(),
+                                          QStringView(vers).mid(j + 1).toUtf8(), detail);
+    }
+
+private:
+    void fermer() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    int fd_ = -1;
+    QString chemin_;
+};
+
 // The moves of one walk and what became of each, with the journal that records them.
 class Marche {
 public:
@@ -58,6 +97,7 @@ public:
     JournalRenommage journal;
     QList<RenommageRefuse> refuses;
     QList<Renommage> nonRepris;
+    DossierOuvert dossier;
 
     void calculerDependances() {
         dependance.fill(-1, mouvements.size());
@@ -87,7 +127,7 @@ public:
     RenommageSur::Issue bouger(qsizetype i, const QString& de, const QString& vers, QString* detail) {
         if (gCrochet)
             gCrochet(i, false);
-        const RenommageSur::Issue issue = RenommageSur::renommerVerifie(de, vers, detail);
+        const RenommageSur::Issue issue = dossier.renommer(de, vers, detail);
         if (gCrochet && issue == RenommageSur::Issue::Fait)
             gCrochet(i, true);
         return issue;
@@ -187,8 +227,19 @@ public:
         }
     }
 
+    // The last word of a start that takes up a walk: a temporary name of the walk still on the disk
+    // (its lines lost with the machine) gives its file back, never left hidden.
+    void rendreRestes() {
+        for (qsizetype k = 0; k < ecartes; ++k)
+            if (present(mouvements[k].vers))
+                rendre(mouvements[k].vers, mouvements[k].de);
+    }
+
     // Files still under a temporary name once the walk is over go back.
     void rendreTemporaires() {
+        // Only the first moves set files aside.
+        if (ecartes == 0)
+            return;
         QSet<QString> occupes;
         QHash<QString, qsizetype> ou;
         for (const qsizetype i : std::as_const(ordreFaits)) {
@@ -244,13 +295,23 @@ void trancherSuspens(Marche& m, const JournalRenommage::Lu& lu) {
             m.ordreFaits.append(i);
         }
     };
-    // While files were set aside, each move was written before the next one began: only the next
-    // one can be in doubt.
-    for (qsizetype k = 0; k < m.ecartes; ++k)
-        if (m.etats[k] == Etat::Attente) {
-            fait(k);
-            return;
+    // While files were set aside, each move was written before the next one began: after a kill only
+    // the next one can be in doubt. The lines are not synced one by one, so a machine that stopped may
+    // have lost several: a temporary name of the walk found on the disk proves its move, as no other
+    // move makes that name. While one of them stays in doubt, no move to a final name had begun.
+    bool ecartEnDoute = false;
+    for (qsizetype k = 0; k < m.ecartes; ++k) {
+        if (m.etats[k] != Etat::Attente)
+            continue;
+        if (present(m.mouvements[k].vers)) {
+            m.etats[k] = Etat::Fait;
+            m.ordreFaits.append(k);
+        } else {
+            ecartEnDoute = true;
         }
+    }
+    if (ecartEnDoute)
+        return;
     if (lu.ajoutEnSuspens >= 0)
         fait(lu.ajoutEnSuspens);
     // Then every move to a final name speaks for itself: nothing but it empties its old place and
@@ -351,6 +412,7 @@ BilanReprise reprendre(const QString& cheminJournal, Reprise reprise) {
         m.rendreTemporaires();
         b.renommes = m.arrivees().size();
     }
+    m.rendreRestes();
     b.nonRepris = m.nonRepris;
     b.fait = m.journal.fermer();
     return b;

@@ -37,36 +37,37 @@ QString raison(RenommageSur::Issue issue, int e) {
     return RenommageSur::texte(issue);
 }
 
-bool memeFichier(const QByteArray& a, const QByteArray& b) {
+// Paths are taken from the folder dossier (AT_FDCWD: the current folder, or full paths).
+bool memeFichier(int dossier, const char* a, const char* b) {
     struct stat sa {};
     struct stat sb {};
-    return ::stat(a.constData(), &sa) == 0 && ::stat(b.constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+    return ::fstatat(dossier, a, &sa, 0) == 0 && ::fstatat(dossier, b, &sb, 0) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 // rename() that fails with EEXIST instead of replacing.
-int renommerSansRemplacer(const QByteArray& a, const QByteArray& b) {
+int renommerSansRemplacer(int dossier, const char* a, const char* b) {
 #ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(dossier, a, dossier, b, RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
 #endif
     // File systems without the flag: a hard link fails on an existing target; those without hard
     // links too (FAT) are checked just before the rename.
-    if (::link(a.constData(), b.constData()) == 0) {
-        if (::unlink(a.constData()) == 0)
+    if (::linkat(dossier, a, dossier, b, 0) == 0) {
+        if (::unlinkat(dossier, a, 0) == 0)
             return 0;
         const int e = errno;
-        ::unlink(b.constData());
+        ::unlinkat(dossier, b, 0);
         return e;
     }
     if (errno == EEXIST || errno == ENOENT)
         return errno;
     struct stat sb {};
-    if (::lstat(b.constData(), &sb) == 0)
+    if (::fstatat(dossier, b, &sb, AT_SYMLINK_NOFOLLOW) == 0)
         return EEXIST;
-    return ::rename(a.constData(), b.constData()) == 0 ? 0 : errno;
+    return ::renameat(dossier, a, dossier, b) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -94,12 +95,16 @@ Issue renommer(const QString& ancien, const QString& nouveau, QString* erreur) {
 
 Issue renommerVerifie(const QString& ancien, const QString& nouveau, QString* erreur) {
     // File names are UTF-8, as QFile::encodeName makes them on Linux, by the direct converter.
-    const QByteArray a = ancien.toUtf8();
-    const QByteArray b = nouveau.toUtf8();
-    int e = renommerSansRemplacer(a, b);
+    return renommerDans(AT_FDCWD, ancien.toUtf8(), nouveau.toUtf8(), erreur);
+}
+
+Issue renommerDans(int dossier, const QByteArray& ancien, const QByteArray& nouveau, QString* erreur) {
+    const char* a = ancien.constData();
+    const char* b = nouveau.constData();
+    int e = renommerSansRemplacer(dossier, a, b);
     // A change of case on a file system that ignores case: the "target" is the file itself.
-    if (e == EEXIST && a != b && memeFichier(a, b))
-        e = ::rename(a.constData(), b.constData()) == 0 ? 0 : errno;
+    if (e == EEXIST && ancien != nouveau && memeFichier(dossier, a, b))
+        e = ::renameat(dossier, a, dossier, b) == 0 ? 0 : errno;
     if (e == 0)
         return Issue::Fait;
     const Issue issue = depuisErrno(e);

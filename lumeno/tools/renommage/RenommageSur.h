@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Renaming and copying that never replace a file. Linux's rename() silently replaces its target;
@@ -20,6 +21,12 @@ Issue renommer(const QString& ancien, const QString& nouveau, QString* erreur = 
 
 // The same for a name already checked (a walk checks every name before its first rename).
 Issue renommerVerifie(const QString& ancien, const QString& nouveau, QString* erreur = nullptr);
+
+// The same for two checked names (UTF-8) of one folder the caller holds open (a descriptor, from
+// open() with O_PATH or O_RDONLY): a walk renames folder by folder, and the system then looks the
+// folder up once instead of at every rename.
+Issue renommerDans(int dossier, const QByteArray& ancien, const QByteArray& nouveau,
+                   QString* erreur = nullptr);
 
 // Copies a file to a target that must be free, keeping the modification time. A failed copy leaves
 // no partial target behind.

@@ -88,6 +88,33 @@ TEST(EcritureSure, FailuresOfTheFolderAreReasonedAndLeaveNothing) {
     }
 }
 
+// A new file appears whole under its name with the mode of a plain new file, or not at all: a taken
+// name (a file, a dangling link) is left alone, and a full disk or a missing folder leave nothing.
+TEST(EcritureSure, CreatesOnlyANewFileAndOnlyWhole) {
+    DossierTest d;
+    const QString ordinaire = d.fichier("ordinaire.htm", "x");
+    const QString p = d.chemin("P10001.htm");
+    EXPECT_EQ(EcritureSure::creer(p, QByteArray(3000, 'p')), EcritureSure::Creation::Faite);
+    EXPECT_EQ(contenu(p), QByteArray(3000, 'p'));
+    EXPECT_EQ(QFile::permissions(p), QFile::permissions(ordinaire));
+    EXPECT_EQ(entrees(d.chemin()), (QStringList{"P10001.htm", "ordinaire.htm"}));
+
+    EXPECT_EQ(EcritureSure::creer(p, "autre"), EcritureSure::Creation::Existe);
+    EXPECT_EQ(contenu(p), QByteArray(3000, 'p'));
+    const QString lien = d.chemin("lien.htm");
+    ASSERT_TRUE(QFile::link(d.chemin("absent.htm"), lien));
+    EXPECT_EQ(EcritureSure::creer(lien, "x"), EcritureSure::Creation::Existe);
+    EXPECT_FALSE(QFileInfo::exists(d.chemin("absent.htm")));
+
+    {
+        LimiteTailleFichiers disquePlein(8);
+        EXPECT_EQ(EcritureSure::creer(d.chemin("P10002.htm"), QByteArray(3000, 'p')),
+                  EcritureSure::Creation::Impossible);
+    }
+    EXPECT_EQ(EcritureSure::creer(d.chemin("absent/P1.htm"), "x"), EcritureSure::Creation::Impossible);
+    EXPECT_EQ(entrees(d.chemin()), (QStringList{"P10001.htm", "lien.htm", "ordinaire.htm"}));
+}
+
 // A copy streams the source through the same temporary: a new file takes the source's mode, a
 // replaced one keeps its own; a full disk keeps the old file; what is not a regular file, or the file
 // itself, is refused before anything is written.

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 std::optional<ComptesAnnees> compterDossier(const ProgrammeStatistiques& p) {
@@ -151,11 +153,12 @@ TEST(VueGraphe, ColourButtonsCycleThroughNine) {
 
 } // namespace
 
-// The year axis of 1, 30 and 100 years: every label shown fits its range whole, the ones left out
-// are spread evenly, each row lies under exactly one range, and labels stay unique.
+// The year axis of 1, 23, 30 and 100 years: every label shown fits its range whole and is centred
+// under the row of its own year, the ones left out are spread evenly, each row lies under exactly
+// one range, and labels stay unique.
 TEST(VueGraphe, LibellesDesAnneesLisiblesDe1A100Ans) {
     constexpr double kAxe = 900, kLibelle = 40;
-    for (int n : {1, 30, 100}) {
+    for (int n : {1, 23, 30, 100}) {
         std::vector<VueGraphe::Point> d;
         for (int i = 0; i < n; ++i)
             d.push_back({QStringLiteral(" %1").arg(1950 + i), i});
@@ -168,11 +171,16 @@ TEST(VueGraphe, LibellesDesAnneesLisiblesDe1A100Ans) {
         double debut = -0.5;
         for (const VueGraphe::Plage& p : plages) {
             EXPECT_GT(p.fin, debut);
-            EXPECT_FALSE(p.libelle.contains(QChar(0x2026))) << n;
-            EXPECT_EQ(p.libelle.size(), 4) << n;
             EXPECT_FALSE(vus.contains(p.libelle));
             vus.insert(p.libelle);
+            const double centre = (debut + p.fin) / 2;
             debut = p.fin;
+            if (p.libelle.trimmed().remove(QChar(0x200B)).isEmpty())
+                continue;
+            EXPECT_FALSE(p.libelle.contains(QChar(0x2026))) << n;
+            EXPECT_EQ(p.libelle.size(), 4) << n;
+            ASSERT_EQ(centre, std::round(centre)) << n << " " << p.libelle.toStdString();
+            EXPECT_EQ(p.libelle, QString::number(1950 + int(centre))) << n;
         }
         EXPECT_EQ(plages.back().fin, n - 0.5);
         // The label is the year of the middle row of its range.

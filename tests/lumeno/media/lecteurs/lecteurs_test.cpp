@@ -296,3 +296,58 @@ TEST(FenetreLecteur, CacheLecteurHidesTheVideoWindow) {
         b.lecteur->FinLecture();
     }
 }
+
+// P over the main window: what plays pauses, and what P paused plays again; an undated music item
+// holds the slideshow until its end, whatever P does to the music.
+TEST(FenetreLecteur, PPausesTheMusicWithTheSlideshow) {
+    Banc b;
+    const QString mp3 = b.d.chemin("air.mp3");
+    ASSERT_TRUE(FichiersMedia::son(mp3, 10));
+    LiensPrincipaux l;
+    l.principale = &b.principale;
+    LecteursPrincipaux p(b.drapeaux, *b.lecteur, *b.avi, l);
+    QMediaPlayer* mp = b.lecteur->lecteur();
+    bool diaporamaJoue = true;
+    int bascules = 0;
+    const auto touche = [&] {
+        b.lecteur->pauseOuLectureAvecDiaporama(diaporamaJoue, [&] {
+            ++bascules;
+            diaporamaJoue = !diaporamaJoue;
+        });
+    };
+    const auto etat = [&](QMediaPlayer::PlaybackState e) {
+        return attendre([&] { return mp->playbackState() == e; });
+    };
+
+    // Nothing but the slideshow.
+    touche();
+    EXPECT_EQ(bascules, 1);
+    touche();
+    EXPECT_EQ(bascules, 2);
+    EXPECT_TRUE(diaporamaJoue);
+
+    // A dated music beside the running slideshow: both pause, both play again.
+    p.JoueMusiqueElement({"air", "mp3", 2004}, mp3);
+    ASSERT_TRUE(etat(QMediaPlayer::PlayingState));
+    touche();
+    EXPECT_TRUE(etat(QMediaPlayer::PausedState));
+    EXPECT_FALSE(diaporamaJoue);
+    touche();
+    EXPECT_TRUE(etat(QMediaPlayer::PlayingState));
+    EXPECT_TRUE(diaporamaJoue);
+
+    // An undated music: the slideshow waits for its end.
+    diaporamaJoue = false;
+    bascules = 0;
+    p.JoueMusiqueElement({"air", "mp3", 0}, mp3);
+    ASSERT_TRUE(etat(QMediaPlayer::PlayingState));
+    touche();
+    EXPECT_TRUE(etat(QMediaPlayer::PausedState));
+    touche();
+    EXPECT_TRUE(etat(QMediaPlayer::PlayingState));
+    EXPECT_EQ(bascules, 0);
+    b.lecteur->FinLecture();
+    // Ended, P is the slideshow's again.
+    touche();
+    EXPECT_EQ(bascules, 1);
+}

@@ -182,6 +182,22 @@ TEST(GenerateurHtml, TemplatesAreCopiedOnceAndNeverOverwritten) {
     EXPECT_TRUE(QFileInfo::exists(c.racine + "/autostart.ini"));
 }
 
+// An album killed in the middle left the temporaries of what it was writing; the album made again
+// removes them (and nothing else) before it writes.
+TEST(GenerateurHtml, TheLeftoversOfAKilledAlbumGoAtTheNextStart) {
+    Album a;
+    const QString projet = "racine/x-Lumeno/Projets/Vacances/";
+    const QStringList restes{a.d.fichier("racine/.lumeno-ab12cd.tmp", "moitié"),
+                             a.d.fichier(projet + ".lumeno-0z9y8x.tmp", "moitié de page"),
+                             a.d.fichier(projet + "Photos/2004/.lumeno-k2l3m4.tmp", "moitié de copie")};
+    const QString garde = a.d.fichier(projet + "Photos/2004/.lumeno-notes.txt", "à garder");
+    GenerateurHtml g;
+    ASSERT_TRUE(g.demarrer(a.projet()).ok);
+    for (const QString& r : restes)
+        EXPECT_FALSE(QFileInfo::exists(r)) << r.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(garde));
+}
+
 TEST(GenerateurHtml, ThumbnailRowsHoldEightCells) {
     Album a;
     GenerateurHtml g;

@@ -27,7 +27,11 @@ namespace {
 class Parcours {
 public:
     explicit Parcours(bool avecClip = false) {
-        p.catalogue();
+        // A photo named as cameras and people name them: long enough to reach past the window's edge
+        // in the bottom message.
+        QList<ProgrammeLumeno::Photo> photos = ProgrammeLumeno::photosDeBase();
+        photos[0].nom = "2010-07-00001-Plage-de-la-Garoupe-Antibes";
+        p.catalogue(photos);
         if (!avecClip)
             return;
         // A short clip after the second photo.

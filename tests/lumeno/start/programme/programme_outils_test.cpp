@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,12 +367,27 @@ TEST(ProgrammeOutils, RenommerSuivantLaDateDesFichiersSurLEcranAide) {
     dater(p.fichier("Photos/Appareil/IMG_1140.jpg", "photo"),
           QDateTime(QDate(2004, 6, 25), QTime(14, 5, 33)));
     dater(p.fichier("Photos/Appareil/MVI_0002.avi", "video"), QDateTime(QDate(2004, 6, 25), QTime(14, 7, 0)));
+    // Started as a desktop launcher starts it: from the home folder, documents beside it.
+    const QString maison = QFileInfo(p.fichier("Maison/Lettre.odt", "lettre")).absolutePath();
+    struct DepuisLaMaison {
+        QString courant = QDir::currentPath();
+        QByteArray home = qgetenv("HOME");
+        explicit DepuisLaMaison(const QString& m) {
+            qputenv("HOME", QFile::encodeName(m));
+            QDir::setCurrent(m);
+        }
+        ~DepuisLaMaison() {
+            qputenv("HOME", home);
+            QDir::setCurrent(courant);
+        }
+    } depuisLaMaison(maison);
     p.demarrer();
     auto* aide = p.trouver<EcranAide>("Frame6");
     ASSERT_NE(aide, nullptr);
     // Explorer closed: the first root, never the folder the program runs from.
     ASSERT_TRUE(p.choisirMenu("RenommerDateCreation"));
     EXPECT_EQ(aide->findChild<ListeDossiers*>("Dir5")->chemin(), p.racine());
+    EXPECT_NE(aide->findChild<ListeDossiers*>("Dir5")->chemin(), maison);
     ASSERT_TRUE(p.cliquer("AideAnnuler"));
     // The explorer open on the camera's folder: that folder.
     ASSERT_TRUE(p.cliquer("OuvreRecherche"));
@@ -414,6 +430,7 @@ TEST(ProgrammeOutils, RenommerSuivantLaDateDesFichiersSurLEcranAide) {
     EXPECT_EQ(aide->mode(), ModeAide::Aucun);
     EXPECT_EQ(fichiers(p, "Photos/Appareil"),
               QStringList({"2004-06-25-140533-Plage-IMG_1140.jpg", "2004-06-25-140700-Plage-MVI_0002.avi"}));
+    EXPECT_EQ(QDir(maison).entryList(QDir::Files), QStringList({"Lettre.odt"}));
     ASSERT_EQ(p.boites().messages.size(), 1);
     EXPECT_EQ(p.boites().messages[0].titre, "Content ?");
     EXPECT_TRUE(p.boites().messages[0].texte.startsWith("Traitement de 2 photos et vidéos (2 renommé(e)s)."));

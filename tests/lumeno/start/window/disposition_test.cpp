@@ -43,6 +43,15 @@ TEST(WindowDisposition, MessagesAndScreensFollowTheWidth) {
     EXPECT_EQ(d.largeurAjoutTexte, 4900);
     EXPECT_FALSE(d.image.has_value()); // no picture: no refit
 
+    // The bottom message in the right half keeps its designed width, bounded by the window's edge.
+    e.gaucheMessageBas = 12900;
+    e.largeurMessageBas = 5000;
+    for (const auto& [W, attendu] : {std::pair{15360, 2460}, std::pair{19200, 5000}, std::pair{12000, 0}}) {
+        e.largeur = W;
+        EXPECT_EQ(Disposition::calculer(e).largeurMessageBas, attendu) << W;
+    }
+    e.gaucheMessageBas = 3000;
+
     e.largeur = 15000;
     d = Disposition::calculer(e);
     EXPECT_FALSE(d.cacherMessage);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -170,6 +171,8 @@ TEST(CrashRenommage, TueEnVingtPointsPuisTermineOuDefait) {
         }
     }
     EXPECT_EQ(comparaisons, 20 * 2 * kDossiers * kParDossier);
+    std::printf("rename: 20 points killed, each finished and undone, %d files compared by SHA-256\n",
+                comparaisons);
 }
 
 TEST(CrashRenommage, SansJournalPossibleRienNeBouge) {

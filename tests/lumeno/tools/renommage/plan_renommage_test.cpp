@@ -213,3 +213,67 @@ TEST(PlanRenommage, JournalDUnAnneauEtSonAnnulation) {
     EXPECT_EQ(lire(c), "C");
     EXPECT_EQ(contenu(d.chemin()), QStringList({"LumenoRenommage.journal", "b d.jpg", "c.jpg", longNom}));
 }
+
+// The journal gives back every path exactly as the walk planned it: plain names, accents and other
+// scripts, and folders whose names hold the characters the journal escapes.
+TEST(PlanRenommage, JournalGardeChaqueCheminTelQuel) {
+    DossierTest d;
+    const QString r = d.chemin();
+    const QList<Mouvement> mouvements = {
+        {r + "/Photos/200406-Plage.jpg", r + "/Photos/2004-06-Plage.jpg"},
+        {r + "/Photos/Été à Nice.jpg", r + "/Photos/2004-06-Été à Nice.jpg"},
+        {r + "/Photos/海 🌊.jpg", r + "/Photos/2004-06-海 🌊.jpg"},
+        {r + "/dos\\sier/a.jpg", r + "/dos\\sier/b.jpg"},
+        {r + "/tab\tet\nligne\r/a.jpg", r + "/tab\tet\nligne\r/b \\ c.jpg"},
+        {r + QStringLiteral("/ctrl\x01/a.jpg"), r + QStringLiteral("/ctrl\x01/b.jpg")},
+        {r + "/Photos/plain.jpg", r + "/Photos/plain2.jpg"},
+    };
+    const QString chemin = d.chemin("LumenoRenommage.journal");
+    {
+        JournalRenommage j;
+        ASSERT_TRUE(j.commencer(chemin, "abc123", "Outil « été »", mouvements));
+        j.fermer();
+    }
+    const JournalRenommage::Lu lu = JournalRenommage::lire(chemin);
+    ASSERT_TRUE(lu.complet);
+    EXPECT_EQ(lu.outil, "Outil « été »");
+    ASSERT_EQ(lu.mouvements.size(), mouvements.size());
+    for (qsizetype i = 0; i < mouvements.size(); ++i) {
+        EXPECT_EQ(lu.mouvements[i].de, mouvements[i].de) << i;
+        EXPECT_EQ(lu.mouvements[i].vers, mouvements[i].vers) << i;
+    }
+}
+
+// A machine stopped in the middle of a ring of names may lose the journal's last lines: two files were
+// set aside under their temporary names but the journal does not say so. A start finishes the walk,
+// or undoes it, all the same, and leaves no file under a temporary name.
+TEST(PlanRenommage, AnneauDontLesLignesSontPerduesRepris) {
+    for (const auto reprise : {MarcheRenommage::Reprise::Terminer, MarcheRenommage::Reprise::Defaire}) {
+        SCOPED_TRACE(reprise == MarcheRenommage::Reprise::Terminer ? "terminer" : "défaire");
+        DossierTest d;
+        const QString a = d.fichier("a.jpg", "A"), b = d.fichier("b.jpg", "B"), c = d.fichier("c.jpg", "C");
+        const QString id = "abc123";
+        const auto tmp = [&](int n) { return JournalRenommage::nomTemporaire(d.chemin(), id, n); };
+        // The walk a -> b, b -> c, c -> a: the three set aside first, then each to its new name.
+        const QList<Mouvement> mouvements = {{b, tmp(1)}, {c, tmp(2)}, {a, tmp(3)},
+                                             {tmp(3), b}, {tmp(1), c}, {tmp(2), a}};
+        const QString journal = d.chemin("LumenoRenommage.journal");
+        {
+            JournalRenommage j;
+            ASSERT_TRUE(j.commencer(journal, id, "Anneau", mouvements));
+        }
+        ASSERT_TRUE(QFile::rename(b, tmp(1)));
+        ASSERT_TRUE(QFile::rename(c, tmp(2)));
+        ASSERT_TRUE(MarcheRenommage::interrompu(journal));
+
+        const MarcheRenommage::BilanReprise bilan = MarcheRenommage::reprendre(journal, reprise);
+        EXPECT_TRUE(bilan.fait);
+        EXPECT_TRUE(bilan.nonRepris.isEmpty());
+        const bool fini = reprise == MarcheRenommage::Reprise::Terminer;
+        EXPECT_EQ(lire(a), fini ? "C" : "A");
+        EXPECT_EQ(lire(b), fini ? "A" : "B");
+        EXPECT_EQ(lire(c), fini ? "B" : "C");
+        EXPECT_EQ(contenu(d.chemin()), QStringList({"LumenoRenommage.journal", "a.jpg", "b.jpg", "c.jpg"}));
+        EXPECT_FALSE(MarcheRenommage::interrompu(journal));
+    }
+}

@@ -12,11 +12,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <sqlite3.h>
 
 namespace {
@@ -78,6 +82,7 @@ struct Installation {
     QString config = d.dossier("config");
     QString temoin = d.chemin("arret.txt");
     QString bureau = d.dossier("home/Desktop");
+    QHash<QString, QByteArray> empreintes; // the photos' sha256, which no update step may change
 
     Installation() {
         copier(LUMENO_PROGRAMME, P("Lumeno"));
@@ -90,6 +95,8 @@ struct Installation {
             QImage image(64, 48, QImage::Format_RGB32);
             image.fill(Qt::darkCyan);
             EXPECT_TRUE(image.save(photos + "/" + nom, "JPEG"));
+            empreintes.insert(nom,
+                              QCryptographicHash::hash(lire(photos + "/" + nom), QCryptographicHash::Sha256));
         }
         QProcess prep;
         prep.start("bash", {QStringLiteral(LUMENO_SOURCES) + "/scripts/demo-prepare", prog, photos});
@@ -208,9 +215,26 @@ struct Installation {
                                   "LumenoMajExe.tmp", "Lumeno1.Log"})
             EXPECT_FALSE(QFile::exists(P(reste))) << reste;
         EXPECT_EQ(lignesCatalogue(P("Lumeno1.mdb")), 2);
-        const QStringList fichiers = QDir(prog).entryList(QDir::Files);
-        for (const QString& f : fichiers)
-            EXPECT_FALSE(f.endsWith(".maj-copie") || f.endsWith(".nouveau")) << f.toStdString();
+        // No temporary of either program's safe write, of the scan or of the update is left, in the
+        // program folder, the screen saver's folder or the cache.
+        const QRegularExpression temporaire(
+            R"(^(\.lumeno-[a-z0-9]{6}\.tmp|\.lumenomaj-[a-z0-9]{8}\.tmp|Lumeno1\.mdb\.[A-Za-z0-9]{6}|)"
+            R"(LumenoDates\.db\.[A-Za-z0-9]{6}|.*\.maj-copie|.*\.nouveau|Lumeno1\.mdb\.copie)$)");
+        for (const QString& dossier : {prog, config + "/lumeno"})
+            for (const QString& f : QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                EXPECT_FALSE(temporaire.match(f).hasMatch())
+                    << dossier.toStdString() << "/" << f.toStdString();
+        EXPECT_TRUE(QDir(d.chemin("cache/lumeno"))
+                        .entryList({"Lumeno-maj-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)
+                        .isEmpty());
+        for (auto it = empreintes.cbegin(); it != empreintes.cend(); ++it)
+            EXPECT_EQ(QCryptographicHash::hash(lire(photos + "/" + it.key()), QCryptographicHash::Sha256),
+                      it.value())
+                << it.key().toStdString();
+        // The log tells the update's end, as the user is shown it.
+        EXPECT_TRUE(journal().contains("Fin de la mise à jour grâce au logiciel de Mise à jour : " +
+                                       kNouvelleVersionMaj))
+            << journal().join("\n").toStdString();
     }
 };
 
@@ -363,6 +387,9 @@ TEST_P(ArretApresEtape, LeavesAnInstallationThatFinishesTheUpdate) {
     ASSERT_TRUE(inst.attendreFin()) << inst.etat();
     inst.fermerLumeno();
     inst.verifierInstallation();
+    std::printf("update: %s stopped dead after %s, the update finished by the next start, %lld photos "
+                "compared by SHA-256\n",
+                arret.programme, arret.nom, static_cast<long long>(inst.empreintes.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
