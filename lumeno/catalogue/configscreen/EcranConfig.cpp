@@ -213,11 +213,16 @@ QWidget* EcranConfig::colonneSysteme() {
         coche("VocaleCheck19", QStringLiteral("Active la Synthèse Vocale"),
               QStringLiteral("Il faut avoir un logiciel de Synthése vocale installé sur le micro  pour "
                              "pouvoir valider cette coche."));
+    EcouteCheck21_ =
+        coche("EcouteCheck21", QStringLiteral("Écoute des commandes vocales"),
+              QStringLiteral("Le micro est ouvert pour entendre quelques phrases ; « Écoute… » le montre "
+                             "sur la photo. « Silence » du menu l'arrête."));
     PersonnagesCheck20_ =
         coche("PersonnagesCheck20", QStringLiteral("Autorise les Compagnons"),
               QStringLiteral("Affichera les compagnons : C'est pour le fun uniquement  :-)"));
     for (QWidget* w : {static_cast<QWidget*>(ConfigCheckTri_), static_cast<QWidget*>(QuickTimeCheck17_),
-                       static_cast<QWidget*>(VocaleCheck19_), static_cast<QWidget*>(PersonnagesCheck20_)}) {
+                       static_cast<QWidget*>(VocaleCheck19_), static_cast<QWidget*>(EcouteCheck21_),
+                       static_cast<QWidget*>(PersonnagesCheck20_)}) {
         pile->addWidget(w);
     }
     pile->addStretch();
@@ -243,6 +248,7 @@ void EcranConfig::chargerReglages(const ReglagesLumeno& r) {
     DateAppareilCheck_->setChecked(r.dateAppareil);
     QuickTimeCheck17_->setChecked(r.quickTimeCheck17);
     VocaleCheck19_->setChecked(r.VocaleCheck19);
+    EcouteCheck21_->setChecked(r.ecouteCommandes);
     PersonnagesCheck20_->setChecked(r.personnagesCheck20);
     CouleurTexteHtml_->setText(r.couleurTexteHtml);
     FormatPhotos1_->setText(r.formatPhotos1);
@@ -269,6 +275,7 @@ ReglagesLumeno EcranConfig::reglages() const {
     r.dateAppareil = DateAppareilCheck_->isChecked();
     r.quickTimeCheck17 = QuickTimeCheck17_->isChecked();
     r.VocaleCheck19 = VocaleCheck19_->isChecked();
+    r.ecouteCommandes = EcouteCheck21_->isChecked();
     r.personnagesCheck20 = PersonnagesCheck20_->isChecked();
     r.couleurTexteHtml = CouleurTexteHtml_->text();
     r.formatPhotos1 = FormatPhotos1_->text();

@@ -117,7 +117,7 @@ private:
     QCheckBox *ConfigCheck6_ = nullptr, *ConfigCheck7_ = nullptr, *ConfigCheck8_ = nullptr,
               *ConfigCheck11_ = nullptr, *ConfigCheck12_ = nullptr, *ConfigCheckTri_ = nullptr,
               *TexteCheck16_ = nullptr, *QuickTimeCheck17_ = nullptr, *VocaleCheck19_ = nullptr,
-              *PersonnagesCheck20_ = nullptr, *DateAppareilCheck_ = nullptr;
+              *EcouteCheck21_ = nullptr, *PersonnagesCheck20_ = nullptr, *DateAppareilCheck_ = nullptr;
     QLineEdit *CouleurTexteHtml_ = nullptr, *FormatPhotos1_ = nullptr, *WebAutreURL_ = nullptr,
               *WebMotPasse_ = nullptr, *ConfigAutoJour_ = nullptr;
     LancementScan* lancement_ = nullptr;

@@ -1,13 +1,12 @@
 #include "Form10.h"
 
+#include "Micro.h"
 #include "ReconnaissancePhrases.h"
 #include "SyntheseVocale.h"
 
 #include <QAudioOutput>
-#include <QAudioSource>
 #include <QFile>
 #include <QLabel>
-#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPushButton>
 #include <QThread>
@@ -67,8 +66,6 @@ Form10::Form10(QWidget* parent) : QWidget(parent, Qt::Window) {
         joue_ = false;
         jouerSuivant();
     });
-
-    activerReconnaissance();
 }
 
 Form10::~Form10() {
@@ -132,32 +129,35 @@ void Form10::DirectSR1_Phrase(const QString& phrase) {
 }
 
 void Form10::Quitter_Click() {
-    arreterReconnaissance();
+    ecouter(false);
     hide();
 }
 
-void Form10::activerReconnaissance() {
-    const QAudioDevice micro = QMediaDevices::defaultAudioInput();
-    if (micro.isNull())
-        return;
-    QAudioFormat format;
-    format.setSampleRate(ReconnaissancePhrases::kFrequence);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!micro.isFormatSupported(format))
-        return;
-    filEcoute_ = new QThread(this);
-    auto* ecoute = new Ecoute;
-    ecoute_ = ecoute;
-    ecoute->moveToThread(filEcoute_);
-    connect(filEcoute_, &QThread::finished, ecoute, &QObject::deleteLater);
-    filEcoute_->start();
-    source_ = new QAudioSource(micro, format, this);
-    micro_ = source_->start();
-    if (!micro_) {
+bool Form10::ecouter(bool oui) {
+    if (oui == ecoute())
+        return oui;
+    if (oui)
+        activerReconnaissance();
+    else
         arreterReconnaissance();
-        return;
+    if (ecoute() == oui)
+        emit ecouteChangee(oui);
+    return ecoute();
+}
+
+bool Form10::activerReconnaissance() {
+    micro_ = Micro::courant().ouvrir(ReconnaissancePhrases::kFrequence);
+    if (!micro_)
+        return false;
+    if (!filEcoute_) {
+        filEcoute_ = new QThread(this);
+        auto* ecoute = new Ecoute;
+        ecoute_ = ecoute;
+        ecoute->moveToThread(filEcoute_);
+        connect(filEcoute_, &QThread::finished, ecoute, &QObject::deleteLater);
+        filEcoute_->start();
     }
+    auto* ecoute = static_cast<Ecoute*>(ecoute_);
     connect(micro_, &QIODevice::readyRead, this, [this, ecoute] {
         const QByteArray son = micro_->readAll();
         QMetaObject::invokeMethod(ecoute, [this, ecoute, son] {
@@ -169,13 +169,13 @@ void Form10::activerReconnaissance() {
                 QMetaObject::invokeMethod(this, [this, p] { DirectSR1_Phrase(p); });
         });
     });
+    return true;
 }
 
 void Form10::arreterReconnaissance() {
-    if (source_) {
-        source_->stop();
-        delete source_;
-        source_ = nullptr;
-        micro_ = nullptr;
-    }
+    if (!micro_)
+        return;
+    disconnect(micro_, nullptr, this, nullptr);
+    micro_ = nullptr;
+    Micro::courant().fermer();
 }

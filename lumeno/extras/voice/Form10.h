@@ -7,17 +7,17 @@
 #include <QWidget>
 
 class QAudioOutput;
-class QAudioSource;
 class QIODevice;
 class QLabel;
 class QMediaPlayer;
 class QPushButton;
 class QThread;
 
-// The voice window, loaded by the first announcement and kept hidden: it speaks the slideshow's
-// announcements (synthesis on a thread of its own, then played as a WAV file) and listens for the
-// phrases of its grammar, showing each one it hears. Without a microphone it does not listen, and
-// says nothing about it.
+// The voice window, loaded by the first announcement or when listening starts, and kept hidden: it
+// speaks the slideshow's announcements (synthesis on a thread of its own, then played as a WAV
+// file) and, while asked to listen, hears the phrases of its grammar and shows each one. The
+// microphone is open only while it listens. Without a microphone it does not listen, and says
+// nothing about it.
 class Form10 : public QWidget {
     Q_OBJECT
 public:
@@ -34,7 +34,9 @@ public:
     void DirectSR1_Phrase(const QString& phrase);
     void Quitter_Click();
 
-    bool ecoute() const { return source_ != nullptr; }
+    // Opens the microphone and listens, or closes it; true when it listens now.
+    bool ecouter(bool oui);
+    bool ecoute() const { return micro_ != nullptr; }
     const MemoireParole& memoire() const { return memoire_; }
     int phrasesReconnues() const { return compteurPhrases_; }
 
@@ -42,9 +44,11 @@ signals:
     // A WAV file is ready to play (its path), or the synthesis failed (its reason).
     void wavPret(const QString& chemin);
     void syntheseEchouee(const QString& erreur);
+    // The microphone was opened (true) or closed (false).
+    void ecouteChangee(bool ecoute);
 
 private:
-    void activerReconnaissance();
+    bool activerReconnaissance();
     void arreterReconnaissance();
     void jouerSuivant();
     void wavRecu(const QByteArray& wav);
@@ -69,7 +73,6 @@ private:
     bool joue_ = false;
 
     QThread* filEcoute_ = nullptr;
-    QObject* ecoute_ = nullptr; // lives on filEcoute_
-    QAudioSource* source_ = nullptr;
-    QIODevice* micro_ = nullptr;
+    QObject* ecoute_ = nullptr;  // lives on filEcoute_
+    QIODevice* micro_ = nullptr; // the microphone's sound while it listens
 };

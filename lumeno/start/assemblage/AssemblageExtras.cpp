@@ -1,11 +1,12 @@
 #include "AssemblageExtras.h"
 
+#include "AssemblageVoix.h"
 #include "Compagnon.h"
+#include "ControlesEnVue.h"
 #include "EcranAide.h"
 #include "ExportClasseur.h"
 #include "FenetreCompagnon.h"
 #include "FenetrePrincipale.h"
-#include "Form10.h"
 #include "FormGraphe.h"
 #include "LancementScan.h"
 #include "Lanceur.h"
@@ -15,19 +16,13 @@
 #include "RaccordFenetre.h"
 #include "TexteAide.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -172,30 +167,7 @@ public:
     }
 
 private:
-    static bool controle(const QWidget* w) {
-        if (const auto* l = qobject_cast<const QLabel*>(w))
-            return !l->text().trimmed().isEmpty();
-        return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
-               qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
-               qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
-    }
-
-    QList<QRect> obstacles() const {
-        QList<QRect> liste;
-        if (!f_.isVisible())
-            return liste;
-        const auto ajouter = [&liste](const QWidget* w) {
-            liste << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-        };
-        if (QWidget* ecran = f_.pileEcrans().ouvert())
-            for (const QWidget* w : ecran->findChildren<QWidget*>())
-                if (w->isVisible() && controle(w))
-                    ajouter(w);
-        for (const QWidget* w : f_.controles().rangee())
-            if (w->isVisible() && qobject_cast<const QAbstractButton*>(w))
-                ajouter(w);
-        return liste;
-    }
+    QList<QRect> obstacles() const { return ControlesEnVue::ecranEtRangee(f_); }
 
     FenetrePrincipale& f_;
     FenetreCompagnon& a_;
@@ -319,34 +291,6 @@ void assemblerCompagnon(FenetrePrincipale& f, ExtrasCompagnon& x, MoteurDiaporam
         if (auto* option = config->findChild<QCheckBox*>(QStringLiteral("PersonnagesCheck20")))
             QObject::connect(option, &QCheckBox::clicked, &x, [&c] { c.Oublier(); });
     }
-}
-
-// The voice: the window is loaded by the first announcement; "Silence" turns the voice off until
-// the program ends.
-void assemblerVoix(FenetrePrincipale& f, MoteurDiaporama* moteur) {
-    if (!moteur)
-        return;
-    auto form10 = std::make_shared<QPointer<Form10>>();
-    moteur->crochets.voix.Parole = [&f, form10](const QString& nom, const QString& type, int valide,
-                                                int annee, int mois) {
-        if (!*form10) {
-            *form10 = new Form10(&f);
-            f.enregistrerFenetreAnnexe(*form10);
-        }
-        (*form10)->Parole(nom, type, valide, annee, mois);
-    };
-    const auto listesPretes = f.crochetsFenetre().listesPretes;
-    f.crochetsFenetre().listesPretes = [&f, moteur, listesPretes](const ListesRecherche& l) {
-        if (listesPretes)
-            listesPretes(l);
-        moteur->reglages.voixDisponible = f.etat().voix && !f.etat().modeVeille;
-    };
-    QObject::connect(
-        entreeMenu(f, "DemandeSilence2", QStringLiteral("Silence (arrêt Synthèse Vocale et autes)")),
-        &QAction::triggered, &f, [&f, moteur] {
-            f.etat().voix = false;
-            moteur->reglages.voixDisponible = false;
-        });
 }
 
 } // namespace

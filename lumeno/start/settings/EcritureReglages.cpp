@@ -69,6 +69,7 @@ QStringList lignesReglages(const ResultatsScan& scan, const ReglagesLumeno& r,
     l << QStringLiteral("[Synthese_Vocale]") << coche(r.VocaleCheck19);
     l << QStringLiteral("[Compagnon]") << coche(r.personnagesCheck20);
     l << TextesFixes::kSectionDateAppareil << coche(r.dateAppareil);
+    l << TextesFixes::kSectionEcoute << coche(r.ecouteCommandes);
     l << QStringLiteral("[Fin]");
     return l;
 }

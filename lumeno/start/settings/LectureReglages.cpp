@@ -174,6 +174,10 @@ LectureReglages lireLignesReglages(const QStringList& lignes) {
     if (lignes.size() >= kLigneDateAppareil &&
         lignes[kLigneDateAppareil - 2].trimmed() == TextesFixes::kSectionDateAppareil)
         r.reglages.dateAppareil = coche(lignes[kLigneDateAppareil - 1]);
+    // The sections added after line 66 are found by their tag.
+    for (int i = kDerniereLigneLue; i + 1 < lignes.size(); ++i)
+        if (lignes[i].trimmed() == TextesFixes::kSectionEcoute)
+            r.reglages.ecouteCommandes = coche(lignes[i + 1]);
     // A root whose folder is missing (an unplugged disk) affects that root only: its path is kept
     // for the next time the disk is there.
     for (int i = 0; i < 3 && i + 2 <= r.lignesLues; ++i) {

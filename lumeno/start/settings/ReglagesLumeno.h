@@ -53,6 +53,9 @@ struct ReglagesLumeno {
     // Undated photos dated by a camera name or their EXIF date (lines 67-68; a file without them
     // reads as on).
     bool dateAppareil = true;
+    // The microphone listens for the few spoken commands (lines 69-70; a file without them reads as
+    // off).
+    bool ecouteCommandes = false;
 
     // Defaults with the first root on the user's Pictures folder (else the home folder), ticked.
     static ReglagesLumeno parDefaut();

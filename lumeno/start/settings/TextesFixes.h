@@ -27,4 +27,8 @@ inline const QString kCommentaireAnnee = QStringLiteral("                   Ann√
 // with "[Fin]" instead.
 inline const QString kSectionDateAppareil = QStringLiteral("[Date_Appareil]");
 
+// Lines 69-70: the listening for spoken commands, after the camera date; a file without them does
+// not listen.
+inline const QString kSectionEcoute = QStringLiteral("[Ecoute_Commandes]");
+
 } // namespace TextesFixes

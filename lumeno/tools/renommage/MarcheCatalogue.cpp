@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QStringBuilder>
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +20,14 @@ namespace {
 struct Dossier {
     QString rep;
     QString prefixe; // rep with its final separator: a full path is one concatenation
+    // The full path of a name of the folder, in one allocation (a concatenation of two texts copies
+    // the first, then grows it).
+    QString chemin(QStringView nom) const {
+        QString c;
+        c.reserve(prefixe.size() + nom.size());
+        c.append(QStringView(prefixe)).append(nom);
+        return c;
+    }
     QSet<QString> noms;
     QHash<QString, QString> parMinuscules;           // built when an exact name misses
     QHash<QString, QStringList> commentaires;        // base name -> comment files (.txt, .TXR…)
@@ -233,8 +240,7 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
         if (nouveau == surDisque)
             return;
         // A name given twice is planned all the same: the check refuses it before any rename.
-        // Built in one allocation each: a concatenation would copy the folder, then grow it.
-        p.plan.ajouter(QString(d.prefixe % surDisque), QString(d.prefixe % nouveau));
+        p.plan.ajouter(d.chemin(surDisque), d.chemin(nouveau));
         // Only the fallback asks whether a name is taken or left on the way.
         if (secours) {
             d.partants.insert(surDisque);

@@ -154,7 +154,7 @@ TEST_F(ScanTest, RowsTablesListsAndSettingsOfASmallTree) {
     EXPECT_EQ(fichierTexte("Lumeno7.ini"), QStringList{racine + "/Musique/Soiree.m3u"});
 
     const QStringList s = fichierTexte("Lumeno1.txt");
-    ASSERT_EQ(s.size(), 69);
+    ASSERT_EQ(s.size(), 71);
     EXPECT_EQ(s[1], racine + "-1");
     EXPECT_EQ(s[5], "9");     // rows + 1
     EXPECT_EQ(s[7], " 2004"); // largest year

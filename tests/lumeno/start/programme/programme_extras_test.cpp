@@ -1,13 +1,17 @@
+#include "ControlesEnVue.h"
 #include "EcritureReglages.h"
 #include "FenetreCompagnon.h"
 #include "FenetrePrincipale.h"
 #include "Form10.h"
 #include "FormGraphe.h"
+#include "LectureReglages.h"
+#include "Micro.h"
 #include "ProgrammeLumeno.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -36,15 +41,17 @@ void copierDossier(const QString& source, const QString& cible) {
 }
 
 // The program on photos of 2010 and 2015 with dated names, voice ticked, companions ticked or not,
-// the program's characters installed beside it; started.
+// the listening for spoken commands ticked or not, the program's characters installed beside it;
+// started.
 class Programme {
 public:
-    explicit Programme(bool compagnons = true) {
+    explicit Programme(bool compagnons = true, bool ecoute = false) {
         ReglagesLumeno r = ReglagesLumeno::parDefaut();
         r.racines[0] = {p.racine(), true, true};
         r.hScroll1 = 5;
         r.VocaleCheck19 = true;
         r.personnagesCheck20 = compagnons;
+        r.ecouteCommandes = ecoute;
         ResultatsScan s;
         s.AnneeMaxi = 2015;
         s.AnneeMini = 2010;
@@ -53,8 +60,12 @@ public:
         p.catalogue(
             {{"2010-07-Plage-Vagues", 2010, 7}, {"2010-08-Dune", 2010, 8}, {"2015-02-Neige", 2015, 2}});
         copierDossier(QStringLiteral(LUMENO_COMPAGNONS_DIR), p.dossierProgramme() + "/Compagnons");
+        if (avantDemarrage)
+            avantDemarrage(p);
         p.demarrer();
     }
+    // Run on the program folder before the start (set by a test before it builds a Programme).
+    static inline std::function<void(ProgrammeLumeno&)> avantDemarrage;
 
     FenetrePrincipale& fenetre() { return p.fenetre(); }
     QAction* entree(const char* nom) {
@@ -258,6 +269,151 @@ namespace {
 
 // Photos straight off a phone, in a folder without a date: the scan dates them by their names, so a
 // search for July 2023 shows them and the statistics count them under 2023.
+// A microphone of the test: it counts its openings and closings; what the test writes into it is
+// what it hears.
+class MicroEssai : public Micro {
+public:
+    QIODevice* ouvrir(int) override {
+        ++ouvertures;
+        son.close();
+        son.open(QIODevice::ReadWrite);
+        return &son;
+    }
+    void fermer() override { son.close(); }
+    bool ouvert() const { return son.isOpen(); }
+
+    QBuffer son;
+    int ouvertures = 0;
+};
+
+// The program with the voice ticked and the listening for spoken commands ticked or not, on the
+// microphone of the test. An older settings file has no listening lines at all.
+class ProgrammeEcoute {
+public:
+    enum class Ecoute { Cochee, NonCochee, FichierAncien };
+
+    explicit ProgrammeEcoute(Ecoute ecoute) : ancien_(Micro::installer(micro_)) {
+        ReglagesLumeno r = ReglagesLumeno::parDefaut();
+        r.racines[0] = {p->racine(), true, true};
+        r.VocaleCheck19 = true;
+        r.ecouteCommandes = ecoute == Ecoute::Cochee;
+        ResultatsScan s;
+        s.AnneeMaxi = 2015;
+        s.AnneeMini = 2010;
+        s.dateScan = ProgrammeLumeno::maintenant().date();
+        EXPECT_TRUE(ecrireReglages(p->dossierProgramme(), s, r));
+        if (ecoute == Ecoute::FichierAncien) {
+            QFile f(p->dossierProgramme() + "/Lumeno1.txt");
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            QList<QByteArray> lignes = f.readAll().split('\n');
+            f.close();
+            EXPECT_EQ(lignes[68].trimmed(), "[Ecoute_Commandes]");
+            lignes.remove(68, 2);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(lignes.join('\n'));
+        }
+        p->catalogue();
+        p->demarrer();
+    }
+    ~ProgrammeEcoute() {
+        p.reset();
+        Micro::installer(ancien_);
+    }
+
+    FenetrePrincipale& fenetre() { return p->fenetre(); }
+    QLabel* signe() { return fenetre().findChild<QLabel*>("SigneEcoute"); }
+    Form10* voix() { return fenetre().findChild<Form10*>("Form10"); }
+    bool ecoute() { return voix() && voix()->ecoute() && micro().ouvert(); }
+    MicroEssai& micro() { return *micro_; }
+
+    // The sign is whole, inside the window, and over none of the window's controls.
+    void signeBienPlace() {
+        QLabel* s = signe();
+        ASSERT_TRUE(s && s->isVisible());
+        EXPECT_EQ(s->text(), "Écoute…");
+        EXPECT_GE(s->width(), s->sizeHint().width());
+        EXPECT_TRUE(fenetre().rect().contains(s->geometry()));
+        const QRect ici(s->mapToGlobal(QPoint(0, 0)), s->size());
+        for (const QRect& controle : ControlesEnVue::tous(&fenetre(), s))
+            EXPECT_FALSE(ici.intersects(controle));
+    }
+
+    std::shared_ptr<MicroEssai> micro_ = std::make_shared<MicroEssai>();
+    std::shared_ptr<Micro> ancien_;
+    std::unique_ptr<ProgrammeLumeno> p = std::make_unique<ProgrammeLumeno>();
+};
+
+// Listening is a choice of its own: with the voice on and the listening not ticked, or a settings
+// file of an older version that knows nothing of it, the microphone is never opened, even once the
+// voice window speaks.
+TEST(ProgrammeExtras, WithoutItsOptionTheProgramNeverListensEvenWithTheVoiceOn) {
+    for (const auto ecoute : {ProgrammeEcoute::Ecoute::NonCochee, ProgrammeEcoute::Ecoute::FichierAncien}) {
+        SCOPED_TRACE(ecoute == ProgrammeEcoute::Ecoute::NonCochee ? "non cochée" : "fichier ancien");
+        ProgrammeEcoute prog(ecoute);
+        EXPECT_FALSE(prog.fenetre().demarrage().reglages().ecouteCommandes);
+        prog.p->tick();
+        ASSERT_TRUE(ProgrammeLumeno::attendre([&] { return prog.voix() != nullptr; }));
+        EXPECT_EQ(prog.micro().ouvertures, 0);
+        EXPECT_FALSE(prog.voix()->ecoute());
+        EXPECT_FALSE(prog.signe()->isVisible());
+    }
+}
+
+// Ticked, the program listens from its start and says so on the window; "Silence" closes the
+// microphone and takes the sign away, and the entry beside it gives both back.
+TEST(ProgrammeExtras, ListeningShowsItsSignAndSilenceIsUndoneFromTheMenu) {
+    ProgrammeEcoute prog(ProgrammeEcoute::Ecoute::Cochee);
+    FenetrePrincipale& f = prog.fenetre();
+    ASSERT_TRUE(prog.ecoute());
+    EXPECT_EQ(prog.micro().ouvertures, 1);
+    prog.signeBienPlace();
+    // Where a screen opens over the photo, the sign moves aside from its controls.
+    f.crochetsFenetre().ouvrirRecherche();
+    ProgrammeLumeno::laisserTourner(50);
+    prog.signeBienPlace();
+
+    QAction* silence = prog.p->entreeMenu("DemandeSilence2");
+    QAction* reprise = prog.p->entreeMenu("RepriseVoix2");
+    ASSERT_TRUE(silence && reprise);
+    EXPECT_FALSE(reprise->isEnabled());
+    silence->trigger();
+    EXPECT_FALSE(prog.micro().ouvert());
+    EXPECT_FALSE(prog.signe()->isVisible());
+    EXPECT_FALSE(f.etat().voix);
+    EXPECT_FALSE(silence->isEnabled());
+    EXPECT_TRUE(reprise->isEnabled());
+    EXPECT_EQ(reprise->text(), "Fin du silence (Synthèse Vocale et écoute)");
+
+    reprise->trigger();
+    EXPECT_TRUE(prog.ecoute());
+    EXPECT_EQ(prog.micro().ouvertures, 2);
+    EXPECT_TRUE(f.etat().voix);
+    prog.signeBienPlace();
+    EXPECT_TRUE(silence->isEnabled());
+    EXPECT_FALSE(reprise->isEnabled());
+}
+
+// The option is ticked on the configuration screen beside the voice; the scan writes it into the
+// settings file, and the program started again on that file listens.
+TEST(ProgrammeExtras, TheListeningOptionIsKeptInTheSettingsAcrossARestart) {
+    ProgrammeEcoute prog(ProgrammeEcoute::Ecoute::NonCochee);
+    ASSERT_TRUE(prog.p->choisirMenu("MenuConfiguration"));
+    auto* option = prog.p->trouver<QCheckBox>("EcouteCheck21");
+    ASSERT_TRUE(option && option->isVisible());
+    EXPECT_EQ(option->text(), "Écoute des commandes vocales");
+    EXPECT_FALSE(option->isChecked());
+    option->click();
+    ASSERT_TRUE(prog.p->cliquer("ValideConfig"));
+    ASSERT_TRUE(
+        ProgrammeLumeno::attendre([&] { return prog.fenetre().controles().Timer1->isActive(); }, 10000));
+    EXPECT_TRUE(lireReglages(prog.p->dossierProgramme()).reglages.ecouteCommandes);
+    EXPECT_TRUE(prog.ecoute());
+
+    prog.p->demarrer();
+    ASSERT_TRUE(prog.ecoute());
+    prog.signeBienPlace();
+}
+
 TEST(ProgrammeExtras, PhoneNamedPhotosAreFoundByYearAndMonthAndCountedUnderTheirYear) {
     ProgrammeLumeno p;
     p.catalogue({{"2010-08-Dune", 2010, 8, Qt::yellow}});

@@ -75,6 +75,8 @@ inline QStringList fichierReglagesType(const QString& racine1, const QString& ra
         "1",
         "[Date_Appareil]",
         "0",
+        "[Ecoute_Commandes]",
+        "1",
         "[Fin]",
     };
 }

@@ -71,13 +71,14 @@ protected:
 
 } // namespace
 
-TEST_F(SettingsEcriture, WritesTheSixtyNineLines) {
+TEST_F(SettingsEcriture, WritesTheSeventyOneLines) {
     ReglagesLumeno r = reglagesType();
     r.dateAppareil = false;
+    r.ecouteCommandes = true;
     const QStringList lignes = lignesReglages(scanType(), r, "/opt/lumeno");
     const QStringList attendu = fichierReglagesType(racine1, racine2, racine3);
-    ASSERT_EQ(lignes.size(), 69);
-    for (int i = 0; i < 69; ++i)
+    ASSERT_EQ(lignes.size(), 71);
+    for (int i = 0; i < 71; ++i)
         EXPECT_EQ(lignes[i], attendu[i]) << "line " << i + 1;
 }
 
@@ -163,7 +164,7 @@ TEST_F(SettingsEcriture, FileIsWindows1252WithCrLfUnlessAPathNeedsMore) {
     EXPECT_TRUE(octets.contains("\r\nAl\xE9"
                                 "atoire        <-- Ecran"));
     EXPECT_TRUE(octets.endsWith("\r\n[Fin]\r\n"));
-    EXPECT_EQ(octets.count("\r\n"), 69);
+    EXPECT_EQ(octets.count("\r\n"), 71);
 
     // A folder name outside the code page is kept whole.
     ReglagesLumeno r = reglagesType();
@@ -180,10 +181,10 @@ TEST_F(SettingsEcriture, ValuesStayOnTheirLine) {
     r.webMotPasse = "ab\r\ncd";
     r.formatPhotos1 = "AAAA\nMM";
     const QStringList l = lignesReglages(scanType(), r, "/opt/lumeno");
-    ASSERT_EQ(l.size(), 69);
+    ASSERT_EQ(l.size(), 71);
     EXPECT_EQ(l[50], "ab  cd");
     EXPECT_EQ(l[31], "AAAA MM");
-    EXPECT_EQ(l[68], "[Fin]");
+    EXPECT_EQ(l[70], "[Fin]");
 }
 
 TEST_F(SettingsEcriture, FailedWriteIsReportedAndKeepsTheOldFile) {

@@ -39,7 +39,7 @@ protected:
 } // namespace
 
 TEST_F(SettingsLecture, CompleteFileGivesEveryValue) {
-    ASSERT_EQ(type.size(), 69);
+    ASSERT_EQ(type.size(), 71);
     const LectureReglages l = lireLignesReglages(type);
     EXPECT_EQ(l.issue, IssueLectureReglages::Complet);
     EXPECT_TRUE(l.message.isEmpty());
@@ -138,6 +138,22 @@ TEST_F(SettingsLecture, CameraDateOptionIsOnWhenAnOlderFileLacksIt) {
     EXPECT_TRUE(l.reglages.dateAppareil);
     // Something else at line 67 is no such option.
     EXPECT_TRUE(lireLignesReglages(avec({{67, "[Autre]"}})).reglages.dateAppareil);
+}
+
+// The listening came after the camera date: a file without its lines (an older version's, ending
+// at line 67 or 69) does not listen, and is not out of date for that.
+TEST_F(SettingsLecture, ListeningIsOnOnlyWhenTheFileSaysSo) {
+    EXPECT_TRUE(lireLignesReglages(type).reglages.ecouteCommandes);
+    EXPECT_FALSE(lireLignesReglages(avec({{70, "0"}})).reglages.ecouteCommandes);
+    for (const int fin : {67, 69}) {
+        QStringList ancien = type.mid(0, fin - 1);
+        ancien << "[Fin]";
+        const LectureReglages l = lireLignesReglages(ancien);
+        EXPECT_EQ(l.issue, IssueLectureReglages::Complet) << fin;
+        EXPECT_FALSE(l.reglages.ecouteCommandes) << fin;
+    }
+    // A value without its tag is no such option.
+    EXPECT_FALSE(lireLignesReglages(avec({{69, "[Autre]"}})).reglages.ecouteCommandes);
 }
 
 TEST_F(SettingsLecture, LargestYearAboveNextYearIsCapped) {
