@@ -48,8 +48,9 @@ FenetreLecteur::FenetreLecteur(DrapeauxLecture& drapeaux, LiensLecteur liens, QW
     connect(suiteAVI_, &QPushButton::clicked, this, &FenetreLecteur::SuiteAVI_Click);
     connect(recherche3_, &QPushButton::clicked, this, &FenetreLecteur::Recherche3_Click);
     // The video draws in a native window of its own, above every ordinary sibling: the bar of the
-    // window, which the picture overlaps, gets native windows too, stacked above the picture, or the
-    // buttons would stay hidden behind the video.
+    // window and the playback controls get native windows too, stacked above the picture, or they
+    // would stay hidden behind the video wherever the two meet (before the picture is fitted above
+    // them, in a window too small for both).
     for (QWidget* w : {static_cast<QWidget*>(messageVideo_), static_cast<QWidget*>(suiteAVI_),
                        static_cast<QWidget*>(recherche3_), static_cast<QWidget*>(commandes_)})
         w->setAttribute(Qt::WA_NativeWindow);
@@ -154,7 +155,6 @@ void FenetreLecteur::modeVideo() {
     placer(suiteAVI_, 1200, 6840, 975, 405);
     placer(recherche3_, 2280, 6840, 975, 405);
     commandes_->disposer(CommandesLecture::Disposition::UneLigne);
-    placerCommandesVideo();
     QWidget* p = liens_.principale;
     if (d_.DirectDemarrageAvi) {
         QRect g = p ? geometrieTwips(p) : QRect(1000, 1200, 10800, 8000);

@@ -384,9 +384,15 @@ std::optional<Interrompu> interrompu(const QString& cheminJournal) {
     Interrompu i;
     i.outil = lu.outil;
     i.annulation = lu.annulation;
-    for (qsizetype k = 0; k < lu.prevus; ++k) {
-        i.faits += lu.etats[k] == Etat::Fait;
-        i.restants += lu.etats[k] == Etat::Attente;
+    // The walk keeps its last lines in memory for a while: a kill loses them. The disk tells which
+    // of those moves were made, as the recovery reads it, so that the count the user is shown is
+    // true.
+    Marche m;
+    charger(m, lu);
+    trancherSuspens(m, lu);
+    for (qsizetype k = 0; k < m.prevus; ++k) {
+        i.faits += m.etats[k] == Etat::Fait;
+        i.restants += m.etats[k] == Etat::Attente;
     }
     return i;
 }

@@ -55,7 +55,11 @@ int main(int argc, char* argv[]) {
     const AlbumUnePasse::Issue issue =
         AlbumUnePasse(
             p, elements, [r](const FicheHtml& f) { return PhotoAlbum::preparer(r, f); }, 2)
-            .executer(arret, {});
+            .executer(arret, [](const AlbumUnePasse::Avancement& a) {
+                // One line an item, at once: the crash test kills the run after a chosen item.
+                std::printf("fait %d\n", a.faits);
+                std::fflush(stdout);
+            });
     std::printf("faits: %d / %d\n", issue.faits, issue.total);
     if (!issue.demarre || issue.echecPage || !issue.fin.ok) {
         std::fprintf(stderr, "%s%s%s\n", qPrintable(issue.messageDemarrage), qPrintable(issue.messageEchec),

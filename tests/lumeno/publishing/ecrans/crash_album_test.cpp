@@ -1,11 +1,11 @@
-// The album made in one go with web copies, killed with SIGKILL at ten moments spread over its run,
-// in a child process. After each kill no page, copy or thumbnail is left half written under its
+// The album made in one go with web copies, killed with SIGKILL at ten points spread over its run
+// (after every ninth item, the last one as it writes its entry pages and checks its links), in a
+// child process. After each kill no page, copy or thumbnail is left half written under its
 // name; the album made again (as the user does after a crash) removes what the killed run left and
 // is the same, file for file and byte for byte, as an album made without a kill. No photo ever
 // changes.
 #include "DossierTest.h"
 #include "EcritureSure.h"
-#include "ProcessusEnfant.h"
 
 #include <QColor>
 #include <QCryptographicHash>
@@ -16,9 +16,11 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -65,6 +67,29 @@ bool entier(const QString& rel, const QByteArray& octets, const Arbre& reference
     return false;
 }
 
+// Runs the album in its child and kills it with SIGKILL once it has told this many items done (-1:
+// never). 1 when it was killed, 0 when it ran to its end, -1 when it failed.
+int lancer(const QStringList& args, int apres = -1) {
+    QProcess p;
+    p.start(QStringLiteral(ENFANT_ALBUM), args);
+    if (!p.waitForStarted())
+        return -1;
+    QByteArray sortie;
+    QElapsedTimer montre;
+    montre.start();
+    while (p.state() != QProcess::NotRunning && montre.elapsed() < 240000) {
+        p.waitForReadyRead(20);
+        sortie += p.readAllStandardOutput();
+        if (apres >= 0 && sortie.count("fait ") >= apres) {
+            ::kill(pid_t(p.processId()), SIGKILL);
+            p.waitForFinished();
+            return 1;
+        }
+    }
+    p.waitForFinished();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? 0 : -1;
+}
+
 void photos(const QString& racine, QHash<QString, QByteArray>& empreintes) {
     for (int d = 0; d < kDossiers; ++d) {
         const QString dossier = QStringLiteral("%1 Vacances").arg(2004 + d);
@@ -95,14 +120,8 @@ TEST(CrashAlbum, KilledAtTenPointsNothingIsHalfWrittenAndTheAlbumMadeAgainIsWhol
     photos(racine, originaux);
     const QStringList args{racine, album, programme};
 
-    // The album made without a kill, timed: the kill points are fractions of its run (the second one:
-    // the first also loads what the system caches).
-    QElapsedTimer montre;
-    ASSERT_EQ(ProcessusEnfant::executer(ENFANT_ALBUM, args).code, 0);
-    QDir(album).removeRecursively();
-    montre.start();
-    ASSERT_EQ(ProcessusEnfant::executer(ENFANT_ALBUM, args).code, 0);
-    const qint64 duree = std::max<qint64>(montre.elapsed(), 20);
+    // The album made without a kill.
+    ASSERT_EQ(lancer(args), 0);
     QStringList temporaires;
     const Arbre reference = arbre(album, &temporaires);
     ASSERT_TRUE(temporaires.isEmpty()) << temporaires.join(", ").toStdString();
@@ -114,11 +133,9 @@ TEST(CrashAlbum, KilledAtTenPointsNothingIsHalfWrittenAndTheAlbumMadeAgainIsWhol
     for (int point = 0; point < kPoints; ++point) {
         SCOPED_TRACE("point " + std::to_string(point));
         QDir(album).removeRecursively();
-        const int delai = int(duree * (2 * point + 1) / (2 * (kPoints + 1)));
-        const ProcessusEnfant::Fin fin = ProcessusEnfant::executer(ENFANT_ALBUM, args, delai);
-        ASSERT_TRUE(fin.lance);
-        if (fin.delaiDepasse)
-            ++tues;
+        const int fin = lancer(args, (point + 1) * kDossiers * kParDossier / kPoints);
+        ASSERT_GE(fin, 0);
+        tues += fin;
         const Arbre tue = arbre(album);
         for (auto it = tue.cbegin(); it != tue.cend(); ++it) {
             ++comparees;
@@ -132,7 +149,7 @@ TEST(CrashAlbum, KilledAtTenPointsNothingIsHalfWrittenAndTheAlbumMadeAgainIsWhol
         }
 
         // Made again: what the killed run left goes, and the album is the one made without a kill.
-        ASSERT_EQ(ProcessusEnfant::executer(ENFANT_ALBUM, args).code, 0);
+        ASSERT_EQ(lancer(args), 0);
         temporaires.clear();
         const Arbre refait = arbre(album, &temporaires);
         EXPECT_TRUE(temporaires.isEmpty()) << temporaires.join(", ").toStdString();
@@ -153,7 +170,7 @@ TEST(CrashAlbum, KilledAtTenPointsNothingIsHalfWrittenAndTheAlbumMadeAgainIsWhol
             << it.key().toStdString();
         ++comparees;
     }
-    EXPECT_GE(tues, kPoints - 2) << "the album ended before most points: the run is too short";
+    EXPECT_GE(tues, kPoints - 1) << "the album ended before its points";
     std::printf(
         "album: %d points killed of %d, %d files compared (%lld photos by SHA-256), %lld findings%s%s\n",
         tues, kPoints, comparees, static_cast<long long>(originaux.size()),

@@ -883,7 +883,10 @@ TEST(AssemblageMedia, TheVideoWindowIsSteeredAndItsEndStillResumesTheSlideshow) 
 }
 
 TEST(AssemblageMedia, TheMusicBarIsSteeredAndPPausesItWithTheSlideshow) {
-    Programme prog({{"p1", "jpg"}, {"air", "mp3", 2010, 10}, {"p2", "jpg"}, {"p3", "jpg"}});
+    // Photos enough after the music for the slideshow to go on however slow the machine is.
+    QList<Element> elements = photos(12);
+    elements.insert(1, Element{"air", "mp3", 2010, 10});
+    Programme prog(elements);
     FenetrePrincipale& f = prog.demarrer();
     auto* lecteur = f.findChild<FenetreLecteur*>("Form3");
     tick(f);

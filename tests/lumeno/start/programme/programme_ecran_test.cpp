@@ -118,6 +118,20 @@ TEST(ProgrammeEcran, EveryScreenOfTheWalkAloneWholeAndOnTheScreen) {
     ASSERT_TRUE(p.cliquer("AjoutTexteAnnuler"));
     w.verifier("comment editor closed");
 
+    // The tools' small screens over the photo, each closed by its own cancel button.
+    const struct {
+        const char *entree, *ecran, *annuler;
+    } outils[] = {{"RenommerPhoto2", "Frame7", "RenommerAnnuler"},
+                  {"HeureRenommerDebut2", "FrameHeure", "ModifHeureAnnuler"},
+                  {"Php_AccentConfig", "Frame5_Php", "Php_Annuler"}};
+    for (const auto& o : outils) {
+        ASSERT_TRUE(p.choisirMenu(o.entree)) << o.entree;
+        EXPECT_EQ(w.ecransVisibles(), QStringList{o.ecran}) << o.entree;
+        w.verifier(o.ecran);
+        ASSERT_TRUE(p.cliquer(o.annuler)) << o.annuler;
+        w.verifier(std::string(o.ecran) + " closed");
+    }
+
     // The search screen, the help over it (F1), and back to the search (Escape).
     ASSERT_TRUE(p.cliquer("OuvreRecherche"));
     w.verifier("search");

@@ -277,3 +277,23 @@ TEST(PlanRenommage, AnneauDontLesLignesSontPerduesRepris) {
         EXPECT_FALSE(MarcheRenommage::interrompu(journal));
     }
 }
+
+// A kill loses the journal lines the walk still held in memory: the count the next start shows is
+// taken from the disk, as the recovery reads it, not from the journal alone.
+TEST(PlanRenommage, UnRenommageInterrompuSeCompteSurLeDisque) {
+    DossierTest d;
+    const QString a = d.fichier("Photos/a.jpg", "A");
+    const QString b = d.fichier("Photos/b.jpg", "B");
+    const QString journal = d.chemin("LumenoRenommage.journal");
+    {
+        JournalRenommage j;
+        ASSERT_TRUE(j.commencer(journal, "a1b2c3", "Essai",
+                                {{a, d.chemin("Photos/2004-a.jpg")}, {b, d.chemin("Photos/2004-b.jpg")}}));
+        // The first move is made, its line never reached the journal.
+        ASSERT_TRUE(QFile::rename(a, d.chemin("Photos/2004-a.jpg")));
+    }
+    const auto i = MarcheRenommage::interrompu(journal);
+    ASSERT_TRUE(i.has_value());
+    EXPECT_EQ(i->faits, 1);
+    EXPECT_EQ(i->restants, 1);
+}
