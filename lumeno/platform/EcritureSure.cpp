@@ -213,7 +213,8 @@ bool copier(const QString& source, const QString& cible, QString* raison, Donnee
 }
 
 bool estTemporaire(const QString& nomFichier) {
-    static const QRegularExpression forme(QStringLiteral("^\\.lumeno-[a-z0-9]{%1}\\.tmp$").arg(kLettres));
+    // Upper-case letters too: the workbook's temporaries get their letters from QTemporaryFile.
+    static const QRegularExpression forme(QStringLiteral("^\\.lumeno-[A-Za-z0-9]{%1}\\.tmp$").arg(kLettres));
     return forme.match(nomFichier).hasMatch();
 }
 

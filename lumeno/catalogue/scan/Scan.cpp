@@ -79,6 +79,8 @@ Scan::Scan(ParametresScan parametres, RetourScan& retour) : p_(std::move(paramet
 
 Scan::~Scan() {
     arreterAides();
+    if (liberation_.joinable())
+        liberation_.join();
 }
 
 const ResultatScan& Scan::executer() {
@@ -380,9 +382,17 @@ void Scan::retenirDansOrdreDuParcours() {
 void Scan::liberer() {
     arreterAides();
     fiches_.clear();
+    pile_.clear();
+    // What was worked out for tens of thousands of files takes a while to free: another thread
+    // does it while the program takes up the new catalogue.
+    if (!liberation_.joinable() && !traites_.empty()) {
+        liberation_ = std::thread([traites = std::move(traites_), dossiers = std::move(dossiers_)]() mutable {
+            traites.clear();
+            dossiers.clear();
+        });
+    }
     traites_.clear();
     dossiers_.clear();
-    pile_.clear();
 }
 
 bool Scan::construireCatalogue(const QString& chemin, const std::vector<const FichierTraite*>& ordre,

@@ -155,6 +155,7 @@ private:
     std::atomic<int> datesLues_{0};
     CacheDates cacheDates_;
     std::vector<std::thread> aides_;
+    std::thread liberation_;                   // frees the files' results once the scan has ended
     std::vector<const FichierTraite*> fiches_; // the rows to write, in walk order
     TablesTrouvees tables_;
     QStringList lignesPlaylists_;

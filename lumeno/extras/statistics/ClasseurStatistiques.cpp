@@ -1,6 +1,7 @@
 #include "ClasseurStatistiques.h"
 
 #include "ChaineTampons.h"
+#include "EcritureSure.h"
 #include "FeuilleLignes.h"
 #include "LectureZip.h"
 #include "Sqlite.h"
@@ -270,7 +271,10 @@ QFileDevice::Permissions droitsClasseur(const QFileInfo& cible) {
 Resultat ecrire(SqliteDatabase& base, const QString& cheminClasseur, const Progression& progression) {
     Resultat r;
     const QFileInfo cible(cheminClasseur);
-    const QString modele = cible.absolutePath() + QStringLiteral("/.Statistiques-XXXXXX.xlsx");
+    // The temporaries have the program's one fixed form, and a workbook killed in the middle left
+    // its own: they go before this one is written.
+    EcritureSure::nettoyer(cible.absolutePath());
+    const QString modele = cible.absolutePath() + QStringLiteral("/.lumeno-XXXXXX.tmp");
     QTemporaryFile temporaire(modele);
     QTemporaryFile squelette(modele);
     temporaire.setAutoRemove(true);

@@ -86,11 +86,12 @@ const char kViewport[] = R"(<meta name="viewport" content="width=device-width, i
 } // namespace
 
 QStringList lignesEcranPhoto() {
-    // On a narrow screen the column of flags goes above the picture, the flags side by side.
+    // On a narrow screen the column of flags goes above the picture, the flags side by side on one
+    // line: the flags are not all aligned alike nor of one height, so each is centred on the line.
     return {q(kViewport),
             q("<style>img{max-width:100%;height:auto}body{overflow-wrap:anywhere}"
               "@media (max-width:600px){table,tbody,tr,td{display:block}td p{display:inline-block;"
-              "margin:2px 6px}}</style>")};
+              "margin:2px 6px;vertical-align:middle}td p img{vertical-align:middle}}</style>")};
 }
 
 QStringList lignesEcranMiniatures() {

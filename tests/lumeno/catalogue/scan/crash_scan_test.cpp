@@ -103,12 +103,23 @@ TEST(CrashScan, KilledAtTenPointsTheNextStartFindsTheOldOrNewCatalogueAndNoLefto
     QStringList constats;
     for (int point = 0; point < kPoints; ++point) {
         SCOPED_TRACE("point " + std::to_string(point));
-        ajouterDossier(racine, QStringLiteral("Ajout %1").arg(point), kAjoutParPoint, photos);
-        const int delai = int(duree * (2 * point + 1) / (2 * (kPoints + 1)));
-        const ProcessusEnfant::Fin fin = ProcessusEnfant::executer(ENFANT_SCAN, {dossierProgramme}, delai);
-        ASSERT_TRUE(fin.lance);
-        if (fin.delaiDepasse)
-            ++tues;
+        // A busy machine may run the scan faster than the one it was timed on: a scan that ended
+        // before its point is taken as the scan before, and the point tried again, earlier.
+        int delai = int(duree * (2 * point + 1) / (2 * (kPoints + 1)));
+        for (int essai = 0; essai < 3; ++essai) {
+            ajouterDossier(racine, QStringLiteral("Ajout %1-%2").arg(point).arg(essai), kAjoutParPoint,
+                           photos);
+            const ProcessusEnfant::Fin fin =
+                ProcessusEnfant::executer(ENFANT_SCAN, {dossierProgramme}, delai);
+            ASSERT_TRUE(fin.lance);
+            if (fin.delaiDepasse) {
+                ++tues;
+                break;
+            }
+            ASSERT_EQ(fin.code, 0);
+            avant = lignesCatalogue(catalogue);
+            delai = delai * 2 / 3;
+        }
 
         // The next start: the real start-up, up to the slideshow.
         programme.boites().messages.clear();
@@ -139,7 +150,7 @@ TEST(CrashScan, KilledAtTenPointsTheNextStartFindsTheOldOrNewCatalogueAndNoLefto
         EXPECT_EQ(empreinte(racine + '/' + it.key()), it.value()) << it.key().toStdString();
         ++comparees;
     }
-    EXPECT_GE(tues, kPoints - 2) << "the scan ended before most points: the run is too short";
+    EXPECT_GE(tues, kPoints - 1) << "the scan ended before its points: the run is too short";
     std::printf("scan: %d points killed of %d, %d photos compared by SHA-256, %lld findings%s%s\n", tues,
                 kPoints, comparees, static_cast<long long>(constats.size()), constats.isEmpty() ? "" : ": ",
                 qPrintable(constats.join(QStringLiteral("; "))));

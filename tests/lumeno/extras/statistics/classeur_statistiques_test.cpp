@@ -154,6 +154,8 @@ TEST(ClasseurStatistiques, WordsPastTheHeaderWidenTheSheetAndAnEarlierWorkbookIs
     p.enregistrements({ProgrammeStatistiques::fiche("Large", 2010, 3, mots),
                        ProgrammeStatistiques::fiche("Vide--Mots", 2010, 4, "A--B-")});
     const QString cible = p.dossier.fichier("Statistiques_Photos.xlsx", "an earlier workbook");
+    // A workbook killed in the middle left its temporary: this one removes it.
+    const QString reste = p.dossier.fichier(".lumeno-Ab12Cd.tmp", "half a workbook");
     SqliteDatabase base(p.catalogue(), SqliteDatabase::Mode::ReadOnly);
     const auto r = ClasseurStatistiques::ecrire(base, cible);
     ASSERT_TRUE(r.reussi) << r.erreur.toStdString();
@@ -166,7 +168,7 @@ TEST(ClasseurStatistiques, WordsPastTheHeaderWidenTheSheetAndAnEarlierWorkbookIs
     EXPECT_EQ(ligne(o, 2)[6].toString(), "A");
     EXPECT_TRUE(ligne(o, 2)[7].isNull());
     EXPECT_EQ(ligne(o, 2)[8].toString(), "B");
-    EXPECT_EQ(QDir(p.dossier.chemin()).entryList({".Statistiques*"}, QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(p.dossier.chemin()).entryList({".Statistiques*", ".lumeno-*"}, QDir::Files | QDir::Hidden),
               QStringList());
 }
 
@@ -200,6 +202,8 @@ TEST(ClasseurStatistiques, MoreRecordsThanASheetHoldsIsSaidAndWritesNothing) {
                      "INSERT INTO Table1 (Annee, Tri) SELECT 2000, i FROM n ;");
     }
     const QString cible = p.dossier.fichier("Statistiques_Photos.xlsx", "an earlier workbook");
+    // A workbook killed in the middle left its temporary: this one removes it.
+    const QString reste = p.dossier.fichier(".lumeno-Ab12Cd.tmp", "half a workbook");
     SqliteDatabase base(p.catalogue(), SqliteDatabase::Mode::ReadOnly);
     const auto r = ClasseurStatistiques::ecrire(base, cible);
     EXPECT_FALSE(r.reussi);
@@ -208,7 +212,7 @@ TEST(ClasseurStatistiques, MoreRecordsThanASheetHoldsIsSaidAndWritesNothing) {
     QFile f(cible);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "an earlier workbook");
-    EXPECT_EQ(QDir(p.dossier.chemin()).entryList({".Statistiques*"}, QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(p.dossier.chemin()).entryList({".Statistiques*", ".lumeno-*"}, QDir::Files | QDir::Hidden),
               QStringList());
 }
 

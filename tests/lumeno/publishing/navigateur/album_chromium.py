@@ -210,6 +210,12 @@ def parcourir(c, racine, projet, photo, largeur, telephone, verifier, captures):
     verifier(c.attendre(f"location.href.endsWith('/{page}') && " + CHARGEE), f"la miniature mène à {page}")
     verifier(c.evaluer("document.querySelector('b').textContent") == photo, "la page montre le nom de la photo")
     page_vue("", page)
+    if telephone:
+        # Above the picture the flags and the arrows make one even line, whatever their heights.
+        centres = c.evaluer("Array.from(document.querySelectorAll('td p img')).map(i => { "
+                            "const r = i.getBoundingClientRect(); return r.top + r.height / 2; })")
+        verifier(centres and max(centres) - min(centres) <= 2,
+                 f"les drapeaux et les flèches sont alignés sur une ligne {centres}")
 
     # Every photo page in turn with the next arrow, then back with the previous one.
     # The last page of kind 1 is the closing page, which leads back to the album's home page.

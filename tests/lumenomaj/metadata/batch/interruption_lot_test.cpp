@@ -58,6 +58,9 @@ struct Dossier {
         const QStringList lignes = CommandesLumenoMaj::lignesExif(
             CommandesLumenoMaj::ModeExif::EcrireDossier, photos, QString(), QStringLiteral("AAAA-MM"));
         EXPECT_TRUE(TexteFichier::ecrire(programme.chemin("LumenoMaj.ini"), lignes));
+        // The temporaries an earlier killed run left are not this run's copies: counted, they would
+        // have the run killed before it could remove them.
+        const QStringList laisses = temporaires();
         QProcess p;
         p.setWorkingDirectory(programme.chemin());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -73,7 +76,8 @@ struct Dossier {
         bool tue = false;
         while (p.state() != QProcess::NotRunning && montre.elapsed() < 60000) {
             for (const QString& t : temporaires())
-                vus.insert(t);
+                if (!laisses.contains(t))
+                    vus.insert(t);
             if (arreter(vus)) {
                 ::kill(pid_t(p.processId()), SIGKILL);
                 tue = true;
