@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -132,10 +131,10 @@ void disposerAvant(QWidget* racine) {
         }
 }
 
-// Watches one window. A resize or a new layout is followed once the window has placed its controls
-// (its own handler runs after this filter), at most once per turn of the event loop. The layout
-// requests the adjustment itself causes (a smaller font asks for a new layout) are handled at once
-// and ignored, or a window would adjust itself for ever.
+// Watches one window. A resize is followed once the window has placed its controls (its own handler
+// runs after this filter), at most once per turn of the event loop. A new layout alone is not: the
+// adjustment itself changes fonts, which asks the window's layouts for a new one, and a window would
+// adjust itself for ever; the windows of their own place their controls when shown or resized.
 const char* const kSuivie = "lumenoLegendesSuivies";
 
 class Suivi : public QObject {
@@ -152,7 +151,6 @@ protected:
                 ajusterMaintenant();
                 break;
             case QEvent::Resize:
-            case QEvent::LayoutRequest:
                 plusTard();
                 break;
             default:
@@ -177,7 +175,6 @@ private:
     void ajusterMaintenant() {
         enCours_ = true;
         AjustementLegendes::ajuster(fenetre_);
-        QCoreApplication::sendPostedEvents(fenetre_, QEvent::LayoutRequest);
         enCours_ = false;
     }
 

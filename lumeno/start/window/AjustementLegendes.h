@@ -15,7 +15,7 @@ namespace AjustementLegendes {
 void ajuster(QWidget* racine);
 
 // A window of its own (a player, the album, the statistics…): its captions are adjusted again each
-// time it is shown, resized or laid out again, for its controls are placed at those moments.
+// time it is shown or resized, for its controls are placed at those moments.
 void suivre(QWidget* fenetre);
 
 // The width and height the caption needs in this control, in pixels.

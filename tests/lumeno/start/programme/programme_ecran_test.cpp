@@ -23,6 +23,21 @@
 
 namespace {
 
+// The font changes of every widget while it lives.
+struct ChangementsDePolice : QObject {
+    ChangementsDePolice() { qApp->installEventFilter(this); }
+    ~ChangementsDePolice() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::FontChange) {
+            ++nombre;
+            dernier = objet->objectName();
+        }
+        return false;
+    }
+    int nombre = 0;
+    QString dernier;
+};
+
 // The program on the virtual screen of this test (1280 × 800, windows framed), walked as a new user
 // walks it: after each step at most one screen is shown over the photo, every window of the program
 // lies whole on the screen, and no shown label is cut or lies under another control.
@@ -65,6 +80,13 @@ public:
     void verifier(const std::string& etape) {
         SCOPED_TRACE(etape);
         ProgrammeLumeno::laisserTourner(30);
+        // Once shown, a window rests: nothing keeps changing the fonts of its captions (an
+        // adjustment that called for another would spin for as long as the window is open).
+        {
+            ChangementsDePolice changements;
+            ProgrammeLumeno::laisserTourner(40);
+            EXPECT_EQ(changements.nombre, 0) << changements.dernier.toStdString();
+        }
         EXPECT_LE(ecransVisibles().size(), 1) << ecransVisibles().join(", ").toStdString();
         QStringList fautes;
         for (QWidget* w : p.fenetresVisibles()) {
