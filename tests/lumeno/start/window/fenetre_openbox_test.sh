@@ -108,13 +108,25 @@ read -r -a avant <<<"$(geometrie "$principale")"
 centre_x=$((avant[0] + avant[2] / 2))
 centre_y=$((avant[1] + avant[3] / 3))
 xdotool mousemove "$centre_x" "$centre_y" click --repeat 2 --delay 100 1
-sleep 2
+# A loaded machine takes its time to change the window: wait for the size, up to 10 s.
+attendre_taille() { # window test-on-"x y w h" seconds
+  local g
+  for _ in $(seq $(($3 * 10))); do
+    read -r -a g <<<"$(geometrie "$1")"
+    eval "$2" && break
+    sleep 0.1
+  done
+}
+attendre_taille "$principale" '[ "${g[2]}" -ge 1270 ] && [ "${g[3]}" -ge 790 ]' 10
+sleep 0.5
 cliche plein-ecran
 read -r -a plein <<<"$(geometrie "$principale")"
 [ "${plein[2]}" -ge 1270 ] && [ "${plein[3]}" -ge 790 ] || echec "full screen: ${plein[2]}x${plein[3]}"
 xdotool mousemove 640 300 click --repeat 2 --delay 100 1
-sleep 2
+sleep 0.5
 principale=$(attendre_fenetre Lumeno 5)
+attendre_taille "$principale" '[ "${g[2]}" = "${avant[2]}" ] && [ "${g[3]}" = "${avant[3]}" ]' 10
+sleep 0.5
 cliche fenetre
 read -r -a apres <<<"$(geometrie "$principale")"
 [ "${apres[2]}" = "${avant[2]}" ] && [ "${apres[3]}" = "${avant[3]}" ] ||
@@ -137,6 +149,7 @@ else
   for _ in $(seq 150); do [ -z "$(fenetre "Lumeno Vidéo")" ] && break; sleep 0.1; done
   sleep 1
   principale=$(attendre_fenetre Lumeno 5)
+  attendre_taille "$principale" '[ "${g[2]}" = "$largeur" ]' 10
   cliche apres-video
   read -r -a video <<<"$(geometrie "$principale")"
   [ "${video[2]}" = "$largeur" ] || echec "after the video the window is ${video[2]} wide instead of $largeur"
