@@ -78,13 +78,8 @@ void PilotageHtml::HtmlAnnul_Click() {
     faire(liens_.repriseDiaporama);
 }
 
-void PilotageHtml::HtmlSuite_Click() {
-    const QString refus = GenerateurHtml::refusNomProjet(ecran_->HtmlNomProjet->text());
-    if (!refus.isEmpty()) {
-        // The frame stays open for another name.
-        ecran_->message(refus);
-        return;
-    }
+// The project as the frame states it: the root, the name and the three options.
+ProjetHtml PilotageHtml::projetDuCadre() const {
     ProjetHtml p;
     p.racine = appeler(liens_.racine);
     p.dossierProgramme = appeler(liens_.dossierProgramme);
@@ -93,7 +88,17 @@ void PilotageHtml::HtmlSuite_Click() {
     p.option2 = ecran_->HtmlOption2->isChecked();
     p.option3 = ecran_->HtmlOption3->isChecked();
     p.couleurTexteHtml = appeler(liens_.couleurTexteHtml);
-    const GenerateurHtml::Resultat r = generateur_.demarrer(p);
+    return p;
+}
+
+void PilotageHtml::HtmlSuite_Click() {
+    const QString refus = GenerateurHtml::refusNomProjet(ecran_->HtmlNomProjet->text());
+    if (!refus.isEmpty()) {
+        // The frame stays open for another name.
+        ecran_->message(refus);
+        return;
+    }
+    const GenerateurHtml::Resultat r = generateur_.demarrer(projetDuCadre());
     if (!r.ok) {
         ecran_->message(r.message);
         Boite::information(QStringLiteral("Générateur de Pages Html"), r.message);
@@ -184,14 +189,8 @@ void PilotageHtml::HtmlAlbumSelection_Click() {
         ecran_->message(refus);
         return;
     }
-    ProjetHtml p;
-    p.racine = Chemins::sansSeparateurFinal(appeler(liens_.racine));
-    p.dossierProgramme = appeler(liens_.dossierProgramme);
-    p.nom = ecran_->HtmlNomProjet->text().trimmed();
-    p.option1 = ecran_->HtmlOption1->isChecked();
-    p.option2 = ecran_->HtmlOption2->isChecked();
-    p.option3 = ecran_->HtmlOption3->isChecked();
-    p.couleurTexteHtml = appeler(liens_.couleurTexteHtml);
+    ProjetHtml p = projetDuCadre();
+    p.racine = Chemins::sansSeparateurFinal(p.racine);
     p.copierPhotos = ecran_->HtmlCopierPhotos->isChecked();
     const QString dossier = ecran_->HtmlDossierAlbum->text().trimmed();
     if (!dossier.isEmpty()) {

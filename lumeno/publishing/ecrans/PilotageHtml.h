@@ -76,6 +76,7 @@ signals:
 
 private:
     void explorateurLibre();
+    ProjetHtml projetDuCadre() const;
     void finAlbum(const AlbumUnePasse::Issue& issue, const ProjetHtml& projet);
     // The CD complements after an album, then its end message.
     void terminer(const GenerateurHtml::Fin& fin, const ProjetHtml& projet, const QString& complement);

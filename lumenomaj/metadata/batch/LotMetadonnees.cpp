@@ -241,6 +241,16 @@ void LotMetadonnees::finRenommage() {
     terminer(QStringLiteral("Fin du traitement des dates Exif"), texte);
 }
 
+// A dated name taken, in the plan or since: the photo keeps its name, counted and logged.
+void LotMetadonnees::nomOccupe(const QString& nouveau) {
+    ++occupees_;
+    const QString texte = QStringLiteral("Le fichier ") + nouveau +
+                          QStringLiteral(" existe déjà : la photo ") + chemin_ +
+                          QStringLiteral(" n'est pas renommée.");
+    afficher(texte);
+    journal(texte);
+}
+
 void LotMetadonnees::renommer() {
     if (compteurPhoto_ >= plan_.entrees.size())
         return finRenommage();
@@ -250,12 +260,7 @@ void LotMetadonnees::renommer() {
     afficher(QStringLiteral("Photo ") + numero() + QStringLiteral(" : ") + nomBase_);
     const QString nouveau = QDir(dossier_).filePath(e.nouveau);
     if (e.conflit) {
-        ++occupees_;
-        const QString texte = QStringLiteral("Le fichier ") + e.nouveau +
-                              QStringLiteral(" existe déjà : la photo ") + chemin_ +
-                              QStringLiteral(" n'est pas renommée.");
-        afficher(texte);
-        journal(texte);
+        nomOccupe(e.nouveau);
     } else if (!e.aRenommer()) {
         afficher(QStringLiteral("La photo ") + chemin_ + QStringLiteral(" n'est pas renommée : ") + e.raison);
     } else {
@@ -274,15 +279,9 @@ void LotMetadonnees::renommer() {
             }
             break;
         }
-        case RenommageExif::Resultat::Occupee: {
-            ++occupees_;
-            const QString texte = QStringLiteral("Le fichier ") + e.nouveau +
-                                  QStringLiteral(" existe déjà : la photo ") + chemin_ +
-                                  QStringLiteral(" n'est pas renommée.");
-            afficher(texte);
-            journal(texte);
+        case RenommageExif::Resultat::Occupee:
+            nomOccupe(e.nouveau);
             break;
-        }
         case RenommageExif::Resultat::Echec: {
             const QString texte = QStringLiteral("Erreur : la photo ") + chemin_ +
                                   QStringLiteral(" n'a pas pu être renommée en ") + e.nouveau;

@@ -89,6 +89,7 @@ private:
     void finPhoto();
     void lancerRenommage(bool accepte);
     void renommer();
+    void nomOccupe(const QString& nouveau);
     void finRenommage();
     void terminer(const QString& titre, const QString& texte);
     void signalerEchec(const QString& texte);

@@ -53,6 +53,16 @@ void SurveillanceTelechargement::Timer2_Timer() {
     ++etape_;
 }
 
+// An archive that failed would fail again: it is forgotten, and the user points at the unpacked
+// folder by hand.
+void SurveillanceTelechargement::versDossierManuel() {
+    archiveVue_ = false;
+    stables_ = 0;
+    tailleAvant_ = -1;
+    manuelOuvert_ = true;
+    appeler(s_.ouvrirManuel);
+}
+
 void SurveillanceTelechargement::recherche() {
     ++recherches_;
     if (s_.label8)
@@ -115,11 +125,7 @@ void SurveillanceTelechargement::lancerArchive() {
         QFile::remove(ControleArchive::fichierSomme(archive));
         BoiteMaj::information(QStringLiteral("Lumeno"),
                               controle.erreur + QStringLiteral(" Rien n'est installé depuis cette archive."));
-        archiveVue_ = false;
-        stables_ = 0;
-        tailleAvant_ = -1;
-        manuelOuvert_ = true;
-        appeler(s_.ouvrirManuel);
+        versDossierManuel();
         return;
     }
     if (s_.journal)
@@ -134,12 +140,7 @@ void SurveillanceTelechargement::lancerArchive() {
             s_.journal(QStringLiteral("ERREUR de décompression : ") + e.erreur);
         BoiteMaj::information(QStringLiteral("Lumeno"),
                               QStringLiteral("Problème avec le fichier : ") + e.erreur);
-        // The same file would fail again: the user chooses the source folder by hand.
-        archiveVue_ = false;
-        stables_ = 0;
-        tailleAvant_ = -1;
-        manuelOuvert_ = true;
-        appeler(s_.ouvrirManuel);
+        versDossierManuel();
         return;
     }
     archiveLancee_ = true;

@@ -40,6 +40,7 @@ private:
     void recherche();
     void sondeTaille();
     void lancerArchive();
+    void versDossierManuel();
     void appeler(const std::function<void()>& f) {
         if (f)
             f();
