@@ -28,14 +28,20 @@ struct Dossier {
         c.append(QStringView(prefixe)).append(nom);
         return c;
     }
-    QSet<QString> noms;
-    QHash<QString, QString> parMinuscules;           // built when an exact name misses
-    QHash<QString, QStringList> commentaires;        // base name -> comment files (.txt, .TXR…)
-    qsizetype fichiers = 0;                          // files of the catalogue found here
-    QSet<QString> sources;                           // their names, kept when comments may follow them
-    QSet<QString> reserves;                          // new names already given (for the fallback)
-    QSet<QString> partants;                          // files planned to leave their name (same)
-    QHash<QString, std::optional<QString>> nouveaux; // base name -> new base name
+    QStringList noms;            // the folder's files, sorted: looked up by halves
+    std::vector<char> prevus;    // a name already planned to leave (a file two records name)
+    std::vector<char> catalogue; // a name some record of the catalogue names (told apart for comments)
+    QHash<QString, qsizetype> parMinuscules;             // built when an exact name misses
+    QHash<QString, std::vector<qsizetype>> commentaires; // base name -> comment files (.txt, .TXR…)
+    qsizetype fichiers = 0;                              // files of the catalogue found here
+    QSet<QString> reserves;                              // new names already given (for the fallback)
+    QSet<QString> partants;                              // files planned to leave their name (same)
+
+    qsizetype indice(QStringView nom) const {
+        const auto i = std::lower_bound(noms.cbegin(), noms.cend(), nom,
+                                        [](const QString& a, QStringView b) { return QStringView(a) < b; });
+        return i != noms.cend() && QStringView(*i) == nom ? qsizetype(i - noms.cbegin()) : -1;
+    }
 };
 
 bool extensionCommentaire(QStringView ext) {
@@ -57,17 +63,22 @@ void lister(Dossier& d) {
             const QByteArray complet = chemin + '/' + e->d_name;
             fichier = ::stat(complet.constData(), &s) == 0 && S_ISREG(s.st_mode);
         }
-        if (!fichier)
-            continue;
         // UTF-8, as QFile::decodeName reads names on Linux, by the direct converter.
-        const QString nom = QString::fromUtf8(e->d_name);
-        d.noms.insert(nom);
+        if (fichier)
+            d.noms.append(QString::fromUtf8(e->d_name));
+    }
+    ::closedir(dir);
+    std::sort(d.noms.begin(), d.noms.end());
+    d.prevus.assign(std::size_t(d.noms.size()), 0);
+    for (qsizetype i = 0; i < d.noms.size(); ++i) {
+        const QString& nom = d.noms[i];
         const qsizetype point = nom.size() - 4;
         if (point > 0 && nom.at(point) == QLatin1Char('.') &&
             extensionCommentaire(QStringView(nom).mid(point + 1)))
-            d.commentaires[nom.left(point)].append(nom);
+            d.commentaires[nom.left(point)].push_back(i);
     }
-    ::closedir(dir);
+    if (!d.commentaires.isEmpty())
+        d.catalogue.assign(std::size_t(d.noms.size()), 0);
 }
 
 // base followed by what comes after the first longueurBase characters of nom (its extension).
@@ -78,23 +89,23 @@ QString avecSuite(const QString& base, const QString& nom, qsizetype longueurBas
     return t;
 }
 
-// The name on disk of a record's file; empty when it is not there.
-QString nomSurDisque(Dossier& d, const QString& nom, const QString& type) {
+// The name on disk of a record's file (its place in noms); -1 when it is not there.
+qsizetype nomSurDisque(Dossier& d, const QString& nom, const QString& type) {
     QString exact;
     exact.reserve(nom.size() + 1 + type.size());
     exact.append(nom).append(QLatin1Char('.')).append(type);
-    if (d.noms.contains(exact))
-        return exact;
+    if (const qsizetype i = d.indice(exact); i >= 0)
+        return i;
     if (d.parMinuscules.isEmpty())
-        for (const QString& n : std::as_const(d.noms))
-            d.parMinuscules.insert(n.toLower(), n);
+        for (qsizetype i = 0; i < d.noms.size(); ++i)
+            d.parMinuscules.insert(d.noms[i].toLower(), i);
     if (const auto i = d.parMinuscules.constFind(exact.toLower()); i != d.parMinuscules.constEnd())
         return *i;
     if (type == QLatin1String("m99"))
         if (const auto i = d.parMinuscules.constFind((nom + QStringLiteral(".mpeg")).toLower());
             i != d.parMinuscules.constEnd())
             return *i;
-    return {};
+    return -1;
 }
 
 QString prefixeDe(const QString& rep) {
@@ -196,51 +207,81 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
                         const Secours& secours) {
     Planification p;
     std::vector<Dossier> dossiers;
+    // By the folder's path with its separator: two spellings of one folder are one folder.
     QHash<QString, int> indexDossiers;
     struct Fichier {
         const FicheCatalogue* fiche;
         int dossier;
-        QString nom; // base name with its real final space
-        QString surDisque;
+        qsizetype surDisque; // place of its file in the folder's names
+        QString nom;         // base name with its real final space
     };
     std::vector<Fichier> fichiers;
     fichiers.reserve(fiches.size());
     // The records of a folder mostly follow one another: its index is looked up once for them.
     int dernier = -1;
     for (const FicheCatalogue& f : fiches) {
-        if (dernier < 0 || f.rep != dossiers[dernier].rep) {
-            auto it = indexDossiers.constFind(f.rep);
+        if (dernier < 0 || f.rep != dossiers[std::size_t(dernier)].rep) {
+            const QString prefixe = prefixeDe(f.rep);
+            auto it = indexDossiers.constFind(prefixe);
             if (it == indexDossiers.constEnd()) {
-                it = indexDossiers.insert(f.rep, int(dossiers.size()));
+                it = indexDossiers.insert(prefixe, int(dossiers.size()));
                 dossiers.push_back({});
                 dossiers.back().rep = f.rep;
-                dossiers.back().prefixe = prefixeDe(f.rep);
+                dossiers.back().prefixe = prefixe;
                 lister(dossiers.back());
             }
             dernier = *it;
         }
-        Dossier& d = dossiers[dernier];
+        Dossier& d = dossiers[std::size_t(dernier)];
         QString nom = CheminMedia::nomReel(f.nom);
-        QString disque = nomSurDisque(d, nom, f.type);
-        if (disque.isEmpty()) {
+        const qsizetype disque = nomSurDisque(d, nom, f.type);
+        if (disque < 0) {
             ++p.introuvables;
             continue;
         }
         ++d.fichiers;
-        // Only a comment that is not itself in the catalogue follows its photo: the files of the
-        // catalogue are told apart when the folder has comments at all.
-        if (!d.commentaires.isEmpty())
-            d.sources.insert(disque);
-        fichiers.push_back({&f, dernier, std::move(nom), std::move(disque)});
+        // Only a comment that is not itself in the catalogue follows its photo.
+        if (!d.catalogue.empty())
+            d.catalogue[std::size_t(disque)] = 1;
+        fichiers.push_back({&f, dernier, disque, std::move(nom)});
     }
 
-    const auto planifierFichier = [&](Dossier& d, const QString& surDisque, qsizetype longueurBase,
+    // One new name per base name and folder, so a photo and its comment stay together: the first
+    // record of a name leads the others (the files sorted by folder and name, without a table).
+    std::vector<qsizetype> meneur(fichiers.size());
+    {
+        std::vector<qsizetype> ordre(fichiers.size());
+        for (std::size_t i = 0; i < ordre.size(); ++i)
+            ordre[i] = qsizetype(i);
+        std::sort(ordre.begin(), ordre.end(), [&](qsizetype a, qsizetype b) {
+            const Fichier& x = fichiers[std::size_t(a)];
+            const Fichier& y = fichiers[std::size_t(b)];
+            if (x.dossier != y.dossier)
+                return x.dossier < y.dossier;
+            if (const int c = x.nom.compare(y.nom); c != 0)
+                return c < 0;
+            return a < b;
+        });
+        for (std::size_t k = 0; k < ordre.size(); ++k) {
+            const Fichier& f = fichiers[std::size_t(ordre[k])];
+            const bool suite = k > 0 && fichiers[std::size_t(ordre[k - 1])].dossier == f.dossier &&
+                               fichiers[std::size_t(ordre[k - 1])].nom == f.nom;
+            meneur[std::size_t(ordre[k])] = suite ? meneur[std::size_t(ordre[k - 1])] : ordre[k];
+        }
+    }
+
+    const auto planifierFichier = [&](Dossier& d, qsizetype indice, qsizetype longueurBase,
                                       const QString& nouveauBase) {
+        const QString& surDisque = d.noms[indice];
         QString nouveau = avecSuite(nouveauBase, surDisque, longueurBase);
         if (nouveau == surDisque)
             return;
-        // A name given twice is planned all the same: the check refuses it before any rename.
-        p.plan.ajouter(d.chemin(surDisque), d.chemin(nouveau));
+        // A name given twice is planned all the same: the check refuses it before any rename. A file
+        // met twice (two records for it) keeps its first new name.
+        if (!d.prevus[std::size_t(indice)]) {
+            d.prevus[std::size_t(indice)] = 1;
+            p.plan.ajouterUnique(d.chemin(surDisque), d.chemin(nouveau));
+        }
         // Only the fallback asks whether a name is taken or left on the way.
         if (secours) {
             d.partants.insert(surDisque);
@@ -248,54 +289,53 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
         }
     };
 
-    // Sized once: a table that grows hashes every name again at each step.
     p.plan.reserver(qsizetype(fichiers.size()));
-    for (Dossier& d : dossiers) {
-        if (secours) {
+    if (secours)
+        for (Dossier& d : dossiers) {
             d.reserves.reserve(d.fichiers);
             d.partants.reserve(d.fichiers);
         }
-        d.nouveaux.reserve(d.fichiers);
-    }
-    // One new name per base name and folder, so a photo and its comment stay together.
+    std::vector<std::optional<QString>> nouveaux(fichiers.size());
     int compte = 0;
-    for (const Fichier& f : fichiers) {
-        Dossier& d = dossiers[f.dossier];
-        // One look-up: a base name seen for the first time enters the table empty.
-        const qsizetype connus = d.nouveaux.size();
-        std::optional<QString>& nouveau = d.nouveaux[f.nom];
-        if (d.nouveaux.size() != connus) {
+    for (std::size_t i = 0; i < fichiers.size(); ++i) {
+        const Fichier& f = fichiers[i];
+        Dossier& d = dossiers[std::size_t(f.dossier)];
+        const QString& surDisque = d.noms[f.surDisque];
+        if (meneur[i] == qsizetype(i)) {
             std::optional<QString> n = regle(*f.fiche, f.nom);
             if (n && *n != f.nom && secours) {
-                const QString cible = avecSuite(*n, f.surDisque, f.nom.size());
+                const QString cible = avecSuite(*n, surDisque, f.nom.size());
                 // Free: no other file has the name, or it leaves it earlier in the walk. A file that
                 // keeps its name (an undated photo "Bal.jpg" beside "2004-06-12-235730-Bal.jpg") takes
                 // the fallback name, as the walk would meet that file in place.
                 const bool libre = !n->isEmpty() && !d.reserves.contains(cible) &&
-                                   (!d.noms.contains(cible) || d.partants.contains(cible));
+                                   (d.indice(cible) < 0 || d.partants.contains(cible));
                 if (!libre)
                     n = secours(*f.fiche, f.nom, compte);
             }
             if (n && *n != f.nom)
                 ++compte;
-            nouveau = std::move(n);
+            nouveaux[i] = std::move(n);
         }
+        const std::optional<QString>& nouveau = nouveaux[std::size_t(meneur[i])];
         if (!nouveau || *nouveau == f.nom)
             continue;
         planifierFichier(d, f.surDisque, f.nom.size(), *nouveau);
         // Comments the catalogue does not hold (text files when their option is off) follow their photo.
         if (!d.commentaires.isEmpty() && !estTypeCommentaire(f.fiche->type)) {
-            const QString base = f.surDisque.left(f.nom.size());
-            for (const QString& c : d.commentaires.value(base))
-                if (!d.sources.contains(c))
-                    planifierFichier(d, c, base.size(), *nouveau);
+            const auto c = d.commentaires.constFind(surDisque.left(f.nom.size()));
+            if (c != d.commentaires.constEnd())
+                for (const qsizetype k : *c)
+                    if (!d.catalogue[std::size_t(k)])
+                        planifierFichier(d, k, f.nom.size(), *nouveau);
         }
     }
 
-    QHash<QString, QSet<QString>> presents;
+    // The check looks the targets up by the folder of their path.
+    QHash<QString, QStringList> presents;
     presents.reserve(qsizetype(dossiers.size()));
     for (Dossier& d : dossiers)
-        presents.insert(d.rep, std::move(d.noms));
+        presents.insert(d.prefixe.size() > 1 ? d.prefixe.chopped(1) : d.prefixe, std::move(d.noms));
     p.plan.fichiersPresents(std::move(presents));
     return p;
 }

@@ -336,23 +336,27 @@ void installerCrochetEssai(CrochetEssai crochet) {
     gCrochet = crochet;
 }
 
-BilanRenommage executer(const QList<Renommage>& renommages, const QSet<QString>& sources,
+BilanRenommage executer(const QList<Renommage>& renommages, const std::vector<qsizetype>& attendues,
                         PlanRenommage::SiEchec siEchec, const Journal& journal, QString* erreurJournal) {
     BilanRenommage bilan;
     Marche m;
     const QString id = JournalRenommage::nouvelIdentifiant();
     // The sources whose name another rename wants move aside first, under a temporary name.
-    QHash<QString, QString> ecartes;
-    for (const Renommage& r : renommages) {
-        if (!sources.contains(r.nouveau) || ecartes.contains(r.nouveau))
+    std::vector<qsizetype> ecarte(attendues.size(), -1); // the move that sets the file aside
+    qsizetype ecartes = 0;
+    for (const qsizetype j : attendues) {
+        if (j < 0 || ecarte[std::size_t(j)] >= 0)
             continue;
-        const QString tmp = JournalRenommage::nomTemporaire(dossierDe(r.nouveau), id, ecartes.size() + 1);
-        ecartes.insert(r.nouveau, tmp);
-        m.mouvements.append({r.nouveau, tmp});
+        const QString& source = renommages[j].ancien;
+        ecarte[std::size_t(j)] = m.mouvements.size();
+        m.mouvements.append({source, JournalRenommage::nomTemporaire(dossierDe(source), id, ++ecartes)});
     }
     m.mouvements.reserve(m.mouvements.size() + renommages.size());
-    for (const Renommage& r : renommages)
-        m.mouvements.append({ecartes.value(r.ancien, r.ancien), r.nouveau});
+    for (qsizetype i = 0; i < renommages.size(); ++i) {
+        const qsizetype e = ecarte[std::size_t(i)];
+        const QString de = e >= 0 ? m.mouvements[e].vers : renommages[i].ancien;
+        m.mouvements.append({de, renommages[i].nouveau});
+    }
     m.prevus = m.mouvements.size();
     m.etats.fill(Etat::Attente, m.prevus);
     m.calculerDependances();
