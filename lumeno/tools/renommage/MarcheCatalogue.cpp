@@ -3,6 +3,7 @@
 #include "CheminMedia.h"
 #include "ErreursSysteme.h"
 #include "GenresFichiers.h"
+#include "IndexNoms.h"
 #include "Sqlite.h"
 
 #include <QFile>
@@ -28,7 +29,8 @@ struct Dossier {
         c.append(QStringView(prefixe)).append(nom);
         return c;
     }
-    QStringList noms;            // the folder's files, sorted: looked up by halves
+    QStringList noms;            // the folder's files
+    IndexNoms index;             // their places in noms, by name
     std::vector<char> prevus;    // a name already planned to leave (a file two records name)
     std::vector<char> catalogue; // a name some record of the catalogue names (told apart for comments)
     QHash<QString, qsizetype> parMinuscules;             // built when an exact name misses
@@ -37,11 +39,7 @@ struct Dossier {
     QSet<QString> reserves;                              // new names already given (for the fallback)
     QSet<QString> partants;                              // files planned to leave their name (same)
 
-    qsizetype indice(QStringView nom) const {
-        const auto i = std::lower_bound(noms.cbegin(), noms.cend(), nom,
-                                        [](const QString& a, QStringView b) { return QStringView(a) < b; });
-        return i != noms.cend() && QStringView(*i) == nom ? qsizetype(i - noms.cbegin()) : -1;
-    }
+    qsizetype indice(QStringView nom) const { return index.valeur(nom); }
 };
 
 bool extensionCommentaire(QStringView ext) {
@@ -68,10 +66,11 @@ void lister(Dossier& d) {
             d.noms.append(QString::fromUtf8(e->d_name));
     }
     ::closedir(dir);
-    std::sort(d.noms.begin(), d.noms.end());
+    d.index.vider(d.noms.size());
     d.prevus.assign(std::size_t(d.noms.size()), 0);
     for (qsizetype i = 0; i < d.noms.size(); ++i) {
         const QString& nom = d.noms[i];
+        d.index.ajouter(nom, i);
         const qsizetype point = nom.size() - 4;
         if (point > 0 && nom.at(point) == QLatin1Char('.') &&
             extensionCommentaire(QStringView(nom).mid(point + 1)))
@@ -89,10 +88,10 @@ QString avecSuite(const QString& base, const QString& nom, qsizetype longueurBas
     return t;
 }
 
-// The name on disk of a record's file (its place in noms); -1 when it is not there.
-qsizetype nomSurDisque(Dossier& d, const QString& nom, const QString& type) {
-    QString exact;
-    exact.reserve(nom.size() + 1 + type.size());
+// The name on disk of a record's file (its place in noms); -1 when it is not there. exact is a buffer
+// kept from one record to the next.
+qsizetype nomSurDisque(Dossier& d, const QString& nom, const QString& type, QString& exact) {
+    exact.resize(0);
     exact.append(nom).append(QLatin1Char('.')).append(type);
     if (const qsizetype i = d.indice(exact); i >= 0)
         return i;
@@ -219,6 +218,7 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
     fichiers.reserve(fiches.size());
     // The records of a folder mostly follow one another: its index is looked up once for them.
     int dernier = -1;
+    QString exact;
     for (const FicheCatalogue& f : fiches) {
         if (dernier < 0 || f.rep != dossiers[std::size_t(dernier)].rep) {
             const QString prefixe = prefixeDe(f.rep);
@@ -234,7 +234,7 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
         }
         Dossier& d = dossiers[std::size_t(dernier)];
         QString nom = CheminMedia::nomReel(f.nom);
-        const qsizetype disque = nomSurDisque(d, nom, f.type);
+        const qsizetype disque = nomSurDisque(d, nom, f.type, exact);
         if (disque < 0) {
             ++p.introuvables;
             continue;
@@ -247,45 +247,50 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
     }
 
     // One new name per base name and folder, so a photo and its comment stay together: the first
-    // record of a name leads the others (the files sorted by folder and name, without a table).
+    // record of a name leads the others.
     std::vector<qsizetype> meneur(fichiers.size());
     {
+        // The files folder after folder, in record order within each.
+        std::vector<qsizetype> debuts(dossiers.size() + 1, 0);
+        for (const Fichier& f : fichiers)
+            ++debuts[std::size_t(f.dossier) + 1];
+        for (std::size_t k = 1; k < debuts.size(); ++k)
+            debuts[k] += debuts[k - 1];
+        std::vector<qsizetype> place(debuts.begin(), debuts.end() - 1);
         std::vector<qsizetype> ordre(fichiers.size());
-        for (std::size_t i = 0; i < ordre.size(); ++i)
-            ordre[i] = qsizetype(i);
-        std::sort(ordre.begin(), ordre.end(), [&](qsizetype a, qsizetype b) {
-            const Fichier& x = fichiers[std::size_t(a)];
-            const Fichier& y = fichiers[std::size_t(b)];
-            if (x.dossier != y.dossier)
-                return x.dossier < y.dossier;
-            if (const int c = x.nom.compare(y.nom); c != 0)
-                return c < 0;
-            return a < b;
-        });
-        for (std::size_t k = 0; k < ordre.size(); ++k) {
-            const Fichier& f = fichiers[std::size_t(ordre[k])];
-            const bool suite = k > 0 && fichiers[std::size_t(ordre[k - 1])].dossier == f.dossier &&
-                               fichiers[std::size_t(ordre[k - 1])].nom == f.nom;
-            meneur[std::size_t(ordre[k])] = suite ? meneur[std::size_t(ordre[k - 1])] : ordre[k];
+        for (std::size_t i = 0; i < fichiers.size(); ++i)
+            ordre[std::size_t(place[std::size_t(fichiers[i].dossier)]++)] = qsizetype(i);
+        IndexNoms bases;
+        for (std::size_t k = 0; k + 1 < debuts.size(); ++k) {
+            bases.vider(debuts[k + 1] - debuts[k]);
+            for (qsizetype o = debuts[k]; o < debuts[k + 1]; ++o) {
+                const qsizetype i = ordre[std::size_t(o)];
+                const qsizetype premier = bases.ajouter(fichiers[std::size_t(i)].nom, i);
+                meneur[std::size_t(i)] = premier >= 0 ? premier : i;
+            }
         }
     }
 
     const auto planifierFichier = [&](Dossier& d, qsizetype indice, qsizetype longueurBase,
                                       const QString& nouveauBase) {
         const QString& surDisque = d.noms[indice];
-        QString nouveau = avecSuite(nouveauBase, surDisque, longueurBase);
-        if (nouveau == surDisque)
+        // The name keeps what follows its base (the extension): it changes when its base does.
+        if (QStringView(nouveauBase) == QStringView(surDisque).left(longueurBase))
             return;
+        const QStringView suite = QStringView(surDisque).mid(longueurBase);
         // A name given twice is planned all the same: the check refuses it before any rename. A file
         // met twice (two records for it) keeps its first new name.
         if (!d.prevus[std::size_t(indice)]) {
             d.prevus[std::size_t(indice)] = 1;
-            p.plan.ajouterUnique(d.chemin(surDisque), d.chemin(nouveau));
+            QString nouveau;
+            nouveau.reserve(d.prefixe.size() + nouveauBase.size() + suite.size());
+            nouveau.append(d.prefixe).append(nouveauBase).append(suite);
+            p.plan.ajouterUnique(d.chemin(surDisque), nouveau);
         }
         // Only the fallback asks whether a name is taken or left on the way.
         if (secours) {
             d.partants.insert(surDisque);
-            d.reserves.insert(std::move(nouveau));
+            d.reserves.insert(avecSuite(nouveauBase, surDisque, longueurBase));
         }
     };
 

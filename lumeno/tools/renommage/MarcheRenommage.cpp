@@ -58,8 +58,8 @@ public:
     DossierOuvert& operator=(const DossierOuvert&) = delete;
 
     RenommageSur::Issue renommer(const QString& de, const QString& vers, QString* detail) {
-        const qsizetype i = de.lastIndexOf(QLatin1Char('/'));
-        const qsizetype j = vers.lastIndexOf(QLatin1Char('/'));
+        const qsizetype i = debutNom(de) - 1;
+        const qsizetype j = debutNom(vers) - 1;
         const QStringView dossier = QStringView(de).left(i);
         if (i <= 0 || i != j || dossier != QStringView(vers).left(j))
             return RenommageSur::renommerVerifie(de, vers, detail);
@@ -71,8 +71,9 @@ public:
         // A folder that cannot be opened gives its reason through the rename itself.
         if (fd_ < 0)
             return RenommageSur::renommerVerifie(de, vers, detail);
-        return RenommageSur::renommerDans(fd_, QStringView(de).mid(i + 1).toUtf8(),
-                                          QStringView(vers).mid(j + 1).toUtf8(), detail);
+        encoder(de_, QStringView(de).mid(i + 1));
+        encoder(vers_, QStringView(vers).mid(j + 1));
+        return RenommageSur::renommerDans(fd_, de_, vers_, detail);
     }
 
 private:
@@ -81,8 +82,25 @@ private:
             ::close(fd_);
         fd_ = -1;
     }
+    // A name in UTF-8, as QFile::encodeName makes it on Linux, into a buffer kept from one move to the
+    // next: plain ASCII names, nearly all of them, are copied as they are.
+    static void encoder(QByteArray& sortie, QStringView nom) {
+        sortie.resize(nom.size());
+        char* p = sortie.data();
+        for (qsizetype k = 0; k < nom.size(); ++k) {
+            const char16_t c = nom[k].unicode();
+            if (c >= 0x80) {
+                sortie = nom.toUtf8();
+                return;
+            }
+            p[k] = char(c);
+        }
+    }
+
     int fd_ = -1;
     QString chemin_;
+    QByteArray de_;
+    QByteArray vers_;
 };
 
 // The moves of one walk and what became of each, with the journal that records them.
@@ -173,21 +191,24 @@ public:
 
     // The planned moves not made yet, in order. False when a failure asked for the walk's undo.
     bool avancer(PlanRenommage::SiEchec siEchec) {
+        ordreFaits.reserve(ordreFaits.size() + prevus);
         for (qsizetype i = 0; i < prevus; ++i) {
             if (etats[i] != Etat::Attente)
                 continue;
-            const Mouvement m = mouvements[i];
             const qsizetype d = dependance[i];
             if (d >= 0 && etats[d] != Etat::Fait) {
                 noter(i, Etat::Saute);
                 continue;
             }
             QString detail;
-            const RenommageSur::Issue issue = bouger(i, m.de, m.vers, &detail);
+            const Mouvement& prevu = std::as_const(mouvements)[i];
+            const RenommageSur::Issue issue = bouger(i, prevu.de, prevu.vers, &detail);
             if (issue == RenommageSur::Issue::Fait) {
                 noter(i, Etat::Fait);
                 continue;
             }
+            // Copied: a file sent back below adds moves to the list.
+            const Mouvement m = prevu;
             noter(i, Etat::Echoue);
             if (!temporaire(m.vers))
                 refuses.append({{origine(i), m.vers}, issue, detail});

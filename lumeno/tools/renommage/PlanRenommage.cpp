@@ -1,5 +1,6 @@
 #include "PlanRenommage.h"
 
+#include "IndexNoms.h"
 #include "MarcheRenommage.h"
 
 #include <QDir>
@@ -19,26 +20,6 @@ bool nomDelicat(QStringView nom) {
         if (c == QLatin1Char('\\') || c.unicode() < 32 || c.unicode() == 127)
             return true;
     return false;
-}
-
-// A sorted name of a folder and the rename it comes from.
-using NomIndex = std::pair<QStringView, qsizetype>;
-
-qsizetype debutNom(const QString& chemin) {
-    return chemin.lastIndexOf(QLatin1Char('/')) + 1;
-}
-
-// Names mostly come in their order already (the scan numbers a folder's files in name order).
-void trier(std::vector<NomIndex>& noms) {
-    if (!std::is_sorted(noms.begin(), noms.end()))
-        std::sort(noms.begin(), noms.end());
-}
-
-// The rename of the folder (sorted names) that leaves nom, or -1.
-qsizetype chercher(const std::vector<NomIndex>& noms, QStringView nom) {
-    const auto i = std::lower_bound(noms.begin(), noms.end(), nom,
-                                    [](const NomIndex& a, QStringView b) { return a.first < b; });
-    return i != noms.end() && i->first == nom ? i->second : -1;
 }
 
 } // namespace
@@ -92,15 +73,15 @@ const PlanRenommage::Groupes& PlanRenommage::groupes() const {
     for (qsizetype i = 0; i < n; ++i)
         g.ordre[std::size_t(pos[std::size_t(groupe[std::size_t(i)])]++)] = i;
 
-    // One sorted list of old names a folder, reused from folder to folder.
-    std::vector<NomIndex> sources;
+    // The old names of a folder, in one table reused from folder to folder: a name planned twice
+    // is found as its first rename.
+    IndexNoms sources;
     for (std::size_t d = 0; d + 1 < g.debuts.size(); ++d) {
-        sources.clear();
+        sources.vider(g.debuts[d + 1] - g.debuts[d]);
         for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
             const qsizetype i = g.ordre[std::size_t(o)];
-            sources.emplace_back(QStringView(r[i].ancien).mid(g.nomDe[std::size_t(i)]), i);
+            sources.ajouter(QStringView(r[i].ancien).mid(g.nomDe[std::size_t(i)]), i);
         }
-        trier(sources);
         for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
             const qsizetype i = g.ordre[std::size_t(o)];
             const QString& cible = r[i].nouveau;
@@ -109,7 +90,7 @@ const PlanRenommage::Groupes& PlanRenommage::groupes() const {
                 g.cibleDe[std::size_t(i)] = -2;
                 continue;
             }
-            g.cibleDe[std::size_t(i)] = chercher(sources, QStringView(cible).mid(k));
+            g.cibleDe[std::size_t(i)] = sources.valeur(QStringView(cible).mid(k));
         }
     }
     groupes_ = std::move(resultat);
@@ -132,12 +113,9 @@ void PlanRenommage::ajouter(const QString& ancien, const QString& nouveau) {
     ++sourcesVues_;
 }
 
-bool PlanRenommage::existe(const QString& chemin, QStringView nom, const QStringList* presents) const {
-    if (presents) {
-        const auto i = std::lower_bound(presents->cbegin(), presents->cend(), nom,
-                                        [](const QString& a, QStringView b) { return QStringView(a) < b; });
-        return i != presents->cend() && QStringView(*i) == nom;
-    }
+bool PlanRenommage::existe(const QString& chemin, QStringView nom, const IndexNoms* presents) const {
+    if (presents)
+        return presents->valeur(nom) >= 0;
     return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink();
 }
 
@@ -148,9 +126,12 @@ QList<RenommageRefuse> PlanRenommage::verifier() const {
     std::vector<Motif> motifs(std::size_t(n), Motif::Aucun);
     std::vector<qsizetype> premier(std::size_t(n), -1); // a target claimed twice: the first claimant
     std::vector<qsizetype> preneur(std::size_t(n), -1); // the rename that claims this one's old name
-    std::vector<NomIndex> cibles;                       // a folder's claimed names, sorted
+    std::vector<qsizetype> cibles;                      // a folder's renames that claim a name, in plan order
+    IndexNoms prises;   // the names they claim: the first rename of the plan keeps one
+    IndexNoms presents; // the folder's files
     for (std::size_t d = 0; d + 1 < g.debuts.size(); ++d) {
         cibles.clear();
+        prises.vider(g.debuts[d + 1] - g.debuts[d]);
         for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
             const qsizetype i = g.ordre[std::size_t(o)];
             const Renommage& r = renommages_[i];
@@ -166,38 +147,36 @@ QList<RenommageRefuse> PlanRenommage::verifier() const {
                                                                                  : Motif::Invalide;
                 continue;
             }
-            cibles.emplace_back(nom, i);
-        }
-        // The same name claimed twice: the first rename of the plan keeps it.
-        trier(cibles);
-        for (std::size_t c = 1; c < cibles.size(); ++c)
-            if (cibles[c].first == cibles[c - 1].first) {
-                const qsizetype i = cibles[c].second;
-                premier[std::size_t(i)] = premier[std::size_t(cibles[c - 1].second)] >= 0
-                                              ? premier[std::size_t(cibles[c - 1].second)]
-                                              : cibles[c - 1].second;
-                motifs[std::size_t(i)] = Motif::Double;
+            if (const qsizetype p = prises.ajouter(nom, i); p >= 0) {
+                premier[std::size_t(i)] = p;
+                m = Motif::Double;
+                continue;
             }
+            cibles.push_back(i);
+        }
         if (cibles.empty())
             continue;
-        const QStringList* presents = nullptr;
+        bool avecListe = false;
         if (avecPresents_) {
-            const QString& chemin = renommages_[cibles.front().second].nouveau;
-            const qsizetype k = g.nomDe[std::size_t(cibles.front().second)];
+            const QString& chemin = renommages_[cibles.front()].nouveau;
+            const qsizetype k = g.nomDe[std::size_t(cibles.front())];
             const QStringView dossier = k <= 1 ? QStringView(u"/") : QStringView(chemin).left(k - 1);
             // A view on the path itself: the look-up copies nothing.
             const auto it = presents_.constFind(QString::fromRawData(dossier.data(), dossier.size()));
-            if (it != presents_.constEnd())
-                presents = &*it;
+            if (it != presents_.constEnd()) {
+                avecListe = true;
+                presents.vider(it->size());
+                for (qsizetype f = 0; f < it->size(); ++f)
+                    presents.ajouter(it->at(f), f);
+            }
         }
-        for (const NomIndex& c : cibles) {
-            const qsizetype i = c.second;
-            if (motifs[std::size_t(i)] == Motif::Double)
-                continue;
+        for (const qsizetype i : cibles) {
             const qsizetype source = g.cibleDe[std::size_t(i)];
             if (source >= 0)
                 preneur[std::size_t(source)] = i;
-            else if (existe(renommages_[i].nouveau, c.first, presents))
+            else if (existe(renommages_[i].nouveau,
+                            QStringView(renommages_[i].nouveau).mid(g.nomDe[std::size_t(i)]),
+                            avecListe ? &presents : nullptr))
                 motifs[std::size_t(i)] = Motif::Existe;
         }
     }

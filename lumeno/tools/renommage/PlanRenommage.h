@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class IndexNoms;
+
 // One rename: full paths.
 struct Renommage {
     QString ancien;
@@ -59,8 +61,8 @@ public:
     qsizetype taille() const { return renommages_.size(); }
     const QList<Renommage>& renommages() const { return renommages_; }
 
-    // The files on disk, folder by folder (file names, each list sorted), when the caller listed the
-    // folders already; else each target is looked up on disk.
+    // The files on disk, folder by folder (file names), when the caller listed the folders already;
+    // else each target is looked up on disk.
     void fichiersPresents(QHash<QString, QStringList> presents) {
         presents_ = std::move(presents);
         avecPresents_ = true;
@@ -80,7 +82,7 @@ private:
     struct Groupes;
     // The renames grouped by folder, worked out once for the check and the walk.
     const Groupes& groupes() const;
-    bool existe(const QString& chemin, QStringView nom, const QStringList* presents) const;
+    bool existe(const QString& chemin, QStringView nom, const IndexNoms* presents) const;
 
     QList<Renommage> renommages_;
     // The sources of renommages_[0, sourcesVues_) (only ajouter() looks sources up, and builds it then).
