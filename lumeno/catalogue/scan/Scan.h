@@ -107,8 +107,9 @@ private:
     void lancerAides();
     void travailler();
     void arreterAides();
-    // Works out the next folder not yet taken; false when none is left.
-    bool traiterDossierSuivant();
+    // Works out the next folder not yet taken; false when none is left. types: the calling
+    // thread's own.
+    bool traiterDossierSuivant(TypesConnus& types);
     void ecrireCacheDates();
     void signalerNomsIllisibles();
     void retenirDansOrdreDuParcours();
@@ -154,6 +155,7 @@ private:
     std::atomic<int> fichiersTraites_{0};
     std::atomic<int> datesLues_{0};
     CacheDates cacheDates_;
+    TypesConnus typesConnus_; // the extensions met by the scan's own thread
     std::vector<std::thread> aides_;
     std::thread liberation_;                   // frees the files' results once the scan has ended
     std::vector<const FichierTraite*> fiches_; // the rows to write, in walk order
