@@ -132,7 +132,8 @@ bool Scan::etape(int budgetMs) {
         // This thread takes its share of the folders; the first scan of a camera collection reads
         // the photos' dates, so it tells how far it is.
         bool reste = true;
-        while (!annule_.load() && (reste = traiterDossierSuivant()) && chrono.elapsed() < budgetMs) {
+        while (!annule_.load() && (reste = traiterDossierSuivant(typesConnus_)) &&
+               chrono.elapsed() < budgetMs) {
         }
         if (!annule_.load() && reste) {
             resultat_.durees.traitement += chrono.nsecsElapsed() / 1e6;
@@ -315,11 +316,12 @@ void Scan::lancerAides() {
 }
 
 void Scan::travailler() {
-    while (traiterDossierSuivant()) {
+    TypesConnus types;
+    while (traiterDossierSuivant(types)) {
     }
 }
 
-bool Scan::traiterDossierSuivant() {
+bool Scan::traiterDossierSuivant(TypesConnus& types) {
     const size_t i = suivant_.fetch_add(1);
     const DossierParcouru* dossier = nullptr;
     std::vector<FichierTraite>* sortie = nullptr;
@@ -332,7 +334,7 @@ bool Scan::traiterDossierSuivant() {
         sortie = &traites_[i];
     }
     sortie->reserve(dossier->fichiers.size());
-    ContexteDossier contexte = preparerDossier(options_, *dossier);
+    ContexteDossier contexte = preparerDossier(options_, *dossier, &types);
     int lues = 0;
     for (const QString& nom : dossier->fichiers) {
         if (std::optional<FichierTraite> f = traiterFichier(options_, *dossier, contexte, nom)) {

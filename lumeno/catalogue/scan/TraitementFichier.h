@@ -42,6 +42,22 @@ struct DossierParcouru {
     QStringList fichiers;
 };
 
+// What an extension means, worked out once for each extension met (a collection holds few), then
+// found by comparing one number.
+struct TypeConnu {
+    quint64 extension = 0;                      // its UTF-16 units packed: extensions have 3 or 4
+    QString type;                               // typeCatalogue()
+    GenreFichier genre = GenreFichier::Aucun;   // genreDuType()
+    GenreFichier accepte = GenreFichier::Aucun; // genreAccepte() under the scan's options
+    bool jpeg = false;
+    bool listeMusique = false;
+    QByteArray stocke; // the stored Type as UTF-8, converted for its first row
+};
+struct TypesConnus {
+    std::vector<TypeConnu> liste;
+    TypeConnu autre; // an extension too long to pack, worked out each time
+};
+
 // What every file of a folder shares, worked out once per folder by the thread that takes it.
 struct ContexteDossier {
     DatationDossier datation; // daterDossier() of the folder
@@ -54,23 +70,14 @@ struct ContexteDossier {
     qsizetype indiceCache = 0; // where the last look-up in cacheDates ended
     int descripteur = -1;
     bool ouvert = false;
+    // The extensions already met by the thread that works out this folder, when it keeps them.
+    TypesConnus* typesPartages = nullptr;
 
     ContexteDossier() = default;
     ContexteDossier(ContexteDossier&& autre) noexcept;
     ContexteDossier& operator=(ContexteDossier&&) = delete;
     ~ContexteDossier();
 
-    // What an extension means, worked out once for each extension met in the folder (a folder
-    // holds few), then found by comparing one number.
-    struct TypeConnu {
-        quint64 extension = 0;                      // its UTF-16 units packed: extensions have 3 or 4
-        QString type;                               // typeCatalogue()
-        GenreFichier genre = GenreFichier::Aucun;   // genreDuType()
-        GenreFichier accepte = GenreFichier::Aucun; // genreAccepte() under the scan's options
-        bool jpeg = false;
-        bool listeMusique = false;
-        QByteArray stocke; // the stored Type as UTF-8, converted for its first row
-    };
     TypeConnu& typeDe(QStringView extension, const OptionsGenres& options);
     // The folder opened once, for the files looked at more closely (each then found without
     // walking its whole path again); negative when it cannot be opened.
@@ -79,10 +86,13 @@ struct ContexteDossier {
     qint64 taille(const QString& chemin, const QString& nomFichier);
 
 private:
-    std::vector<TypeConnu> types_;
-    TypeConnu autre_; // an extension too long to pack, worked out each time
+    TypesConnus types_;
 };
-ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierParcouru& dossier);
+
+// types: the extensions met in the folders this thread worked out before, kept for the next ones
+// (a scan's options stay the same); without it, each folder works its own out.
+ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierParcouru& dossier,
+                                TypesConnus* types = nullptr);
 
 struct FichierTraite {
     bool playlist = false;                    // a playlist: only its path counts
