@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +75,65 @@ void lier(SqliteStatement& r, int premier, const LigneCatalogue& l, int tri) {
     r.bindUtf8(premier + 9, l.Mots);
 }
 
+// The batch statement's parameters as last bound. The rows stay in place while they are written, so
+// a parameter that already holds the same bytes (a folder's Rep, Rab and Type, the year of the row
+// before) is left as it is: binding costs the engine more than the rest of the row's preparing.
+class LiaisonsParLot {
+public:
+    LiaisonsParLot(SqliteStatement& requete, int parametres)
+        : r_(requete), textes_(size_t(parametres) + 1), entiers_(size_t(parametres) + 1) {}
+
+    void texte(int i, const QByteArray& t) {
+        Texte& d = textes_[size_t(i)];
+        if (d.lie && d.donnees == t.constData() && d.taille == t.size())
+            return;
+        r_.bindUtf8(i, t);
+        d = {true, t.constData(), t.size()};
+    }
+    void entier(int i, std::int64_t v) {
+        Entier& d = entiers_[size_t(i)];
+        if (d.lie && d.valeur == v)
+            return;
+        r_.bind(i, v);
+        d = {true, v};
+    }
+    void nul(int i) {
+        entiers_[size_t(i)].lie = false;
+        r_.bindNull(i);
+    }
+
+    // One row from parameter premier on, in the order of the insertion's columns.
+    void ligne(int premier, const LigneCatalogue& l, int tri) {
+        texte(premier, l.Clef);
+        texte(premier + 1, l.Nom);
+        texte(premier + 2, l.Rep);
+        entier(premier + 3, l.Annee);
+        entier(premier + 4, l.Mois);
+        texte(premier + 5, l.Type);
+        entier(premier + 6, l.Valide);
+        texte(premier + 7, l.Rab);
+        if (tri > 0)
+            entier(premier + 8, tri);
+        else
+            nul(premier + 8);
+        texte(premier + 9, l.Mots);
+    }
+
+private:
+    struct Texte {
+        bool lie = false;
+        const char* donnees = nullptr;
+        qsizetype taille = 0;
+    };
+    struct Entier {
+        bool lie = false;
+        std::int64_t valeur = 0;
+    };
+    SqliteStatement& r_;
+    std::vector<Texte> textes_;
+    std::vector<Entier> entiers_;
+};
+
 } // namespace
 
 void Catalogue::creer(const QString& chemin) {
@@ -95,7 +155,8 @@ Catalogue::~Catalogue() {
 }
 
 void Catalogue::modeConstruction() {
-    base_.execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;");
+    // The whole new file fits in memory: nothing is written out before the end of the transaction.
+    base_.execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -262144;");
 }
 
 bool Catalogue::BddEcrit(const ActPhoto& brut, int tri) {
@@ -157,9 +218,10 @@ void Catalogue::ecrireLignes(const std::vector<const LigneCatalogue*>& lignes, i
         if (!insertionParLot_)
             insertionParLot_ = std::make_unique<SqliteStatement>(base_, insertionParLot().c_str());
         SqliteStatement& r = *insertionParLot_;
+        LiaisonsParLot liaisons(r, 10 * LignesParLot);
         for (; i + LignesParLot <= lignes.size(); i += LignesParLot) {
             for (int k = 0; k < LignesParLot; ++k)
-                lier(r, 1 + 10 * k, *lignes[i + k], premierTri + int(i) + k);
+                liaisons.ligne(1 + 10 * k, *lignes[i + k], premierTri + int(i) + k);
             r.runAndRewind();
         }
     }

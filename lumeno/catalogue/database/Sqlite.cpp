@@ -18,6 +18,10 @@ namespace {
 } // namespace
 
 SqliteDatabase::SqliteDatabase(const QString& path, Mode mode) {
+    // The engine's memory statistics take a lock at every allocation, and the program reads none:
+    // they are turned off once, before the engine starts (later, the call changes nothing).
+    static const int sansStatistiques = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)sansStatistiques;
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
     case Mode::ReadWrite:

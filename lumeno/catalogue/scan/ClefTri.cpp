@@ -1,6 +1,9 @@
 #include "ClefTri.h"
 
 #include "GenresFichiers.h"
+#include "OrdreClef.h"
+
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -15,43 +18,45 @@ bool estChiffre(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-} // namespace
+// The key is put together in a buffer on the stack: a scan makes one for every file, and only the
+// finished text is worth an allocation.
+class Tampon {
+public:
+    void ajouter(QStringView t) { texte_.append(t.data(), t.size()); }
+    void ajouter(QLatin1StringView t) {
+        const qsizetype n = texte_.size();
+        texte_.resize(n + t.size());
+        for (qsizetype i = 0; i < t.size(); ++i)
+            texte_[n + i] = QLatin1Char(t[i]);
+    }
+    qsizetype taille() const { return texte_.size(); }
+    void couper(qsizetype n) { texte_.resize(std::min(n, texte_.size())); }
+    QStringView vue() const { return QStringView(texte_.constData(), texte_.size()); }
 
-int cleAnnee(int annee) {
-    return annee > 1799 && annee <= 9999 ? annee : 9999;
-}
-
-int cleMois(int mois) {
-    return mois < 0 || mois > 12 ? 0 : mois;
-}
-
-namespace {
+private:
+    QVarLengthArray<QChar, 512> texte_;
+};
 
 // The counter and rest of a dated name AAAA-MM-…, appended to the key: the leading digits after
 // the 8th character padded with zeros to 10 characters, then the text after them. When the digits
 // run to the name's last two characters there is no counter and the rest is those two characters.
-void ajouterCompteurEtReste(QString& clef, QStringView baseBourree) {
+void ajouterCompteurEtReste(Tampon& clef, QStringView baseBourree) {
     const QStringView texte = baseBourree.size() > 8 ? baseBourree.sliced(8) : QStringView();
     // The digits are read up to the third-last character at most.
     const qsizetype fin = texte.size() - 2;
     for (qsizetype i = 0; i < fin; ++i) {
         if (!estChiffre(texte[i])) {
             if (i < 10)
-                clef += QLatin1StringView("0000000000", 10 - i);
-            clef += texte;
+                clef.ajouter(QLatin1StringView("0000000000", 10 - i));
+            clef.ajouter(texte);
             return;
         }
     }
-    clef += texte.sliced(std::max<qsizetype>(0, fin));
+    clef.ajouter(texte.sliced(std::max<qsizetype>(0, fin)));
 }
 
-} // namespace
-
-QString construire(const Entree& e) {
-    // Built in one text: the key of every file is made this way.
+void construireDans(Tampon& clef, const Entree& e) {
     const QStringView base = e.baseBourree;
-    QString clef;
-    clef.reserve(4 + 1 + 2 + 2 + e.relatif.size() + base.size() + 10 + 2);
     // "AAAA-MM": 7 characters; the year key always has 4 digits.
     const int annee = cleAnnee(e.annee);
     const int mois = cleMois(e.mois);
@@ -62,49 +67,86 @@ QString construire(const Entree& e) {
                           '-',
                           char('0' + mois / 10),
                           char('0' + mois % 10)};
-    clef.append(QLatin1StringView(debut, 7));
+    clef.ajouter(QLatin1StringView(debut, 7));
 
     if (4 + 2 + e.relatif.size() + base.size() > LongueurMaxi) {
-        clef += e.relatif;
-        clef += base;
-        clef.truncate(LongueurCoupee);
+        clef.ajouter(e.relatif);
+        clef.ajouter(base);
+        clef.couper(LongueurCoupee);
     } else {
         switch (e.code) {
         case 1:
-            clef += e.relatif;
+            clef.ajouter(e.relatif);
             if (e.n < 8) {
             } else if (e.triAlpha) {
-                clef += base.mid(std::min<qsizetype>(7, base.size()));
+                clef.ajouter(base.mid(std::min<qsizetype>(7, base.size())));
             } else {
                 ajouterCompteurEtReste(clef, base);
             }
             break;
         case 5:
-            clef += e.relatif;
+            clef.ajouter(e.relatif);
             if (e.n > 6)
-                clef += base.mid(std::min<qsizetype>(6, base.size()));
+                clef.ajouter(base.mid(std::min<qsizetype>(6, base.size())));
             break;
         case 2:
         case 3:
             if (e.jourEnSeptieme) {
                 if (base.size() > 6)
-                    clef += base.mid(6, std::min<qsizetype>(2, base.size() - 6));
-                clef += e.relatif;
-                clef += base;
+                    clef.ajouter(base.mid(6, std::min<qsizetype>(2, base.size() - 6)));
+                clef.ajouter(e.relatif);
+                clef.ajouter(base);
                 break;
             }
             [[fallthrough]];
         default:
-            clef += e.relatif;
-            clef += base;
+            clef.ajouter(e.relatif);
+            clef.ajouter(base);
             break;
         }
-        if (clef.size() > LongueurCoupee)
-            clef.truncate(LongueurCoupee);
+        clef.couper(LongueurCoupee);
     }
     // A comment sorts just before the photo of the same name.
-    clef += estTypeCommentaire(e.type) ? QLatin1StringView("00") : QLatin1StringView("5");
-    return clef;
+    clef.ajouter(estTypeCommentaire(e.type) ? QLatin1StringView("00") : QLatin1StringView("5"));
+}
+
+} // namespace
+
+int cleAnnee(int annee) {
+    return annee > 1799 && annee <= 9999 ? annee : 9999;
+}
+
+int cleMois(int mois) {
+    return mois < 0 || mois > 12 ? 0 : mois;
+}
+
+QString construire(const Entree& e) {
+    Tampon clef;
+    construireDans(clef, e);
+    return clef.vue().toString();
+}
+
+Utf8 construireUtf8(const Entree& e, qsizetype longueurMaxi) {
+    Tampon clef;
+    construireDans(clef, e);
+    clef.couper(longueurMaxi);
+    const QStringView t = clef.vue();
+    Utf8 u;
+    const qsizetype n = t.size();
+    // Nearly every key is ASCII: its bytes are its characters, copied in one pass that also tells
+    // whether any character needs the usual conversion.
+    u.clef = QByteArray(n, Qt::Uninitialized);
+    char* o = u.clef.data();
+    const char16_t* c = t.utf16();
+    char16_t tous = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        tous |= c[i];
+        o[i] = char(c[i]);
+    }
+    if (tous >= 0x80)
+        u.clef = t.toUtf8();
+    u.repliee = OrdreClef::formeRepliee(u.clef);
+    return u;
 }
 
 } // namespace ClefTri

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The sort key of a catalogue row: year key, "-", month key, the folder below the root, then a
@@ -25,5 +26,13 @@ int cleAnnee(int annee);
 int cleMois(int mois);
 
 QString construire(const Entree& e);
+
+// The same key cut to longueurMaxi characters, as the catalogue stores it (UTF-8), and its form with
+// the ASCII capitals lowered, whose plain byte order is the catalogue order.
+struct Utf8 {
+    QByteArray clef;
+    QByteArray repliee;
+};
+Utf8 construireUtf8(const Entree& e, qsizetype longueurMaxi);
 
 } // namespace ClefTri

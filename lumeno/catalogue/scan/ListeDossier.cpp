@@ -1,23 +1,86 @@
 #include "ListeDossier.h"
 
 #include "EcritureSure.h"
-#include "OrdreClef.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
 
+inline unsigned char replie(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+}
+
 // ASCII letters without regard to case first (cheap, and any stable order serves: the catalogue
-// order comes from the keys), then the exact text.
-bool ordreNoms(const QString& a, const QString& b) {
-    const int c = OrdreClef::comparer(a, b);
-    return c != 0 ? c < 0 : a < b;
+// order comes from the keys), then the exact text. On the UTF-8 bytes this is the order of the
+// decoded names: bytes compare as code points do, and names equal but for the case of ASCII letters
+// first differ on an ASCII letter.
+bool ordreNoms(QByteArrayView a, QByteArrayView b) {
+    const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
+    const qsizetype n = std::min(a.size(), b.size());
+    int exacte = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (pa[i] == pb[i])
+            continue;
+        const int d = int(replie(pa[i])) - int(replie(pb[i]));
+        if (d != 0)
+            return d < 0;
+        if (exacte == 0)
+            exacte = int(pa[i]) - int(pb[i]);
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return exacte < 0;
+}
+
+// The names of one kind read from a folder, kept in one buffer until they are sorted.
+class NomsLus {
+public:
+    void ajouter(const char* nom, size_t longueur, bool ascii) {
+        noms_.push_back({octets_.size(), longueur, ascii});
+        octets_.append(nom, longueur);
+    }
+    // The names in order, as texts.
+    QStringList trier() const {
+        std::vector<Nom> ordre = noms_;
+        std::sort(ordre.begin(), ordre.end(),
+                  [this](const Nom& a, const Nom& b) { return ordreNoms(vue(a), vue(b)); });
+        QStringList liste;
+        liste.reserve(qsizetype(ordre.size()));
+        for (const Nom& n : ordre)
+            liste.append(n.ascii ? QString::fromLatin1(vue(n)) : QString::fromUtf8(vue(n)));
+        return liste;
+    }
+
+private:
+    struct Nom {
+        size_t debut;
+        size_t longueur;
+        bool ascii;
+    };
+    QByteArrayView vue(const Nom& n) const {
+        return QByteArrayView(octets_.data() + n.debut, qsizetype(n.longueur));
+    }
+    std::vector<Nom> noms_;
+    std::string octets_;
+};
+
+// UTF-8 check that also tells a name of ASCII characters only (most are: a camera's, a scanner's).
+enum class Encodage { Ascii, Utf8, Autre };
+Encodage encodage(QByteArrayView nom) {
+    for (const char c : nom) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return estUtf8(nom) ? Encodage::Utf8 : Encodage::Autre;
+    }
+    return Encodage::Ascii;
 }
 
 } // namespace
@@ -80,6 +143,8 @@ ListeDossier listerDossier(const QString& chemin) {
     if (!complet.endsWith('/'))
         complet += '/';
     const qsizetype prefixe = complet.size();
+    NomsLus fichiers;
+    NomsLus sousDossiers;
 
     while (const dirent* e = ::readdir(d)) {
         const char* nom = e->d_name;
@@ -108,20 +173,21 @@ ListeDossier listerDossier(const QString& chemin) {
                 type = S_ISDIR(st.st_mode) ? DT_DIR : (S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN);
             }
         }
+        if (type != DT_REG && type != DT_DIR)
+            continue;
         // Names are UTF-8 on Linux, as QFile::decodeName reads them; decoded directly, without a
-        // converter set up for each name.
-        if ((type == DT_REG || type == DT_DIR) && !estUtf8(QByteArrayView(nom))) {
-            liste.illisibles.append(QByteArray(nom));
+        // converter set up for each name, once sorted.
+        const size_t longueur = std::strlen(nom);
+        const Encodage codage = encodage(QByteArrayView(nom, qsizetype(longueur)));
+        if (codage == Encodage::Autre) {
+            liste.illisibles.append(QByteArray(nom, qsizetype(longueur)));
             continue;
         }
-        if (type == DT_REG)
-            liste.fichiers.append(QString::fromUtf8(nom));
-        else if (type == DT_DIR)
-            liste.sousDossiers.append(QString::fromUtf8(nom));
+        (type == DT_REG ? fichiers : sousDossiers).ajouter(nom, longueur, codage == Encodage::Ascii);
     }
     ::closedir(d);
-    std::sort(liste.fichiers.begin(), liste.fichiers.end(), ordreNoms);
-    std::sort(liste.sousDossiers.begin(), liste.sousDossiers.end(), ordreNoms);
+    liste.fichiers = fichiers.trier();
+    liste.sousDossiers = sousDossiers.trier();
     return liste;
 }
 

@@ -9,7 +9,6 @@
 #include "EcritureEnregistrement.h"
 #include "ListeDossier.h"
 #include "MotsNom.h"
-#include "OrdreClef.h"
 
 #include <QFile>
 #include <QVarLengthArray>
@@ -53,18 +52,34 @@ private:
     QVarLengthArray<char, 256> octets_;
 };
 
+// A photo's size and time as the date cache keeps them; false when it is gone or no regular file
+// (a link counts as the file it points to).
+bool regarder(int dossier, const char* nom, CacheDates::Entree& e) {
+    struct stat st;
+    if (::fstatat(dossier, nom, &st, 0) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    e.taille = st.st_size;
+    e.modification = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
 // The EXIF date of a JPEG, from the cache while the file keeps its size and time, else read.
 void chercherDateExif(const OptionsTraitement& options, ContexteDossier& contexte, FichierTraite& f) {
-    if (contexte.ouvrir(f.dossier->chemin) < 0)
-        return;
     const NomSurDisque nom(f.nomFichier);
-    struct stat st;
-    if (::fstatat(contexte.descripteur, nom.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+    // Looking at the photo costs more than working out the rest of its row: on a second scan it is
+    // left for later, off the cores that work out the rows.
+    if (contexte.cacheDates && !options.regarderAvantCache) {
+        if (const CacheDates::Entree* e = contexte.cacheDates->trouver(nom, &contexte.indiceCache)) {
+            f.dateCherchee = true;
+            f.dateAVerifier = true;
+            f.date = *e;
+            return;
+        }
+    }
+    if (contexte.ouvrir(f.dossier->chemin) < 0 || !regarder(contexte.descripteur, nom.constData(), f.date))
         return;
     f.dateCherchee = true;
-    f.date.taille = st.st_size;
-    f.date.modification = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (contexte.cacheDates) {
+    if (contexte.cacheDates && options.regarderAvantCache) {
         const CacheDates::Entree* e = contexte.cacheDates->trouver(nom, &contexte.indiceCache);
         if (e && e->taille == f.date.taille && e->modification == f.date.modification) {
             f.date.annee = e->annee;
@@ -78,10 +93,26 @@ void chercherDateExif(const OptionsTraitement& options, ContexteDossier& context
     f.date.mois = d.mois;
 }
 
+// The placeholders of the writer, in the file's encoding, converted once.
+const QByteArray& motsVides() {
+    static const QByteArray texte = EcritureEnregistrement::MotsVides.toUtf8();
+    return texte;
+}
+
+QByteArray nomStocke(const QString& nom) {
+    static const QByteArray vide = EcritureEnregistrement::NomVide.toUtf8();
+    static const QByteArray tropLong = EcritureEnregistrement::NomTropLong.toUtf8();
+    if (nom.isEmpty())
+        return vide;
+    return nom.size() > EcritureEnregistrement::LongueurMaxiNom ? tropLong : nom.toUtf8();
+}
+
 } // namespace
 
-ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierParcouru& dossier) {
+ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierParcouru& dossier,
+                                TypesConnus* types) {
     ContexteDossier c;
+    c.typesPartages = types;
     c.datation = daterDossier(dossier.chemin, dossier.longueurRacine, options.AnneeMaxi);
     c.rep = EcritureEnregistrement::repStocke(dossier.chemin).toUtf8();
     c.rab = EcritureEnregistrement::rabStocke(dossier.rab).toUtf8();
@@ -93,7 +124,8 @@ ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierP
 ContexteDossier::ContexteDossier(ContexteDossier&& autre) noexcept
     : datation(std::move(autre.datation)), rep(std::move(autre.rep)), rab(std::move(autre.rab)),
       mots(std::move(autre.mots)), cacheDates(autre.cacheDates), indiceCache(autre.indiceCache),
-      descripteur(autre.descripteur), ouvert(autre.ouvert), types_(std::move(autre.types_)) {
+      descripteur(autre.descripteur), ouvert(autre.ouvert), typesPartages(autre.typesPartages),
+      types_(std::move(autre.types_)) {
     autre.descripteur = -1;
 }
 
@@ -119,13 +151,14 @@ ContexteDossier::~ContexteDossier() {
         ::close(descripteur);
 }
 
-ContexteDossier::TypeConnu& ContexteDossier::typeDe(QStringView extension, const OptionsGenres& options) {
+TypeConnu& ContexteDossier::typeDe(QStringView extension, const OptionsGenres& options) {
+    TypesConnus& types = typesPartages ? *typesPartages : types_;
     const bool court = extension.size() <= 4;
     quint64 cle = 0;
     if (court) {
         for (const QChar c : extension)
             cle = cle << 16 | c.unicode();
-        for (TypeConnu& t : types_) {
+        for (TypeConnu& t : types.liste) {
             if (t.extension == cle)
                 return t;
         }
@@ -137,12 +170,13 @@ ContexteDossier::TypeConnu& ContexteDossier::typeDe(QStringView extension, const
     t.accepte = genreAccepte(t.type, options);
     t.jpeg = estTypeJpeg(t.type);
     t.listeMusique = estTypeListeMusique(t.type);
+    t.stocke = (t.type.isEmpty() ? EcritureEnregistrement::TypeVide : t.type).toUtf8();
     if (!court) {
-        autre_ = std::move(t);
-        return autre_;
+        types.autre = std::move(t);
+        return types.autre;
     }
-    types_.push_back(std::move(t));
-    return types_.back();
+    types.liste.push_back(std::move(t));
+    return types.liste.back();
 }
 
 std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
@@ -151,7 +185,7 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
     const QStringView extension = extensionMedia(nomFichier);
     if (extension.isEmpty())
         return std::nullopt;
-    ContexteDossier::TypeConnu& genre = contexte.typeDe(extension, options.genres);
+    TypeConnu& genre = contexte.typeDe(extension, options.genres);
     if (genre.genre != GenreFichier::Playlist && genre.accepte == GenreFichier::Aucun)
         return std::nullopt;
     FichierTraite f;
@@ -170,10 +204,12 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
     if (genreDuFichier(genre.accepte, taille, nomFichier) == GenreFichier::Aucun)
         return std::nullopt;
     const QString& type = genre.type;
-    const AnatomieNom anatomie = decouperNom(nomFichier);
+    // The base name with a final space marked, as decouperNom() gives it.
+    const QString baseMarquee =
+        marquerEspaceFinal(nomFichier.first(nomFichier.size() - extension.size() - 1));
 
-    const int n = int(anatomie.baseMarquee.size());
-    Datation date = dater(anatomie.baseMarquee, n, contexte.datation, options.format, options.AnneeMaxi);
+    const int n = int(baseMarquee.size());
+    Datation date = dater(baseMarquee, n, contexte.datation, options.format, options.AnneeMaxi);
     // The name the words come from: a camera's date and prefix carry none.
     QString baseMots = date.baseBourree;
     if (date.code == SansDate && options.dateAppareil) {
@@ -207,32 +243,41 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
 
     f.cleAnnee = ClefTri::cleAnnee(date.annee);
     f.cleMois = ClefTri::cleMois(date.mois);
-    f.mots = extraireMots(date.texteMotsDossier, baseMots, &contexte.mots);
+    MotsFichier mots = extraireMotsEtTexte(date.texteMotsDossier, baseMots, contexte.mots);
+    f.mots = std::move(mots.mots);
 
-    ActPhoto act;
-    act.Clef = ClefTri::construire(entree);
-    act.Nom = date.baseBourree;
-    act.Annee = date.annee;
-    act.Mois = date.mois;
-    act.Type = type;
-    act.Valide = date.code;
-    act.Mots = texteMots(f.mots);
-    act = EcritureEnregistrement::preparer(std::move(act));
-    // A folder holds few types: each is converted once and its bytes shared by the rows.
-    if (genre.stocke.isNull())
-        genre.stocke = act.Type.toUtf8();
-    act.Type.clear();
-    // Rep and Rab come from the folder below: the placeholder the writer gave Rep is not converted.
-    act.Rep.clear();
-    act.Rab.clear();
-    f.ligne = LigneCatalogue::depuis(act);
-    f.clefRepliee = OrdreClef::formeRepliee(f.ligne.Clef);
-    f.ligne.Type = genre.stocke;
-    // The folder's fields are the same for all its files.
+    // The row as the writer stores it (EcritureEnregistrement::preparer()), made straight in the
+    // file's encoding: the folder's fields and the type are the same for all its files.
+    ClefTri::Utf8 clef = ClefTri::construireUtf8(entree, EcritureEnregistrement::LongueurMaxiClef);
+    f.ligne.Clef = std::move(clef.clef);
+    f.clefRepliee = std::move(clef.repliee);
+    f.ligne.Nom = nomStocke(date.baseBourree);
     f.ligne.Rep = contexte.rep;
+    f.ligne.Annee = date.annee;
+    f.ligne.Mois = date.mois > 12 || date.mois < 0 ? 0 : date.mois;
+    f.ligne.Type = genre.stocke;
+    f.ligne.Valide = date.code;
     f.ligne.Rab = contexte.rab;
+    f.ligne.Mots = mots.texte.isEmpty() ? motsVides() : std::move(mots.texte);
     f.listeMusique = genre.listeMusique;
     return f;
+}
+
+EtatDateDuCache verifierDateDuCache(int dossier, FichierTraite& f, int AnneeMaxi) {
+    const NomSurDisque nom(f.nomFichier);
+    CacheDates::Entree vue;
+    if (!regarder(dossier, nom.constData(), vue))
+        return EtatDateDuCache::Changee;
+    if (vue.taille == f.date.taille && vue.modification == f.date.modification)
+        return EtatDateDuCache::Inchangee;
+    // Turned or commented in place, a photo most often keeps its date, and so its row.
+    const DatePriseVue d = lireDatePriseVue(dossier, nom.constData(), AnneeMaxi);
+    if (d.annee != f.date.annee || d.mois != f.date.mois)
+        return EtatDateDuCache::Changee;
+    f.date.taille = vue.taille;
+    f.date.modification = vue.modification;
+    f.dateLueDuFichier = true;
+    return EtatDateDuCache::Relue;
 }
 
 QString FichierTraite::chemin() const {

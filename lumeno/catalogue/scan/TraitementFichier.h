@@ -27,6 +27,10 @@ struct OptionsTraitement {
     int AnneeMaxi = 0;                      // the newest year a photo can carry, read once for the whole scan
     bool dateAppareil = true;               // date undated photos by a camera name or their EXIF date
     const CacheDates* cacheDates = nullptr; // the EXIF dates of the previous scan
+    // Each photo's size and time looked at before its date is taken from the cache. Otherwise the
+    // date is taken at once and the photo looked at later (verifierDateDuCache()), while the
+    // scan's own thread writes the catalogue: a second scan then costs hardly more than one by names.
+    bool regarderAvantCache = false;
 };
 
 // A folder met by the walk, with its root.
@@ -36,6 +40,22 @@ struct DossierParcouru {
     int longueurRacine = 0;
     QString rab; // the root length as signed number text
     QStringList fichiers;
+};
+
+// What an extension means, worked out once for each extension met (a collection holds few), then
+// found by comparing one number.
+struct TypeConnu {
+    quint64 extension = 0;                      // its UTF-16 units packed: extensions have 3 or 4
+    QString type;                               // typeCatalogue()
+    GenreFichier genre = GenreFichier::Aucun;   // genreDuType()
+    GenreFichier accepte = GenreFichier::Aucun; // genreAccepte() under the scan's options
+    bool jpeg = false;
+    bool listeMusique = false;
+    QByteArray stocke; // the stored Type as UTF-8, converted for its first row
+};
+struct TypesConnus {
+    std::vector<TypeConnu> liste;
+    TypeConnu autre; // an extension too long to pack, worked out each time
 };
 
 // What every file of a folder shares, worked out once per folder by the thread that takes it.
@@ -50,23 +70,14 @@ struct ContexteDossier {
     qsizetype indiceCache = 0; // where the last look-up in cacheDates ended
     int descripteur = -1;
     bool ouvert = false;
+    // The extensions already met by the thread that works out this folder, when it keeps them.
+    TypesConnus* typesPartages = nullptr;
 
     ContexteDossier() = default;
     ContexteDossier(ContexteDossier&& autre) noexcept;
     ContexteDossier& operator=(ContexteDossier&&) = delete;
     ~ContexteDossier();
 
-    // What an extension means, worked out once for each extension met in the folder (a folder
-    // holds few), then found by comparing one number.
-    struct TypeConnu {
-        quint64 extension = 0;                      // its UTF-16 units packed: extensions have 3 or 4
-        QString type;                               // typeCatalogue()
-        GenreFichier genre = GenreFichier::Aucun;   // genreDuType()
-        GenreFichier accepte = GenreFichier::Aucun; // genreAccepte() under the scan's options
-        bool jpeg = false;
-        bool listeMusique = false;
-        QByteArray stocke; // the stored Type as UTF-8, converted for its first row
-    };
     TypeConnu& typeDe(QStringView extension, const OptionsGenres& options);
     // The folder opened once, for the files looked at more closely (each then found without
     // walking its whole path again); negative when it cannot be opened.
@@ -75,10 +86,13 @@ struct ContexteDossier {
     qint64 taille(const QString& chemin, const QString& nomFichier);
 
 private:
-    std::vector<TypeConnu> types_;
-    TypeConnu autre_; // an extension too long to pack, worked out each time
+    TypesConnus types_;
 };
-ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierParcouru& dossier);
+
+// types: the extensions met in the folders this thread worked out before, kept for the next ones
+// (a scan's options stay the same); without it, each folder works its own out.
+ContexteDossier preparerDossier(const OptionsTraitement& options, const DossierParcouru& dossier,
+                                TypesConnus* types = nullptr);
 
 struct FichierTraite {
     bool playlist = false;                    // a playlist: only its path counts
@@ -95,6 +109,7 @@ struct FichierTraite {
     // A photo whose EXIF date was looked for: what the date cache keeps of it.
     bool dateCherchee = false;
     bool dateLueDuFichier = false; // read from the photo, not found in the cache
+    bool dateAVerifier = false;    // taken from the cache before the photo was looked at
     CacheDates::Entree date;
 
     // Full path of the real file.
@@ -104,3 +119,12 @@ struct FichierTraite {
 // Nothing for a file the catalogue ignores (unknown or gated kind, a comment too big or gone).
 std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
                                             ContexteDossier& contexte, const QString& nomFichier);
+
+// What became of a photo whose date was taken from the cache before it was looked at.
+enum class EtatDateDuCache {
+    Inchangee, // the size and time the cache knew
+    Relue,     // edited in place, its date the same: f now holds its new size and time
+    Changee,   // another date, gone or no longer a file: its row no longer holds
+};
+// Looks at the photo f in the folder opened as the descriptor dossier.
+EtatDateDuCache verifierDateDuCache(int dossier, FichierTraite& f, int AnneeMaxi);

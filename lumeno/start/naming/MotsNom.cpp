@@ -9,12 +9,11 @@ namespace {
 
 constexpr int kEmplacements = 20;
 
-QChar plier(QChar c) {
-    // ASCII letters, nearly every character of a name, stay as they are.
-    const char16_t lettre = c.unicode() | 0x20;
+constexpr char16_t plierCode(char16_t c) {
+    const char16_t lettre = c | 0x20;
     if (lettre >= u'a' && lettre <= u'z')
         return c;
-    switch (c.unicode()) {
+    switch (c) {
     case u'-':
     case u'_':
     case u'\'':
@@ -33,39 +32,53 @@ QChar plier(QChar c) {
     case u'@':
     case u'/':
     case u'\\':
-        return QLatin1Char(' ');
+        return u' ';
     case u'é':
     case u'è':
     case u'ë':
     case u'ê':
-        return QLatin1Char('e');
+        return u'e';
     case u'à':
     case u'â':
     case u'á':
-        return QLatin1Char('a');
+        return u'a';
     case u'ç':
-        return QLatin1Char('c');
+        return u'c';
     case u'ô':
     case u'ö':
-        return QLatin1Char('o');
+        return u'o';
     case u'ü':
     case u'ù':
     case u'û':
-        return QLatin1Char('u');
+        return u'u';
     case u'Î':
-        return QLatin1Char('I');
+        return u'I';
     case u'î':
     case u'ï':
-        return QLatin1Char('i');
+        return u'i';
     case u'É':
-        return QLatin1Char('E');
+        return u'E';
     case u'ß':
-        return QLatin1Char('S');
+        return u'S';
     default:
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            return QLatin1Char(' ');
+        if (c >= u'0' && c <= u'9')
+            return u' ';
         return c;
     }
+}
+
+// Every character below 256 folded once, when the program is built; above, only the euro sign
+// changes.
+constexpr std::array<char16_t, 256> TablePliage = [] {
+    std::array<char16_t, 256> t{};
+    for (int i = 0; i < 256; ++i)
+        t[size_t(i)] = plierCode(char16_t(i));
+    return t;
+}();
+
+inline QChar plier(QChar c) {
+    const char16_t u = c.unicode();
+    return QChar(u < 256 ? TablePliage[u] : plierCode(u));
 }
 
 bool minuscule(QChar c) {
@@ -114,6 +127,11 @@ QString capitaliser(const QString& mot) {
     return m;
 }
 
+MotsConnus::MotsConnus() {
+    // Never grown past its reserve: the words it hands out by address stay where they are.
+    mots_.reserve(Maxi);
+}
+
 const QString* MotsConnus::trouver(QStringView mot) const {
     for (const QString& m : mots_) {
         if (QStringView(m) == mot)
@@ -132,15 +150,32 @@ const QString& MotsConnus::dossierPlie(const QString& texte) {
     return dossierPlie_;
 }
 
+const QString* MotsConnus::garder(QStringView mot) {
+    if (mots_.size() >= Maxi)
+        return nullptr;
+    mots_.push_back(mot.toString());
+    return &mots_.back();
+}
+
 QString MotsConnus::retenir(QString mot) {
     if (mots_.size() < Maxi)
         mots_.push_back(mot);
     return mot;
 }
 
-QStringList extraireMots(const QString& texteMotsDossier, const QString& baseBourree, MotsConnus* connus) {
-    // The folded source is built once in a local buffer; each slot is then a stretch of it.
-    QVarLengthArray<QChar, 256> plie(texteMotsDossier.size() + 1 + baseBourree.size());
+namespace {
+
+// The words of a name, read in place: the folded source is built once in a buffer of its own, each
+// word is a stretch of it, capitalised where it lies (the stretches never overlap).
+struct MotsLus {
+    QVarLengthArray<QChar, 256> plie;
+    std::array<QStringView, kEmplacements> mots;
+    int nombre = 0;
+};
+
+void lireMots(const QString& texteMotsDossier, const QString& baseBourree, MotsConnus* connus, MotsLus& lus) {
+    QVarLengthArray<QChar, 256>& plie = lus.plie;
+    plie.resize(texteMotsDossier.size() + 1 + baseBourree.size());
     QChar* sortie = plie.data();
     if (connus) {
         const QString& dossierPlie = connus->dossierPlie(texteMotsDossier);
@@ -156,10 +191,11 @@ QStringList extraireMots(const QString& texteMotsDossier, const QString& baseBou
         ++debut;
     while (fin > debut && plie[fin - 1].isSpace())
         --fin;
-    const QStringView t(plie.constData() + debut, fin - debut);
-    if (t.size() <= 2)
-        return {};
-    const auto car = [&t](qsizetype i) { return i < t.size() ? t[i] : QLatin1Char(' '); };
+    QChar* const t = plie.data() + debut;
+    const qsizetype n = fin - debut;
+    if (n <= 2)
+        return;
+    const auto car = [t, n](qsizetype i) { return i < n ? t[i] : QLatin1Char(' '); };
 
     // A word that ends shorter than 2 characters is restarted in the same slot, a finished one
     // moves the building to the next slot, the 21st to the first. A word is always a stretch of
@@ -171,7 +207,7 @@ QStringList extraireMots(const QString& texteMotsDossier, const QString& baseBou
     std::array<Etendue, kEmplacements> emplacements{};
     int j = 0;
     emplacements[j] = {0, 1};
-    for (qsizetype i = 1; i < t.size(); ++i) {
+    for (qsizetype i = 1; i < n; ++i) {
         const QChar c = t[i];
         if (memeClasse(c, car(i + 1))) {
             ++emplacements[j].longueur;
@@ -179,7 +215,7 @@ QStringList extraireMots(const QString& texteMotsDossier, const QString& baseBou
             emplacements[j] = {i, 1};
         } else {
             ++emplacements[j].longueur;
-            if (i + 1 < t.size()) {
+            if (i + 1 < n) {
                 j = (j + 1) % kEmplacements;
                 ++i;
                 emplacements[j] = {i, 1};
@@ -187,33 +223,98 @@ QStringList extraireMots(const QString& texteMotsDossier, const QString& baseBou
         }
     }
 
-    // The list is sized once: growing it word by word costs an allocation each time.
-    qsizetype nombre = 0;
-    for (const Etendue& e : emplacements)
-        nombre += e.longueur >= 3;
-    QStringList mots;
-    mots.reserve(nombre);
     for (const Etendue& e : emplacements) {
         if (e.longueur < 3)
             continue;
-        const QStringView mot = t.mid(e.debut, e.longueur).trimmed();
-        if (mot.isEmpty())
+        qsizetype a = e.debut;
+        qsizetype b = e.debut + e.longueur;
+        while (a < b && t[a].isSpace())
+            ++a;
+        while (b > a && t[b - 1].isSpace())
+            --b;
+        if (a == b)
             continue;
+        capitaliserEnPlace(t + a, b - a);
+        lus.mots[size_t(lus.nombre++)] = QStringView(t + a, b - a);
+    }
+}
+
+} // namespace
+
+QStringList extraireMots(const QString& texteMotsDossier, const QString& baseBourree, MotsConnus* connus) {
+    MotsLus lus;
+    lireMots(texteMotsDossier, baseBourree, connus, lus);
+    QStringList mots;
+    mots.reserve(lus.nombre);
+    for (int k = 0; k < lus.nombre; ++k) {
+        const QStringView mot = lus.mots[size_t(k)];
         if (!connus) {
-            QString m = mot.toString();
-            capitaliserEnPlace(m);
-            mots.append(std::move(m));
-            continue;
-        }
-        QVarLengthArray<QChar, 64> forme(mot.begin(), mot.end());
-        capitaliserEnPlace(forme.data(), forme.size());
-        const QStringView vue(forme.constData(), forme.size());
-        if (const QString* connu = connus->trouver(vue))
+            mots.append(mot.toString());
+        } else if (const QString* connu = connus->trouver(mot)) {
             mots.append(*connu);
-        else
-            mots.append(connus->retenir(vue.toString()));
+        } else {
+            mots.append(connus->retenir(mot.toString()));
+        }
     }
     return mots;
+}
+
+namespace {
+
+// texteMots() in the file's encoding, written straight as bytes while every word is ASCII.
+QByteArray texteMotsUtf8(const QStringList& mots) {
+    char texte[81];
+    qsizetype longueur = 0; // in characters, as texteMots() counts: here one byte each
+    for (const QString& m : mots) {
+        if (longueur + m.size() >= 81)
+            continue;
+        for (const QChar c : m) {
+            if (c.unicode() >= 0x80)
+                return texteMots(mots).toUtf8();
+            texte[longueur++] = char(c.unicode());
+        }
+        texte[longueur++] = '-';
+    }
+    return QByteArray(texte, longueur);
+}
+
+} // namespace
+
+MotsFichier extraireMotsEtTexte(const QString& texteMotsDossier, const QString& baseBourree,
+                                MotsConnus& connus) {
+    MotsLus lus;
+    lireMots(texteMotsDossier, baseBourree, &connus, lus);
+    // Which known word each one is; a file whose words are those of the file before shares its
+    // list and text, as most files of a folder do.
+    std::array<const QString*, kEmplacements> memes{};
+    bool tousConnus = true;
+    for (int k = 0; k < lus.nombre; ++k) {
+        const QStringView mot = lus.mots[size_t(k)];
+        const QString* connu = connus.trouver(mot);
+        memes[size_t(k)] = connu ? connu : connus.garder(mot);
+        tousConnus = tousConnus && memes[size_t(k)];
+    }
+    MotsConnus::Dernier& dernier = connus.dernier_;
+    if (tousConnus && dernier.valide && dernier.nombre == lus.nombre &&
+        std::equal(memes.begin(), memes.begin() + lus.nombre, dernier.mots.begin()))
+        return dernier.resultat;
+
+    MotsFichier f;
+    f.mots.reserve(lus.nombre);
+    for (int k = 0; k < lus.nombre; ++k) {
+        if (const QString* m = memes[size_t(k)])
+            f.mots.append(*m);
+        else
+            f.mots.append(lus.mots[size_t(k)].toString());
+    }
+    f.texte = texteMotsUtf8(f.mots);
+    dernier.valide = tousConnus;
+    if (tousConnus) {
+        dernier.nombre = lus.nombre;
+        dernier.mots = memes;
+        dernier.resultat = f;
+    }
+    return f;
 }
 
 QString texteMots(const QStringList& mots) {

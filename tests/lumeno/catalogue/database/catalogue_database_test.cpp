@@ -395,3 +395,55 @@ TEST_F(CatalogueTest, RowsWrittenInBatchesMatchRowsWrittenOneByOne) {
     for (size_t i = 0; i < cas.size(); ++i)
         EXPECT_EQ(lues[cas.size() + i], lues[i]) << i;
 }
+
+// A scan's rows share their folder's Rep, Rab and Type bytes and often their year and month with
+// the rows around them: runs of every length, a folder coming back after another, batches cut in
+// the middle of a run. Each row is stored whole, as when written one by one.
+TEST_F(CatalogueTest, RowsSharingTheirFolderFieldsAreStoredWhole) {
+    struct Dossier {
+        QByteArray rep, rab, type;
+    };
+    const std::vector<Dossier> dossiers = {
+        {"/p/A", "2", "jpg"}, {"/p/B", "2", "JPG"}, {"/p/Été", "10", "jpg"}, {"/p/A", "2", "gif"}};
+    const int runs[][3] = {// folder, rows, year
+                           {0, 5, 2004},  {1, 40, 2004}, {0, 33, 2005}, {2, 1, 2005},
+                           {3, 64, 1999}, {1, 31, 0},    {0, 3, 2004},  {2, 70, 2004}};
+    std::vector<LigneCatalogue> lignes;
+    for (const auto& run : runs) {
+        const Dossier& d = dossiers[size_t(run[0])];
+        for (int k = 0; k < run[1]; ++k) {
+            LigneCatalogue l;
+            l.Clef = "2004-06" + QByteArray::number(int(lignes.size())) + "5";
+            l.Nom = "Nom " + QByteArray::number(k);
+            l.Rep = d.rep; // shared bytes, as the scan shares a folder's
+            l.Rab = d.rab;
+            l.Type = d.type;
+            l.Annee = run[2];
+            l.Mois = k % 3 == 0 ? 6 : k % 13;
+            l.Valide = run[2] ? 1 : 4;
+            l.Mots = k % 2 ? QByteArray("Plage-") : QByteArray("_");
+            lignes.push_back(l);
+        }
+    }
+    std::vector<const LigneCatalogue*> pointeurs;
+    for (const LigneCatalogue& l : lignes)
+        pointeurs.push_back(&l);
+    {
+        SqliteTransaction transaction(catalogue->base());
+        for (size_t i = 0; i < lignes.size(); ++i)
+            catalogue->ecrireLigne(lignes[i], int(i) + 1);
+        catalogue->ecrireLignes(pointeurs, 1);
+        transaction.commit();
+    }
+    SqliteStatement r(catalogue->base(), "SELECT * FROM Table1 ORDER BY \"N°\"");
+    std::vector<QStringList> lues;
+    while (r.step()) {
+        QStringList champs;
+        for (int c = 1; c < r.columnCount(); ++c)
+            champs << (r.isNull(c) ? QStringLiteral("<null>") : r.text(c));
+        lues.push_back(champs);
+    }
+    ASSERT_EQ(lues.size(), 2 * lignes.size());
+    for (size_t i = 0; i < lignes.size(); ++i)
+        EXPECT_EQ(lues[lignes.size() + i], lues[i]) << i;
+}

@@ -268,3 +268,24 @@ TEST_F(NamingReference, KnownWordsAreSharedWhateverTheirCase) {
 }
 
 } // namespace
+
+// The scan makes a file's words and its stored Mots text together, and shares them with the file
+// before when they are the same: each draw of a folder's files gives what the words and their
+// text give one by one, whether or not the file before had the same words.
+TEST_F(NamingReference, WordsAndTheirStoredTextMadeTogether) {
+    Tirage tirage(29);
+    MotsConnus connus;
+    for (int dossier = 0; dossier < 300; ++dossier) {
+        const QString texteDossier = tirage.texte(6);
+        QString base = tirage.texte(8);
+        for (int fichier = 0; fichier < 6; ++fichier) {
+            if (tirage.entier(3) == 0)
+                base = tirage.texte(8); // else the same words as the file before
+            const QStringList attendus = extraireMots(texteDossier, base);
+            const MotsFichier f = extraireMotsEtTexte(texteDossier, base, connus);
+            const std::string lieu = (texteDossier + " | " + base).toStdString();
+            ASSERT_EQ(f.mots, attendus) << lieu;
+            ASSERT_EQ(f.texte, texteMots(attendus).toUtf8()) << lieu;
+        }
+    }
+}
