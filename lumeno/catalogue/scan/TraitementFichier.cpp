@@ -165,28 +165,35 @@ TypeConnu& ContexteDossier::typeDe(QStringView extension, const OptionsGenres& o
 
 std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
                                             ContexteDossier& contexte, const QString& nomFichier) {
+    FichierTraite f;
+    if (!traiterFichier(options, dossier, contexte, nomFichier, f))
+        return std::nullopt;
+    return f;
+}
+
+bool traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
+                    ContexteDossier& contexte, const QString& nomFichier, FichierTraite& f) {
     // The kind first, from the extension alone: a file the catalogue does not want costs no more.
     const QStringView extension = extensionMedia(nomFichier);
     if (extension.isEmpty())
-        return std::nullopt;
+        return false;
     TypeConnu& genre = contexte.typeDe(extension, options.genres);
     if (genre.genre != GenreFichier::Playlist && genre.accepte == GenreFichier::Aucun)
-        return std::nullopt;
-    FichierTraite f;
+        return false;
     f.dossier = &dossier;
     f.nomFichier = nomFichier;
     if (genre.genre == GenreFichier::Playlist) {
         f.playlist = true;
-        return f;
+        return true;
     }
     qint64 taille = 0;
     if (genre.accepte == GenreFichier::Commentaire) {
         taille = contexte.taille(dossier.chemin, nomFichier);
         if (taille < 0)
-            return std::nullopt; // gone since the folder was listed
+            return false; // gone since the folder was listed
     }
     if (genreDuFichier(genre.accepte, taille, nomFichier) == GenreFichier::Aucun)
-        return std::nullopt;
+        return false;
     const QString& type = genre.type;
     // The base name with a final space marked, as decouperNom() gives it.
     const QString baseMarquee =
@@ -244,7 +251,7 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
     f.ligne.Rab = contexte.rab;
     f.ligne.Mots = mots.texte.isEmpty() ? motsVides() : std::move(mots.texte);
     f.listeMusique = genre.listeMusique;
-    return f;
+    return true;
 }
 
 QString FichierTraite::chemin() const {
