@@ -88,7 +88,19 @@ QByteArray nomStocke(const QString& nom) {
     static const QByteArray tropLong = EcritureEnregistrement::NomTropLong.toUtf8();
     if (nom.isEmpty())
         return vide;
-    return nom.size() > EcritureEnregistrement::LongueurMaxiNom ? tropLong : nom.toUtf8();
+    if (nom.size() > EcritureEnregistrement::LongueurMaxiNom)
+        return tropLong;
+    // Most names are ASCII: their characters are their bytes, copied in one pass that also tells
+    // whether the usual conversion is needed.
+    QByteArray octets(nom.size(), Qt::Uninitialized);
+    char* o = octets.data();
+    const auto* c = reinterpret_cast<const char16_t*>(nom.constData());
+    char16_t tous = 0;
+    for (qsizetype i = 0; i < nom.size(); ++i) {
+        tous |= c[i];
+        o[i] = char(c[i]);
+    }
+    return tous < 0x80 ? octets : nom.toUtf8();
 }
 
 } // namespace
@@ -231,6 +243,8 @@ bool traiterFichier(const OptionsTraitement& options, const DossierParcouru& dos
     entree.type = type;
     entree.triAlpha = options.triAlpha;
     entree.jourEnSeptieme = options.format.positionJour == 7;
+    entree.commentaire =
+        genre.genre == GenreFichier::Commentaire || genre.genre == GenreFichier::CommentaireSpecial;
 
     f.cleAnnee = ClefTri::cleAnnee(date.annee);
     f.cleMois = ClefTri::cleMois(date.mois);
