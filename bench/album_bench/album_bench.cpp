@@ -1,6 +1,7 @@
 // Prints: the time until every cell of an album page is drawn from 12-megapixel JPEGs, without
 // thumbnails (cold) and from the thumbnails under x-Lumeno/Miniatures (warm), against a full-size
-// decode of the same 15 files in the same run, and the ratios.
+// decode of the same 15 files by Qt's reader on one core, timed just before each page, and the
+// ratios (median and best of the rounds), with the machine's load average around them.
 // Then the first page of a catalogue of 100 000 records drawn from the same photos, with the peak
 // resident memory of opening the selection and drawing the page.
 // With --program-folder DIR: the first page of that folder's catalogue, its drawn cells and time.
@@ -36,7 +37,7 @@ namespace {
 
 constexpr int kLargeur = 4000, kHauteur = 3000; // 12 megapixels
 constexpr int kModeles = 3;
-constexpr int kTours = 5;
+constexpr int kTours = 7;
 constexpr int kGrandCatalogue = 100000;
 
 QImage photo(int graine) {
@@ -123,29 +124,69 @@ void grandCatalogue(const QTemporaryDir& dossier) {
 }
 
 // One page of the photos of rep, drawn with the thumbnails under racine when there are some; the
-// median of the rounds' times, and the cells drawn.
+// milliseconds until every cell is drawn, and the cells drawn.
 double page(const QString& racine, const QString& rep, const QStringList& fichiers, int* dessinees) {
-    std::vector<double> temps;
-    for (int tour = 0; tour < kTours; ++tour) {
-        int position = 0;
-        FenetreAlbum* a = nullptr;
-        LiensAlbum l;
-        l.rechercheSelection = [&] {
-            int evite = 0;
-            const bool fin = position + 1 >= fichiers.size();
-            a->AffichageMignonnette(QString("p%1").arg(position, 2, 10, QChar('0')), rep, "jpg", fin,
-                                    kTailleMaxMiniAlbum, evite, racine);
-            ++position;
-        };
-        FenetreAlbum album(l);
-        a = &album;
-        album.resize(1280, 924);
-        album.show();
-        temps.push_back(remplir(album));
-        *dessinees = cellulesDessinees(album);
-    }
-    return mediane(temps);
+    int position = 0;
+    FenetreAlbum* a = nullptr;
+    LiensAlbum l;
+    l.rechercheSelection = [&] {
+        int evite = 0;
+        const bool fin = position + 1 >= fichiers.size();
+        a->AffichageMignonnette(QString("p%1").arg(position, 2, 10, QChar('0')), rep, "jpg", fin,
+                                kTailleMaxMiniAlbum, evite, racine);
+        ++position;
+    };
+    FenetreAlbum album(l);
+    a = &album;
+    album.resize(1280, 924);
+    album.show();
+    const double ms = remplir(album);
+    *dessinees = cellulesDessinees(album);
+    return ms;
 }
+
+// The full-size decode of the files by Qt's reader, one after the other: the baseline.
+double decodesComplets(const QStringList& fichiers) {
+    QElapsedTimer t;
+    t.start();
+    for (const QString& f : fichiers) {
+        QImageReader r(f);
+        if (r.read().isNull())
+            std::printf("unreadable %s\n", qPrintable(f));
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
+// The floor of a cold page: the same files decoded at a cell's size one after the other, on one
+// core, without a window.
+double decodesCellule(const QStringList& fichiers) {
+    QElapsedTimer t;
+    t.start();
+    for (const QString& f : fichiers)
+        if (ImageOrientee::decoder(f, {250, 188}).isNull())
+            std::printf("unreadable %s\n", qPrintable(f));
+    return t.nsecsElapsed() / 1e6;
+}
+
+QByteArray chargeMachine() {
+    QFile f("/proc/loadavg");
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
+}
+
+// Each round times the baseline and then the page right after it, so that a ratio compares two
+// times taken under the same load of a shared machine; the medians and the best of the rounds'
+// ratios are printed.
+struct Mesures {
+    std::vector<double> ms, ratios;
+    void ajouter(double t, double base) {
+        ms.push_back(t);
+        ratios.push_back(t / base);
+    }
+    void imprimer(const char* quoi, const char* but) const {
+        std::printf("%s: %.1f ms  ratio %.3f (best %.3f)%s\n", quoi, mediane(ms), mediane(ratios),
+                    *std::min_element(ratios.begin(), ratios.end()), but);
+    }
+};
 
 int banc() {
     QTemporaryDir dossier;
@@ -162,48 +203,34 @@ int banc() {
         QFile::copy(dossier.filePath(QString("modele%1.jpg").arg(i % kModeles)), f);
         fichiers << f;
     }
+    std::printf("load average before: %s\n", chargeMachine().constData());
 
     std::vector<double> base;
-    for (int tour = 0; tour < kTours; ++tour) {
-        QElapsedTimer t;
-        t.start();
-        for (const QString& f : fichiers) {
-            QImageReader r(f);
-            if (r.read().isNull())
-                std::printf("unreadable %s\n", qPrintable(f));
-        }
-        base.push_back(t.nsecsElapsed() / 1e6);
-    }
-    const double b = mediane(base);
-    std::printf("full-size decode of %d files (baseline): %.1f ms\n", int(fichiers.size()), b);
-
-    // The floor of a cold page: the same files decoded at a cell's size one after the other, on one
-    // core, without a window.
-    std::vector<double> seules;
-    for (int tour = 0; tour < kTours; ++tour) {
-        QElapsedTimer t;
-        t.start();
-        for (const QString& f : fichiers)
-            if (ImageOrientee::decoder(f, {250, 188}).isNull())
-                std::printf("unreadable %s\n", qPrintable(f));
-        seules.push_back(t.nsecsElapsed() / 1e6);
-    }
-    const double s = mediane(seules);
-    std::printf("decode at a cell's size, one core, no window:  %.1f ms  ratio %.3f\n", s, s / b);
-
+    Mesures seules, froid, chaud;
     int dessinees = 0;
-    const double froid = page(racine, rep, fichiers, &dessinees);
-    std::printf("album page, no thumbnails, all %d cells drawn:   %.1f ms  ratio %.3f (goal <= 0.2)\n",
-                dessinees, froid, froid / b);
-
+    for (int tour = 0; tour < kTours; ++tour) {
+        base.push_back(decodesComplets(fichiers));
+        seules.ajouter(decodesCellule(fichiers), base.back());
+        froid.ajouter(page(racine, rep, fichiers, &dessinees), base.back());
+    }
+    const int dessineesFroid = dessinees;
     // Warm: the thumbnails the slideshow leaves under x-Lumeno/Miniatures are there.
     for (int i = 0; i < fichiers.size(); ++i)
         FabriqueMiniature::creer(
             fichiers[i],
             CheminMiniature::dansArborescence(racine, rep, QString("p%1").arg(i, 2, 10, QChar('0')), "jpg"));
-    const double chaud = page(racine, rep, fichiers, &dessinees);
-    std::printf("album page from thumbnails, all %d cells drawn:  %.1f ms  ratio %.3f (goal <= 0.03)\n",
-                dessinees, chaud, chaud / b);
+    for (int tour = 0; tour < kTours; ++tour) {
+        base.push_back(decodesComplets(fichiers));
+        chaud.ajouter(page(racine, rep, fichiers, &dessinees), base.back());
+    }
+    std::printf("full-size decode of %d files by Qt's reader, one core (baseline): %.1f ms\n",
+                int(fichiers.size()), mediane(base));
+    seules.imprimer("decode at a cell's size, one core, no window", "");
+    std::printf("album page, no thumbnails, all %d cells drawn\n", dessineesFroid);
+    froid.imprimer("  cold page", " (goal <= 0.2)");
+    std::printf("album page from thumbnails, all %d cells drawn\n", dessinees);
+    chaud.imprimer("  warm page", " (goal <= 0.03)");
+    std::printf("load average after: %s\n", chargeMachine().constData());
     grandCatalogue(dossier);
     return 0;
 }

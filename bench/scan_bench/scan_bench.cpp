@@ -134,10 +134,11 @@ int mesurer(const ParametresScan& parametres, int tours) {
 // cache (every photo read) and from the warm one.
 int mesurerAppareil(const ParametresScan& base, int tours) {
     Mesure nomsSeuls, premier, second, nomsSeulsCpu, premierCpu, secondCpu;
+    ResultatScan::Durees dureesNoms, dureesSecond;
     ResultatScan resultat;
     int datesLues = 0;
     for (int i = 0; i < tours; ++i) {
-        auto lancer = [&](bool dateAppareil, Mesure& m, Mesure& cpu) {
+        auto lancer = [&](bool dateAppareil, Mesure& m, Mesure& cpu, ResultatScan::Durees* durees) {
             ParametresScan p = base;
             p.reglages.dateAppareil = dateAppareil;
             RetourSilencieux retour;
@@ -147,16 +148,19 @@ int mesurerAppareil(const ParametresScan& base, int tours) {
             const double processeur = tempsProcesseur();
             resultat = s.executer();
             cpu.ajouter(tempsProcesseur() - processeur);
-            m.ajouter(millisecondes(t));
+            const double ms = millisecondes(t);
+            if (durees && ms < m.meilleure)
+                *durees = resultat.durees;
+            m.ajouter(ms);
             return resultat.fin == FinScan::Terminee;
         };
-        if (!lancer(false, nomsSeuls, nomsSeulsCpu))
+        if (!lancer(false, nomsSeuls, nomsSeulsCpu, &dureesNoms))
             return 1;
         QFile::remove(CacheDates::chemin(base.dossierProgramme));
-        if (!lancer(true, premier, premierCpu))
+        if (!lancer(true, premier, premierCpu, nullptr))
             return 1;
         datesLues = resultat.datesLuesDesPhotos;
-        if (!lancer(true, second, secondCpu))
+        if (!lancer(true, second, secondCpu, &dureesSecond))
             return 1;
         if (resultat.datesLuesDesPhotos != 0) {
             std::printf("the second scan read %d dates again\n", resultat.datesLuesDesPhotos);
@@ -173,6 +177,12 @@ int mesurerAppareil(const ParametresScan& base, int tours) {
     std::printf("processor time        names only %.1f ms, first %.1f ms (%.2f x), second %.1f ms (%.2f x)\n",
                 nomsSeulsCpu.meilleure, premierCpu.meilleure, premierCpu.meilleure / nomsSeulsCpu.meilleure,
                 secondCpu.meilleure, secondCpu.meilleure / nomsSeulsCpu.meilleure);
+    // Where the second scan spends what the names-only one does not, phase by phase (best runs).
+    std::printf("phases (ms)           listing, working out, catalogue, settings and lists\n");
+    std::printf("  names only          %.1f, %.1f, %.1f, %.1f\n", dureesNoms.parcours, dureesNoms.traitement,
+                dureesNoms.catalogue, dureesNoms.fichiers);
+    std::printf("  second scan         %.1f, %.1f, %.1f, %.1f\n", dureesSecond.parcours,
+                dureesSecond.traitement, dureesSecond.catalogue, dureesSecond.fichiers);
     // Each round runs the three scans one after the other: the ratio within a round is less
     // sensitive to the load of a shared machine changing between rounds.
     std::printf("median of the rounds  first %.2f x, second %.2f x (wall clock)\n",

@@ -5,6 +5,7 @@
 #include "ChargementContextes.h"
 #include "CommentairePhoto.h"
 #include "Datation.h"
+#include "DecodageHuitieme.h"
 #include "FichierContextes.h"
 #include "FichierVeille.h"
 #include "FormatDeclare.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -112,13 +114,29 @@ void lignes(const QByteArray& octets) {
         verifier(!ligne.contains(QLatin1Char('\n')));
 }
 
+// A photo read at 1/8 of its size from its block means: whatever its headers claim, the decode
+// stays inside the picture it announced.
+void huitieme(const QByteArray& octets) {
+    DecodageHuitieme d(octets);
+    if (!d.lisible())
+        return;
+    const QSize t = d.taille();
+    verifier(t.width() >= 1 && t.height() >= 1);
+    // The decoder refuses a picture larger than its data can fill; the destination is the caller's.
+    if (qint64(t.width()) * t.height() > (qint64(1) << 22))
+        return;
+    const qsizetype ligne = qsizetype(t.width()) * (d.gris() ? 1 : 4);
+    std::vector<unsigned char> image(size_t(ligne) * size_t(t.height()));
+    (void)d.decoder(image.data(), ligne);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     if (taille == 0)
         return 0;
     const QByteArray octets(reinterpret_cast<const char*>(donnees) + 1, qsizetype(taille) - 1);
-    switch (donnees[0] % 8) {
+    switch (donnees[0] % 9) {
     case 0:
         reglages(octets);
         break;
@@ -139,6 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         break;
     case 6:
         nommage(octets);
+        break;
+    case 8:
+        huitieme(octets);
         break;
     default:
         lignes(octets);

@@ -147,6 +147,8 @@ bool Scan::etape(int budgetMs) {
             terminer(FinScan::Annulee);
             return false;
         }
+        if (options_.cacheDates && !options_.regarderAvantCache)
+            verification_.lancer(traites_, options_.AnneeMaxi);
         retenirDansOrdreDuParcours();
         resultat_.durees.traitement += chrono.nsecsElapsed() / 1e6;
         retour_.progression({int(dossiers_.size()), resultat_.fichiersAcceptes});
@@ -155,7 +157,7 @@ bool Scan::etape(int budgetMs) {
     }
     case Phase::Conclusion:
         conclure();
-        return false;
+        return phase_ != Phase::Finie;
     case Phase::Finie:
         return false;
     }
@@ -389,6 +391,7 @@ void Scan::retenirDansOrdreDuParcours() {
 }
 
 void Scan::liberer() {
+    verification_.arreter();
     arreterAides();
     fiches_.clear();
     pile_.clear();
@@ -473,6 +476,30 @@ void Scan::ecrireCacheDates() {
     }
     // A cache that cannot be written costs the next scan its speed only.
     CacheDates::ecrire(p_.dossierProgramme, lignes);
+}
+
+bool Scan::datesDuCacheConfirmees() {
+    const VerificationDates::Bilan bilan = verification_.attendre();
+    datesLues_.fetch_add(bilan.datesLues, std::memory_order_relaxed);
+    if (!bilan.lignesChangees)
+        return true;
+    // Rare (a photo's date rewritten in place): the work since the walk starts again, and what the
+    // rows gave the lists and counts is forgotten.
+    options_.regarderAvantCache = true;
+    for (std::vector<FichierTraite>& fichiers : traites_)
+        fichiers.clear();
+    suivant_ = 0;
+    fichiersTraites_ = 0;
+    datesLues_ = 0;
+    tables_ = TablesTrouvees();
+    fiches_.clear();
+    lignesPlaylists_.clear();
+    resultat_.fichiersAcceptes = 0;
+    resultat_.AnneeMaxi = 0;
+    resultat_.AnneeMini = 9999;
+    phase_ = Phase::Traitement;
+    lancerAides();
+    return false;
 }
 
 void Scan::signalerNomsIllisibles() {
@@ -579,6 +606,8 @@ void Scan::conclure() {
         }
         return;
     }
+    if (!datesDuCacheConfirmees())
+        return;
     resultat_.nombreMusiques = int(musiques.size());
     resultat_.durees.catalogue = chrono_.nsecsElapsed() / 1e6;
     chrono_.start();

@@ -6,6 +6,7 @@
 #include "RetourScan.h"
 #include "TablesTrouvees.h"
 #include "TraitementFichier.h"
+#include "VerificationDates.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -111,6 +112,9 @@ private:
     // thread's own.
     bool traiterDossierSuivant(TypesConnus& types);
     void ecrireCacheDates();
+    // Waits for the photos whose dates came from the cache to be looked at; false when one of them
+    // changed its date, the files then being worked out again, each photo looked at first.
+    bool datesDuCacheConfirmees();
     void signalerNomsIllisibles();
     void retenirDansOrdreDuParcours();
     void conclure();
@@ -155,7 +159,8 @@ private:
     std::atomic<int> fichiersTraites_{0};
     std::atomic<int> datesLues_{0};
     CacheDates cacheDates_;
-    TypesConnus typesConnus_; // the extensions met by the scan's own thread
+    VerificationDates verification_; // looks at the files of traites_, so ends before they go
+    TypesConnus typesConnus_;        // the extensions met by the scan's own thread
     std::vector<std::thread> aides_;
     std::thread liberation_;                   // frees the files' results once the scan has ended
     std::vector<const FichierTraite*> fiches_; // the rows to write, in walk order

@@ -52,18 +52,34 @@ private:
     QVarLengthArray<char, 256> octets_;
 };
 
+// A photo's size and time as the date cache keeps them; false when it is gone or no regular file
+// (a link counts as the file it points to).
+bool regarder(int dossier, const char* nom, CacheDates::Entree& e) {
+    struct stat st;
+    if (::fstatat(dossier, nom, &st, 0) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    e.taille = st.st_size;
+    e.modification = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
 // The EXIF date of a JPEG, from the cache while the file keeps its size and time, else read.
 void chercherDateExif(const OptionsTraitement& options, ContexteDossier& contexte, FichierTraite& f) {
-    if (contexte.ouvrir(f.dossier->chemin) < 0)
-        return;
     const NomSurDisque nom(f.nomFichier);
-    struct stat st;
-    if (::fstatat(contexte.descripteur, nom.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+    // Looking at the photo costs more than working out the rest of its row: on a second scan it is
+    // left for later, off the cores that work out the rows.
+    if (contexte.cacheDates && !options.regarderAvantCache) {
+        if (const CacheDates::Entree* e = contexte.cacheDates->trouver(nom, &contexte.indiceCache)) {
+            f.dateCherchee = true;
+            f.dateAVerifier = true;
+            f.date = *e;
+            return;
+        }
+    }
+    if (contexte.ouvrir(f.dossier->chemin) < 0 || !regarder(contexte.descripteur, nom.constData(), f.date))
         return;
     f.dateCherchee = true;
-    f.date.taille = st.st_size;
-    f.date.modification = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    if (contexte.cacheDates) {
+    if (contexte.cacheDates && options.regarderAvantCache) {
         const CacheDates::Entree* e = contexte.cacheDates->trouver(nom, &contexte.indiceCache);
         if (e && e->taille == f.date.taille && e->modification == f.date.modification) {
             f.date.annee = e->annee;
@@ -266,6 +282,23 @@ bool traiterFichier(const OptionsTraitement& options, const DossierParcouru& dos
     f.ligne.Mots = mots.texte.isEmpty() ? motsVides() : std::move(mots.texte);
     f.listeMusique = genre.listeMusique;
     return true;
+}
+
+EtatDateDuCache verifierDateDuCache(int dossier, FichierTraite& f, int AnneeMaxi) {
+    const NomSurDisque nom(f.nomFichier);
+    CacheDates::Entree vue;
+    if (!regarder(dossier, nom.constData(), vue))
+        return EtatDateDuCache::Changee;
+    if (vue.taille == f.date.taille && vue.modification == f.date.modification)
+        return EtatDateDuCache::Inchangee;
+    // Turned or commented in place, a photo most often keeps its date, and so its row.
+    const DatePriseVue d = lireDatePriseVue(dossier, nom.constData(), AnneeMaxi);
+    if (d.annee != f.date.annee || d.mois != f.date.mois)
+        return EtatDateDuCache::Changee;
+    f.date.taille = vue.taille;
+    f.date.modification = vue.modification;
+    f.dateLueDuFichier = true;
+    return EtatDateDuCache::Relue;
 }
 
 QString FichierTraite::chemin() const {

@@ -27,6 +27,10 @@ struct OptionsTraitement {
     int AnneeMaxi = 0;                      // the newest year a photo can carry, read once for the whole scan
     bool dateAppareil = true;               // date undated photos by a camera name or their EXIF date
     const CacheDates* cacheDates = nullptr; // the EXIF dates of the previous scan
+    // Each photo's size and time looked at before its date is taken from the cache. Otherwise the
+    // date is taken at once and the photo looked at later (verifierDateDuCache()), while the
+    // scan's own thread writes the catalogue: a second scan then costs hardly more than one by names.
+    bool regarderAvantCache = false;
 };
 
 // A folder met by the walk, with its root.
@@ -105,6 +109,7 @@ struct FichierTraite {
     // A photo whose EXIF date was looked for: what the date cache keeps of it.
     bool dateCherchee = false;
     bool dateLueDuFichier = false; // read from the photo, not found in the cache
+    bool dateAVerifier = false;    // taken from the cache before the photo was looked at
     CacheDates::Entree date;
 
     // Full path of the real file.
@@ -118,3 +123,12 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
 // false for a file the catalogue ignores, f then left in any state.
 bool traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
                     ContexteDossier& contexte, const QString& nomFichier, FichierTraite& f);
+
+// What became of a photo whose date was taken from the cache before it was looked at.
+enum class EtatDateDuCache {
+    Inchangee, // the size and time the cache knew
+    Relue,     // edited in place, its date the same: f now holds its new size and time
+    Changee,   // another date, gone or no longer a file: its row no longer holds
+};
+// Looks at the photo f in the folder opened as the descriptor dossier.
+EtatDateDuCache verifierDateDuCache(int dossier, FichierTraite& f, int AnneeMaxi);

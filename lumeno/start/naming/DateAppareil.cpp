@@ -21,8 +21,9 @@ bool jourReel(int annee, int mois, int jour) {
     return mois >= 1 && mois <= 12 && jour >= 1 && jour <= QDate(annee, mois, 1).daysInMonth();
 }
 
-// The prefixes that phones and cameras put before a counter or a date.
-const char16_t* const kPrefixes[] = {
+// The prefixes that phones and cameras put before a counter or a date (views keep their length:
+// every undated photo of a scan is compared with them).
+constexpr QStringView kPrefixes[] = {
     u"WhatsApp Image",
     u"WhatsApp Video",
     u"WhatsApp Audio",
@@ -45,8 +46,7 @@ const char16_t* const kPrefixes[] = {
 } // namespace
 
 QString sansPrefixeAppareil(const QString& base) {
-    for (const char16_t* p : kPrefixes) {
-        const QStringView prefixe(p);
+    for (const QStringView prefixe : kPrefixes) {
         if (!base.startsWith(prefixe))
             continue;
         // "IMGS_Noel" or "Samedi" start with a prefix's letters but are words of their own.

@@ -1,5 +1,7 @@
 #include "DecodageJpeg.h"
 
+#include "DecodageHuitieme.h"
+
 #include <QImageReader>
 #include <QtEndian>
 
@@ -22,6 +24,15 @@ QSize appliquer(const QSize& taille, const tjscalingfactor& f) {
     return {TJSCALED(taille.width(), f), TJSCALED(taille.height(), f)};
 }
 
+// An image of taille, or a null one past the same ceiling as Qt's readers: a forged header must not
+// ask for gigabytes.
+QImage nouvelleImage(const QSize& taille, bool gris) {
+    const qint64 octets = qint64(taille.width()) * taille.height() * (gris ? 1 : 4);
+    if (QImageReader::allocationLimit() > 0 && octets > qint64(QImageReader::allocationLimit()) << 20)
+        return {};
+    return QImage(taille, gris ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+}
+
 } // namespace
 
 namespace DecodageJpeg {
@@ -41,6 +52,15 @@ QSize tailleReduite(const QSize& taille, const QSize& cible) {
 }
 
 QImage decoder(const QByteArray& jpeg, const QSize& cible) {
+    // Shown at 1/8 of its size, a photo needs only the mean of each block.
+    {
+        DecodageHuitieme huitieme(jpeg);
+        if (huitieme.lisible() && tailleReduite(huitieme.stockee(), cible) == huitieme.taille()) {
+            QImage image = nouvelleImage(huitieme.taille(), huitieme.gris());
+            if (!image.isNull() && huitieme.decoder(image.bits(), image.bytesPerLine()))
+                return image;
+        }
+    }
     const std::unique_ptr<void, Decompresseur> h(tjInitDecompress());
     if (!h || jpeg.isEmpty())
         return {};
@@ -54,11 +74,7 @@ QImage decoder(const QByteArray& jpeg, const QSize& cible) {
         return {};
     const bool gris = couleurs == TJCS_GRAY;
     const QSize taille = tailleReduite({largeur, hauteur}, cible);
-    // The same ceiling as Qt's readers: a forged header must not ask for gigabytes.
-    const qint64 octetsImage = qint64(taille.width()) * taille.height() * (gris ? 1 : 4);
-    if (QImageReader::allocationLimit() > 0 && octetsImage > qint64(QImageReader::allocationLimit()) << 20)
-        return {};
-    QImage image(taille, gris ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    QImage image = nouvelleImage(taille, gris);
     if (image.isNull())
         return {};
     // RGB32 is one 0xffRRGGBB word a pixel: its bytes in memory depend on the byte order.

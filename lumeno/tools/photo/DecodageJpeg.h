@@ -15,7 +15,8 @@ QSize tailleReduite(const QSize& taille, const QSize& cible);
 
 // The stored pixels of the JPEG jpeg (not turned), at tailleReduite of its size; a null image when
 // libjpeg-turbo cannot read it whole (damaged data, CMYK, a picture too large): the caller then reads
-// it with Qt's reader, which knows those cases.
+// it with Qt's reader, which knows those cases. At 1/8, the common files are read from their block
+// means alone (DecodageHuitieme), faster than libjpeg-turbo at that scale.
 QImage decoder(const QByteArray& jpeg, const QSize& cible);
 
 } // namespace DecodageJpeg

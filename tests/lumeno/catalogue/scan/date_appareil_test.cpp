@@ -299,6 +299,100 @@ TEST_F(DateAppareilTest, TheDateCacheSparesTheSecondScan) {
     EXPECT_EQ(CacheDates::lire(programme).taille(), 4);
 }
 
+// The second scan takes the dates from the cache before it looks at the photos: one edited in place
+// since still ends as a scan without the cache would leave it, whether it kept its date (a turned
+// photo) or not, with nothing counted twice in the lists and the settings.
+TEST_F(DateAppareilTest, APhotoEditedInPlaceEndsAsAScanWithoutTheCacheWouldLeaveIt) {
+    // Enough photos for the looks to be shared, in several folders, with a music and a playlist.
+    for (int d = 0; d < 3; ++d) {
+        for (int i = 0; i < 300; ++i)
+            dossier.fichier(
+                QString("Photos/%1CANON/IMG_%2.JPG").arg(100 + d).arg(d * 1000 + i, 4, 10, QChar('0')),
+                jpegAvecDates(QString("%1:%2:01 10:00:00")
+                                  .arg(2010 + (d * 300 + i) % 12)
+                                  .arg(1 + i % 12, 2, 10, QChar('0'))
+                                  .toLatin1(),
+                              ""));
+    }
+    dossier.fichier("Photos/Musique/Chanson.mp3", "x");
+    dossier.fichier("Photos/Musique/Soiree.m3u", "x");
+    const QString photo = racine + "/101CANON/IMG_1123.JPG";
+
+    // What the scan leaves: every row, the counts, the settings and the lists.
+    const auto etat = [this](const ResultatScan& r) {
+        QStringList e;
+        for (const ActPhoto& a : lignes())
+            e << QStringList{a.Clef,
+                             a.Nom,
+                             a.Rep,
+                             QString::number(a.Annee),
+                             QString::number(a.Mois),
+                             a.Type,
+                             QString::number(a.Valide),
+                             a.Rab,
+                             QString::number(a.Tri),
+                             a.Mots}
+                     .join('|');
+        e << QString("%1 %2 %3 %4 %5 %6 %7 %8")
+                 .arg(r.fichiersAcceptes)
+                 .arg(r.enregistrements)
+                 .arg(r.AnneeMini)
+                 .arg(r.AnneeMaxi)
+                 .arg(r.nombreMusiques)
+                 .arg(r.indexMots)
+                 .arg(r.indexAnnees)
+                 .arg(r.indexMois);
+        for (const char* f : {"Lumeno1.txt", "Lumeno4.ini", "Lumeno7.ini"}) {
+            QFile fichier(programme + "/" + f);
+            EXPECT_TRUE(fichier.open(QIODevice::ReadOnly)) << f;
+            e << QString::fromUtf8(fichier.readAll());
+        }
+        return e;
+    };
+
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        int annee, mois;
+    };
+    const Cas cas[] = {
+        {"turned in place, its date kept", jpegAvecDates("2011:02:01 10:00:00", "") + "tourne", 2011, 2},
+        {"its date rewritten", jpegAvecDates("2003:09:01 10:00:00", ""), 2003, 9},
+        {"its date taken away", jpegAvecDates("", ""), 0, 0},
+    };
+    ASSERT_EQ(lancer().fin, FinScan::Terminee);
+    int photos = 900;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // A new photo too, read in the same scan.
+        dossier.fichier(QString("Photos/102CANON/IMG_%1.JPG").arg(9000 + photos),
+                        jpegAvecDates("2020:06:01 10:00:00", ""));
+        ++photos;
+        {
+            QFile f(photo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.octets);
+        }
+        utimbuf temps{1000000000, 1000000000};
+        ASSERT_EQ(::utime(QFile::encodeName(photo).constData(), &temps), 0);
+
+        const ResultatScan r = lancer();
+        ASSERT_EQ(r.fin, FinScan::Terminee);
+        EXPECT_EQ(r.datesLuesDesPhotos, 2);
+        const QStringList apres = etat(r);
+        const ActPhoto a = lignes()["IMG_1123.JPG"];
+        EXPECT_EQ(a.Annee, c.annee);
+        EXPECT_EQ(a.Mois, c.mois);
+        EXPECT_EQ(a.Valide, c.annee > 0 ? 6 : 4);
+        EXPECT_EQ(lancer().datesLuesDesPhotos, 0); // the cache knows the photo as it is now
+
+        ASSERT_TRUE(QFile::remove(CacheDates::chemin(programme)));
+        const ResultatScan sansCache = lancer();
+        EXPECT_EQ(sansCache.datesLuesDesPhotos, photos);
+        EXPECT_EQ(apres, etat(sansCache));
+    }
+}
+
 // Whatever became of the cache file, the scan reads every photo again, tells nothing and writes a
 // good cache.
 TEST_F(DateAppareilTest, ADamagedDateCacheIsRebuiltSilently) {
