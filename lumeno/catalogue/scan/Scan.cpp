@@ -337,10 +337,11 @@ bool Scan::traiterDossierSuivant(TypesConnus& types) {
     ContexteDossier contexte = preparerDossier(options_, *dossier, &types);
     int lues = 0;
     for (const QString& nom : dossier->fichiers) {
-        if (std::optional<FichierTraite> f = traiterFichier(options_, *dossier, contexte, nom)) {
-            lues += f->dateLueDuFichier;
-            sortie->push_back(std::move(*f));
-        }
+        FichierTraite& f = sortie->emplace_back();
+        if (traiterFichier(options_, *dossier, contexte, nom, f))
+            lues += f.dateLueDuFichier;
+        else
+            sortie->pop_back();
     }
     fichiersTraites_.fetch_add(int(dossier->fichiers.size()), std::memory_order_relaxed);
     if (lues > 0)
@@ -361,6 +362,9 @@ void Scan::arreterAides() {
 
 void Scan::retenirDansOrdreDuParcours() {
     const QByteArray motsVides = EcritureEnregistrement::MotsVides.toUtf8();
+    // Files of a folder often share one list of words with the file before (the same list, not
+    // only the same words): those words are in the table already, or were turned away for good.
+    const QString* motsDejaVus = nullptr;
     for (std::vector<FichierTraite>& dossier : traites_) {
         for (FichierTraite& f : dossier) {
             if (f.playlist) {
@@ -371,8 +375,11 @@ void Scan::retenirDansOrdreDuParcours() {
             tables_.ajouterMois(f.cleMois);
             // Once the word table is nearly full, later files get no words at all.
             if (tables_.motsAcceptes()) {
-                for (const QString& mot : f.mots)
-                    tables_.ajouterMot(mot);
+                if (f.mots.constData() != motsDejaVus) {
+                    for (const QString& mot : f.mots)
+                        tables_.ajouterMot(mot);
+                    motsDejaVus = f.mots.isEmpty() ? nullptr : f.mots.constData();
+                }
             } else {
                 f.ligne.Mots = motsVides;
             }

@@ -119,6 +119,10 @@ struct FichierTraite {
 // Nothing for a file the catalogue ignores (unknown or gated kind, a comment too big or gone).
 std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
                                             ContexteDossier& contexte, const QString& nomFichier);
+// The same into f, a new FichierTraite where it is kept (no moving it around for every file);
+// false for a file the catalogue ignores, f then left in any state.
+bool traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
+                    ContexteDossier& contexte, const QString& nomFichier, FichierTraite& f);
 
 // What became of a photo whose date was taken from the cache before it was looked at.
 enum class EtatDateDuCache {
