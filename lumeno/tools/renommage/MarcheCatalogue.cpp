@@ -12,9 +12,24 @@
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
+#include <initializer_list>
 #include <sys/stat.h>
 
 namespace {
+
+// Texts end to end, in one allocation: a walk builds two paths a file.
+QString joindre(std::initializer_list<QStringView> morceaux) {
+    qsizetype n = 0;
+    for (const QStringView m : morceaux)
+        n += m.size();
+    QString t(n, Qt::Uninitialized);
+    QChar* p = t.data();
+    for (const QStringView m : morceaux) {
+        std::memcpy(static_cast<void*>(p), m.data(), std::size_t(m.size()) * sizeof(QChar));
+        p += m.size();
+    }
+    return t;
+}
 
 // One folder of the walk: its files listed once, and what the walk plans in it. Names only: the
 // full paths are built once, for the renames themselves.
@@ -23,12 +38,7 @@ struct Dossier {
     QString prefixe; // rep with its final separator: a full path is one concatenation
     // The full path of a name of the folder, in one allocation (a concatenation of two texts copies
     // the first, then grows it).
-    QString chemin(QStringView nom) const {
-        QString c;
-        c.reserve(prefixe.size() + nom.size());
-        c.append(QStringView(prefixe)).append(nom);
-        return c;
-    }
+    QString chemin(QStringView nom) const { return joindre({prefixe, nom}); }
     QStringList noms;            // the folder's files
     IndexNoms index;             // their places in noms, by name
     std::vector<char> prevus;    // a name already planned to leave (a file two records name)
@@ -91,8 +101,13 @@ QString avecSuite(const QString& base, const QString& nom, qsizetype longueurBas
 // The name on disk of a record's file (its place in noms); -1 when it is not there. exact is a buffer
 // kept from one record to the next.
 qsizetype nomSurDisque(Dossier& d, const QString& nom, const QString& type, QString& exact) {
-    exact.resize(0);
-    exact.append(nom).append(QLatin1Char('.')).append(type);
+    // Written in place: the buffer keeps its room from one record to the next.
+    exact.resize(nom.size() + 1 + type.size());
+    QChar* p = exact.data();
+    std::memcpy(static_cast<void*>(p), nom.constData(), std::size_t(nom.size()) * sizeof(QChar));
+    p[nom.size()] = QLatin1Char('.');
+    std::memcpy(static_cast<void*>(p + nom.size() + 1), type.constData(),
+                std::size_t(type.size()) * sizeof(QChar));
     if (const qsizetype i = d.indice(exact); i >= 0)
         return i;
     if (d.parMinuscules.isEmpty())
@@ -282,10 +297,7 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
         // met twice (two records for it) keeps its first new name.
         if (!d.prevus[std::size_t(indice)]) {
             d.prevus[std::size_t(indice)] = 1;
-            QString nouveau;
-            nouveau.reserve(d.prefixe.size() + nouveauBase.size() + suite.size());
-            nouveau.append(d.prefixe).append(nouveauBase).append(suite);
-            p.plan.ajouterUnique(d.chemin(surDisque), nouveau);
+            p.plan.ajouterUnique(d.chemin(surDisque), joindre({d.prefixe, nouveauBase, suite}));
         }
         // Only the fallback asks whether a name is taken or left on the way.
         if (secours) {
@@ -337,10 +349,12 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
     }
 
     // The check looks the targets up by the folder of their path.
-    QHash<QString, QStringList> presents;
+    QHash<QString, std::shared_ptr<const FichiersDossier>> presents;
     presents.reserve(qsizetype(dossiers.size()));
     for (Dossier& d : dossiers)
-        presents.insert(d.prefixe.size() > 1 ? d.prefixe.chopped(1) : d.prefixe, std::move(d.noms));
+        presents.insert(
+            d.prefixe.size() > 1 ? d.prefixe.chopped(1) : d.prefixe,
+            std::make_shared<const FichiersDossier>(FichiersDossier{std::move(d.noms), std::move(d.index)}));
     p.plan.fichiersPresents(std::move(presents));
     return p;
 }
