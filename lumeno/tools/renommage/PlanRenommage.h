@@ -35,9 +35,10 @@ struct BilanRenommage {
     int nombreFaits() const { return int(faits.size()); }
 };
 
-// The files of one folder as a listing found them, with their places by name (views on noms).
+// The files of one folder as a listing found them: their names end to end, and the index of the
+// names (views on texte).
 struct FichiersDossier {
-    QStringList noms;
+    QString texte;
     IndexNoms index;
 };
 
