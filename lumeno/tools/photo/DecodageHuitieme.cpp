@@ -11,7 +11,7 @@
 namespace {
 
 // Codes of up to kRapide bits (nearly all of them) are found with one look-up.
-constexpr int kRapide = 12;
+constexpr int kRapide = 13;
 constexpr int kComposantesMax = 3;
 
 // One Huffman table, ready both to give a symbol (the first coefficient) and to skip coefficients,
