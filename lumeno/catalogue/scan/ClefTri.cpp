@@ -107,7 +107,8 @@ void construireDans(Tampon& clef, const Entree& e) {
         clef.couper(LongueurCoupee);
     }
     // A comment sorts just before the photo of the same name.
-    clef.ajouter(estTypeCommentaire(e.type) ? QLatin1StringView("00") : QLatin1StringView("5"));
+    const bool commentaire = e.commentaire ? *e.commentaire : estTypeCommentaire(e.type);
+    clef.ajouter(commentaire ? QLatin1StringView("00") : QLatin1StringView("5"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // The sort key of a catalogue row: year key, "-", month key, the folder below the root, then a
 // part of the name that depends on how the file was dated. The catalogue order is the order of
 // these keys, so a slideshow runs by year, month, folder and name, undated files last.
@@ -18,6 +20,9 @@ struct Entree {
     QString type;                // stored extension
     bool triAlpha = false;       // ConfigCheckTri: counters of dated names sort as plain text
     bool jourEnSeptieme = false; // the declared pattern has its day at characters 7-8
+    // Whether type is a comment's, when the caller knows it already (a scan knows each extension's
+    // kind): then not looked up again for every key.
+    std::optional<bool> commentaire;
 };
 
 // 2004 for a year above 1799, else 9999 (written "9999").

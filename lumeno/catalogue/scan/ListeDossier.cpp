@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -26,8 +27,18 @@ bool ordreNoms(QByteArrayView a, QByteArrayView b) {
     const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
     const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
     const qsizetype n = std::min(a.size(), b.size());
+    // Names of a folder share a long start: equal stretches are skipped eight bytes at a time.
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, pa + i, 8);
+        std::memcpy(&y, pb + i, 8);
+        if (x != y)
+            break;
+    }
     int exacte = 0;
-    for (qsizetype i = 0; i < n; ++i) {
+    for (; i < n; ++i) {
         if (pa[i] == pb[i])
             continue;
         const int d = int(replie(pa[i])) - int(replie(pb[i]));
@@ -41,38 +52,6 @@ bool ordreNoms(QByteArrayView a, QByteArrayView b) {
     return exacte < 0;
 }
 
-// The names of one kind read from a folder, kept in one buffer until they are sorted.
-class NomsLus {
-public:
-    void ajouter(const char* nom, size_t longueur, bool ascii) {
-        noms_.push_back({octets_.size(), longueur, ascii});
-        octets_.append(nom, longueur);
-    }
-    // The names in order, as texts.
-    QStringList trier() const {
-        std::vector<Nom> ordre = noms_;
-        std::sort(ordre.begin(), ordre.end(),
-                  [this](const Nom& a, const Nom& b) { return ordreNoms(vue(a), vue(b)); });
-        QStringList liste;
-        liste.reserve(qsizetype(ordre.size()));
-        for (const Nom& n : ordre)
-            liste.append(n.ascii ? QString::fromLatin1(vue(n)) : QString::fromUtf8(vue(n)));
-        return liste;
-    }
-
-private:
-    struct Nom {
-        size_t debut;
-        size_t longueur;
-        bool ascii;
-    };
-    QByteArrayView vue(const Nom& n) const {
-        return QByteArrayView(octets_.data() + n.debut, qsizetype(n.longueur));
-    }
-    std::vector<Nom> noms_;
-    std::string octets_;
-};
-
 // UTF-8 check that also tells a name of ASCII characters only (most are: a camera's, a scanner's).
 enum class Encodage { Ascii, Utf8, Autre };
 Encodage encodage(QByteArrayView nom) {
@@ -84,6 +63,22 @@ Encodage encodage(QByteArrayView nom) {
 }
 
 } // namespace
+
+void NomsLus::ajouter(const char* nom, size_t longueur, bool ascii) {
+    noms_.push_back({octets_.size(), longueur, ascii});
+    octets_.append(nom, longueur);
+}
+
+QStringList NomsLus::trier() const {
+    std::vector<Nom> ordre = noms_;
+    std::sort(ordre.begin(), ordre.end(),
+              [this](const Nom& a, const Nom& b) { return ordreNoms(vue(a), vue(b)); });
+    QStringList liste;
+    liste.reserve(qsizetype(ordre.size()));
+    for (const Nom& n : ordre)
+        liste.append(n.ascii ? QString::fromLatin1(vue(n)) : QString::fromUtf8(vue(n)));
+    return liste;
+}
 
 bool estUtf8(QByteArrayView nom) {
     const auto* o = reinterpret_cast<const unsigned char*>(nom.data());
@@ -132,7 +127,7 @@ QString nomEchappe(QByteArrayView nom) {
     return t;
 }
 
-ListeDossier listerDossier(const QString& chemin) {
+ListeDossier listerDossier(const QString& chemin, bool fichiersEnOrdre) {
     ListeDossier liste;
     const QByteArray dossier = QFile::encodeName(chemin);
     DIR* d = ::opendir(dossier.constData());
@@ -143,7 +138,7 @@ ListeDossier listerDossier(const QString& chemin) {
     if (!complet.endsWith('/'))
         complet += '/';
     const qsizetype prefixe = complet.size();
-    NomsLus fichiers;
+    NomsLus& fichiers = liste.fichiersLus;
     NomsLus sousDossiers;
 
     while (const dirent* e = ::readdir(d)) {
@@ -186,7 +181,10 @@ ListeDossier listerDossier(const QString& chemin) {
         (type == DT_REG ? fichiers : sousDossiers).ajouter(nom, longueur, codage == Encodage::Ascii);
     }
     ::closedir(d);
-    liste.fichiers = fichiers.trier();
+    if (fichiersEnOrdre) {
+        liste.fichiers = fichiers.trier();
+        fichiers = NomsLus();
+    }
     liste.sousDossiers = sousDossiers.trier();
     return liste;
 }

@@ -66,6 +66,27 @@ bool remplacer(const QString& source, const QString& cible, QString* erreur) {
     return !ec;
 }
 
+// The rows in key order, equal keys in walk order. Sorting is the one step between working out the
+// files and writing the catalogue: each half is sorted on its own core, then the two are merged
+// (on equal keys the first half's rows, met first, come first).
+std::vector<const FichierTraite*> enOrdreDesClefs(const std::vector<const FichierTraite*>& fiches) {
+    const auto avant = [](const FichierTraite* a, const FichierTraite* b) {
+        return a->clefRepliee < b->clefRepliee;
+    };
+    std::vector<const FichierTraite*> moities = fiches;
+    const auto milieu = moities.begin() + std::ptrdiff_t(moities.size() / 2);
+    if (moities.size() < 4096) {
+        std::stable_sort(moities.begin(), moities.end(), avant);
+        return moities;
+    }
+    std::thread seconde([&] { std::stable_sort(milieu, moities.end(), avant); });
+    std::stable_sort(moities.begin(), milieu, avant);
+    seconde.join();
+    std::vector<const FichierTraite*> ordre(moities.size());
+    std::merge(moities.begin(), milieu, milieu, moities.end(), ordre.begin(), avant);
+    return ordre;
+}
+
 // Processor time of the calling thread, in milliseconds.
 double tempsProcesseurFil() {
     timespec ts;
@@ -286,17 +307,18 @@ void Scan::parcourirDossier(const DossierAVisiter& dossier) {
         creerDossier(Chemins::joindre(racineMiniatures_, relatif));
     retour_.messageBas(dossier.chemin);
 
-    ListeDossier liste = listerDossier(dossier.chemin);
+    ListeDossier liste = listerDossier(dossier.chemin, false);
     if (!liste.lisible)
         return; // an unreadable folder costs its own files only
     for (const QString& nom : liste.restes)
         QFile::remove(Chemins::joindre(dossier.chemin, nom));
     for (const QByteArray& nom : liste.illisibles)
         resultat_.nomsIllisibles.append(Chemins::joindre(dossier.chemin, nomEchappe(nom)));
-    if (!liste.fichiers.isEmpty()) {
-        fichiersListes_.fetch_add(int(liste.fichiers.size()), std::memory_order_relaxed);
+    if (!liste.fichiersLus.vide()) {
+        fichiersListes_.fetch_add(int(liste.fichiersLus.taille()), std::memory_order_relaxed);
         std::lock_guard<std::mutex> verrou(verrou_);
-        dossiers_.push_back({dossier.chemin, relatif, longueurRacine_, rab_, std::move(liste.fichiers)});
+        dossiers_.push_back(
+            {dossier.chemin, relatif, longueurRacine_, rab_, {}, std::move(liste.fichiersLus)});
         traites_.emplace_back();
         publies_ = dossiers_.size();
     }
@@ -323,7 +345,7 @@ void Scan::travailler() {
 
 bool Scan::traiterDossierSuivant(TypesConnus& types) {
     const size_t i = suivant_.fetch_add(1);
-    const DossierParcouru* dossier = nullptr;
+    DossierParcouru* dossier = nullptr;
     std::vector<FichierTraite>* sortie = nullptr;
     {
         std::unique_lock<std::mutex> verrou(verrou_);
@@ -333,14 +355,20 @@ bool Scan::traiterDossierSuivant(TypesConnus& types) {
         dossier = &dossiers_[i];
         sortie = &traites_[i];
     }
+    // Only this thread touches the folder now (the walk has moved on).
+    if (!dossier->fichiersLus.vide()) {
+        dossier->fichiers = dossier->fichiersLus.trier();
+        dossier->fichiersLus = NomsLus();
+    }
     sortie->reserve(dossier->fichiers.size());
     ContexteDossier contexte = preparerDossier(options_, *dossier, &types);
     int lues = 0;
     for (const QString& nom : dossier->fichiers) {
-        if (std::optional<FichierTraite> f = traiterFichier(options_, *dossier, contexte, nom)) {
-            lues += f->dateLueDuFichier;
-            sortie->push_back(std::move(*f));
-        }
+        FichierTraite& f = sortie->emplace_back();
+        if (traiterFichier(options_, *dossier, contexte, nom, f))
+            lues += f.dateLueDuFichier;
+        else
+            sortie->pop_back();
     }
     fichiersTraites_.fetch_add(int(dossier->fichiers.size()), std::memory_order_relaxed);
     if (lues > 0)
@@ -361,6 +389,9 @@ void Scan::arreterAides() {
 
 void Scan::retenirDansOrdreDuParcours() {
     const QByteArray motsVides = EcritureEnregistrement::MotsVides.toUtf8();
+    // Files of a folder often share one list of words with the file before (the same list, not
+    // only the same words): those words are in the table already, or were turned away for good.
+    const QString* motsDejaVus = nullptr;
     for (std::vector<FichierTraite>& dossier : traites_) {
         for (FichierTraite& f : dossier) {
             if (f.playlist) {
@@ -371,8 +402,11 @@ void Scan::retenirDansOrdreDuParcours() {
             tables_.ajouterMois(f.cleMois);
             // Once the word table is nearly full, later files get no words at all.
             if (tables_.motsAcceptes()) {
-                for (const QString& mot : f.mots)
-                    tables_.ajouterMot(mot);
+                if (f.mots.constData() != motsDejaVus) {
+                    for (const QString& mot : f.mots)
+                        tables_.ajouterMot(mot);
+                    motsDejaVus = f.mots.isEmpty() ? nullptr : f.mots.constData();
+                }
             } else {
                 f.ligne.Mots = motsVides;
             }
@@ -586,10 +620,7 @@ void Scan::conclure() {
 
     // Rows go in in key order, so each one's position is known as it is written; equal keys keep
     // the order in which the walk met them.
-    std::vector<const FichierTraite*> ordre = fiches_;
-    std::stable_sort(ordre.begin(), ordre.end(), [](const FichierTraite* a, const FichierTraite* b) {
-        return a->clefRepliee < b->clefRepliee;
-    });
+    const std::vector<const FichierTraite*> ordre = enOrdreDesClefs(fiches_);
     QStringList musiques;
     if (annule_.load() || !construireCatalogue(cheminTemporaire, ordre, musiques)) {
         if (annule_.load()) {

@@ -1,10 +1,19 @@
 #include "TablesTrouvees.h"
 
+#include <cstdint>
+
+size_t TablesTrouvees::Hache::operator()(const QString& mot) const noexcept {
+    // FNV-1a over the code units.
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const QChar c : mot)
+        h = (h ^ c.unicode()) * 1099511628211ULL;
+    return size_t(h);
+}
+
 void TablesTrouvees::ajouterMot(const QString& mot) {
     // The slots run out at 12000 even when a file with many words started below the limit.
-    if (int(mots_.size()) >= SlotsMots || motsConnus_.contains(mot))
+    if (int(mots_.size()) >= SlotsMots || !motsConnus_.insert(mot).second)
         return;
-    motsConnus_.insert(mot);
     mots_.append(mot);
 }
 

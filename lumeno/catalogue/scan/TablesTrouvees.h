@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <unordered_set>
 #include <vector>
 
 // The distinct words, years and months met by a scan, each list in order of first appearance and
@@ -35,8 +35,12 @@ public:
     QStringList moisPourCatalogue() const;
 
 private:
+    // A cheap hash of the UTF-16 text: every word of every file is looked up once.
+    struct Hache {
+        size_t operator()(const QString& mot) const noexcept;
+    };
     QStringList mots_;
-    QSet<QString> motsConnus_;
+    std::unordered_set<QString, Hache> motsConnus_;
     std::vector<int> annees_; // slots 1-298
     std::vector<bool> anneesConnues_ = std::vector<bool>(10000, false);
     std::vector<int> mois_;

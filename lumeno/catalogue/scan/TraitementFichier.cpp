@@ -104,7 +104,19 @@ QByteArray nomStocke(const QString& nom) {
     static const QByteArray tropLong = EcritureEnregistrement::NomTropLong.toUtf8();
     if (nom.isEmpty())
         return vide;
-    return nom.size() > EcritureEnregistrement::LongueurMaxiNom ? tropLong : nom.toUtf8();
+    if (nom.size() > EcritureEnregistrement::LongueurMaxiNom)
+        return tropLong;
+    // Most names are ASCII: their characters are their bytes, copied in one pass that also tells
+    // whether the usual conversion is needed.
+    QByteArray octets(nom.size(), Qt::Uninitialized);
+    char* o = octets.data();
+    const auto* c = reinterpret_cast<const char16_t*>(nom.constData());
+    char16_t tous = 0;
+    for (qsizetype i = 0; i < nom.size(); ++i) {
+        tous |= c[i];
+        o[i] = char(c[i]);
+    }
+    return tous < 0x80 ? octets : nom.toUtf8();
 }
 
 } // namespace
@@ -181,28 +193,35 @@ TypeConnu& ContexteDossier::typeDe(QStringView extension, const OptionsGenres& o
 
 std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
                                             ContexteDossier& contexte, const QString& nomFichier) {
+    FichierTraite f;
+    if (!traiterFichier(options, dossier, contexte, nomFichier, f))
+        return std::nullopt;
+    return f;
+}
+
+bool traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
+                    ContexteDossier& contexte, const QString& nomFichier, FichierTraite& f) {
     // The kind first, from the extension alone: a file the catalogue does not want costs no more.
     const QStringView extension = extensionMedia(nomFichier);
     if (extension.isEmpty())
-        return std::nullopt;
+        return false;
     TypeConnu& genre = contexte.typeDe(extension, options.genres);
     if (genre.genre != GenreFichier::Playlist && genre.accepte == GenreFichier::Aucun)
-        return std::nullopt;
-    FichierTraite f;
+        return false;
     f.dossier = &dossier;
     f.nomFichier = nomFichier;
     if (genre.genre == GenreFichier::Playlist) {
         f.playlist = true;
-        return f;
+        return true;
     }
     qint64 taille = 0;
     if (genre.accepte == GenreFichier::Commentaire) {
         taille = contexte.taille(dossier.chemin, nomFichier);
         if (taille < 0)
-            return std::nullopt; // gone since the folder was listed
+            return false; // gone since the folder was listed
     }
     if (genreDuFichier(genre.accepte, taille, nomFichier) == GenreFichier::Aucun)
-        return std::nullopt;
+        return false;
     const QString& type = genre.type;
     // The base name with a final space marked, as decouperNom() gives it.
     const QString baseMarquee =
@@ -240,6 +259,8 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
     entree.type = type;
     entree.triAlpha = options.triAlpha;
     entree.jourEnSeptieme = options.format.positionJour == 7;
+    entree.commentaire =
+        genre.genre == GenreFichier::Commentaire || genre.genre == GenreFichier::CommentaireSpecial;
 
     f.cleAnnee = ClefTri::cleAnnee(date.annee);
     f.cleMois = ClefTri::cleMois(date.mois);
@@ -260,7 +281,7 @@ std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, co
     f.ligne.Rab = contexte.rab;
     f.ligne.Mots = mots.texte.isEmpty() ? motsVides() : std::move(mots.texte);
     f.listeMusique = genre.listeMusique;
-    return f;
+    return true;
 }
 
 EtatDateDuCache verifierDateDuCache(int dossier, FichierTraite& f, int AnneeMaxi) {

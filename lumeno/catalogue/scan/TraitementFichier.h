@@ -6,6 +6,7 @@
 #include "Datation.h"
 #include "FormatDeclare.h"
 #include "GenresFichiers.h"
+#include "ListeDossier.h"
 #include "MotsNom.h"
 
 #include <QString>
@@ -40,6 +41,9 @@ struct DossierParcouru {
     int longueurRacine = 0;
     QString rab; // the root length as signed number text
     QStringList fichiers;
+    // The files as the walk read them, put in order into fichiers by the thread that takes the
+    // folder: the walk itself only reads names.
+    NomsLus fichiersLus;
 };
 
 // What an extension means, worked out once for each extension met (a collection holds few), then
@@ -119,6 +123,10 @@ struct FichierTraite {
 // Nothing for a file the catalogue ignores (unknown or gated kind, a comment too big or gone).
 std::optional<FichierTraite> traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
                                             ContexteDossier& contexte, const QString& nomFichier);
+// The same into f, a new FichierTraite where it is kept (no moving it around for every file);
+// false for a file the catalogue ignores, f then left in any state.
+bool traiterFichier(const OptionsTraitement& options, const DossierParcouru& dossier,
+                    ContexteDossier& contexte, const QString& nomFichier, FichierTraite& f);
 
 // What became of a photo whose date was taken from the cache before it was looked at.
 enum class EtatDateDuCache {

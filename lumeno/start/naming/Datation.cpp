@@ -78,6 +78,9 @@ int chercherMotMois(QString& texte) {
             for (const char16_t* entree : m.entrees) {
                 if (!entree)
                     break;
+                // Most places start with no month's first letter: one comparison turns them away.
+                if (ici.front() != QChar(entree[0]))
+                    continue;
                 const QStringView e(entree);
                 if (ici.startsWith(e)) {
                     texte.replace(p - 1, e.size(), QString(e.size(), QLatin1Char(' ')));

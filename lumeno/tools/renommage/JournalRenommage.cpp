@@ -255,7 +255,7 @@ bool JournalRenommage::commencer(const QString& chemin, const QString& identifia
     QStringView dossier;
     bool premier = true;
     for (const Mouvement& m : mouvements) {
-        const qsizetype i = m.de.lastIndexOf(QLatin1Char('/'));
+        const qsizetype i = debutNom(m.de) - 1;
         const QStringView d = QStringView(m.de).left(qMax<qsizetype>(i, 0));
         if (premier || d != dossier) {
             premier = false;
@@ -268,7 +268,7 @@ bool JournalRenommage::commencer(const QString& chemin, const QString& identifia
         tout += "M ";
         echapper(tout, QStringView(m.de).mid(i + 1));
         tout += '\t';
-        echapper(tout, QStringView(m.vers).mid(m.vers.lastIndexOf(QLatin1Char('/')) + 1));
+        echapper(tout, QStringView(m.vers).mid(debutNom(m.vers)));
         tout += '\n';
     }
     tout += "P " + QByteArray::number(mouvements.size()) + '\n';

@@ -10,6 +10,16 @@ struct Mouvement {
     QString vers;
 };
 
+// Where the name of a path begins: after its last separator (0 without one). A walk asks it for
+// every path it handles, and names are short: scanned from the end, inline.
+inline qsizetype debutNom(QStringView chemin) {
+    const char16_t* c = chemin.utf16();
+    qsizetype i = chemin.size();
+    while (i > 0 && c[i - 1] != u'/')
+        --i;
+    return i;
+}
+
 // The journal of a renaming walk, in the program folder. The whole list of moves is on the disk
 // (synced) before the first one is made; each move is then recorded as done, failed or skipped, so
 // that a walk cut by a crash can be finished or undone at the next start. The journal of the last

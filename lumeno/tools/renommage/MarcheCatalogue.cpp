@@ -3,6 +3,7 @@
 #include "CheminMedia.h"
 #include "ErreursSysteme.h"
 #include "GenresFichiers.h"
+#include "IndexNoms.h"
 #include "Sqlite.h"
 
 #include <QFile>
@@ -28,14 +29,17 @@ struct Dossier {
         c.append(QStringView(prefixe)).append(nom);
         return c;
     }
-    QSet<QString> noms;
-    QHash<QString, QString> parMinuscules;           // built when an exact name misses
-    QHash<QString, QStringList> commentaires;        // base name -> comment files (.txt, .TXR…)
-    qsizetype fichiers = 0;                          // files of the catalogue found here
-    QSet<QString> sources;                           // their names, kept when comments may follow them
-    QSet<QString> reserves;                          // new names already given (for the fallback)
-    QSet<QString> partants;                          // files planned to leave their name (same)
-    QHash<QString, std::optional<QString>> nouveaux; // base name -> new base name
+    QStringList noms;            // the folder's files
+    IndexNoms index;             // their places in noms, by name
+    std::vector<char> prevus;    // a name already planned to leave (a file two records name)
+    std::vector<char> catalogue; // a name some record of the catalogue names (told apart for comments)
+    QHash<QString, qsizetype> parMinuscules;             // built when an exact name misses
+    QHash<QString, std::vector<qsizetype>> commentaires; // base name -> comment files (.txt, .TXR…)
+    qsizetype fichiers = 0;                              // files of the catalogue found here
+    QSet<QString> reserves;                              // new names already given (for the fallback)
+    QSet<QString> partants;                              // files planned to leave their name (same)
+
+    qsizetype indice(QStringView nom) const { return index.valeur(nom); }
 };
 
 bool extensionCommentaire(QStringView ext) {
@@ -57,17 +61,23 @@ void lister(Dossier& d) {
             const QByteArray complet = chemin + '/' + e->d_name;
             fichier = ::stat(complet.constData(), &s) == 0 && S_ISREG(s.st_mode);
         }
-        if (!fichier)
-            continue;
         // UTF-8, as QFile::decodeName reads names on Linux, by the direct converter.
-        const QString nom = QString::fromUtf8(e->d_name);
-        d.noms.insert(nom);
+        if (fichier)
+            d.noms.append(QString::fromUtf8(e->d_name));
+    }
+    ::closedir(dir);
+    d.index.vider(d.noms.size());
+    d.prevus.assign(std::size_t(d.noms.size()), 0);
+    for (qsizetype i = 0; i < d.noms.size(); ++i) {
+        const QString& nom = d.noms[i];
+        d.index.ajouter(nom, i);
         const qsizetype point = nom.size() - 4;
         if (point > 0 && nom.at(point) == QLatin1Char('.') &&
             extensionCommentaire(QStringView(nom).mid(point + 1)))
-            d.commentaires[nom.left(point)].append(nom);
+            d.commentaires[nom.left(point)].push_back(i);
     }
-    ::closedir(dir);
+    if (!d.commentaires.isEmpty())
+        d.catalogue.assign(std::size_t(d.noms.size()), 0);
 }
 
 // base followed by what comes after the first longueurBase characters of nom (its extension).
@@ -78,23 +88,23 @@ QString avecSuite(const QString& base, const QString& nom, qsizetype longueurBas
     return t;
 }
 
-// The name on disk of a record's file; empty when it is not there.
-QString nomSurDisque(Dossier& d, const QString& nom, const QString& type) {
-    QString exact;
-    exact.reserve(nom.size() + 1 + type.size());
+// The name on disk of a record's file (its place in noms); -1 when it is not there. exact is a buffer
+// kept from one record to the next.
+qsizetype nomSurDisque(Dossier& d, const QString& nom, const QString& type, QString& exact) {
+    exact.resize(0);
     exact.append(nom).append(QLatin1Char('.')).append(type);
-    if (d.noms.contains(exact))
-        return exact;
+    if (const qsizetype i = d.indice(exact); i >= 0)
+        return i;
     if (d.parMinuscules.isEmpty())
-        for (const QString& n : std::as_const(d.noms))
-            d.parMinuscules.insert(n.toLower(), n);
+        for (qsizetype i = 0; i < d.noms.size(); ++i)
+            d.parMinuscules.insert(d.noms[i].toLower(), i);
     if (const auto i = d.parMinuscules.constFind(exact.toLower()); i != d.parMinuscules.constEnd())
         return *i;
     if (type == QLatin1String("m99"))
         if (const auto i = d.parMinuscules.constFind((nom + QStringLiteral(".mpeg")).toLower());
             i != d.parMinuscules.constEnd())
             return *i;
-    return {};
+    return -1;
 }
 
 QString prefixeDe(const QString& rep) {
@@ -196,106 +206,141 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
                         const Secours& secours) {
     Planification p;
     std::vector<Dossier> dossiers;
+    // By the folder's path with its separator: two spellings of one folder are one folder.
     QHash<QString, int> indexDossiers;
     struct Fichier {
         const FicheCatalogue* fiche;
         int dossier;
-        QString nom; // base name with its real final space
-        QString surDisque;
+        qsizetype surDisque; // place of its file in the folder's names
+        QString nom;         // base name with its real final space
     };
     std::vector<Fichier> fichiers;
     fichiers.reserve(fiches.size());
     // The records of a folder mostly follow one another: its index is looked up once for them.
     int dernier = -1;
+    QString exact;
     for (const FicheCatalogue& f : fiches) {
-        if (dernier < 0 || f.rep != dossiers[dernier].rep) {
-            auto it = indexDossiers.constFind(f.rep);
+        if (dernier < 0 || f.rep != dossiers[std::size_t(dernier)].rep) {
+            const QString prefixe = prefixeDe(f.rep);
+            auto it = indexDossiers.constFind(prefixe);
             if (it == indexDossiers.constEnd()) {
-                it = indexDossiers.insert(f.rep, int(dossiers.size()));
+                it = indexDossiers.insert(prefixe, int(dossiers.size()));
                 dossiers.push_back({});
                 dossiers.back().rep = f.rep;
-                dossiers.back().prefixe = prefixeDe(f.rep);
+                dossiers.back().prefixe = prefixe;
                 lister(dossiers.back());
             }
             dernier = *it;
         }
-        Dossier& d = dossiers[dernier];
+        Dossier& d = dossiers[std::size_t(dernier)];
         QString nom = CheminMedia::nomReel(f.nom);
-        QString disque = nomSurDisque(d, nom, f.type);
-        if (disque.isEmpty()) {
+        const qsizetype disque = nomSurDisque(d, nom, f.type, exact);
+        if (disque < 0) {
             ++p.introuvables;
             continue;
         }
         ++d.fichiers;
-        // Only a comment that is not itself in the catalogue follows its photo: the files of the
-        // catalogue are told apart when the folder has comments at all.
-        if (!d.commentaires.isEmpty())
-            d.sources.insert(disque);
-        fichiers.push_back({&f, dernier, std::move(nom), std::move(disque)});
+        // Only a comment that is not itself in the catalogue follows its photo.
+        if (!d.catalogue.empty())
+            d.catalogue[std::size_t(disque)] = 1;
+        fichiers.push_back({&f, dernier, disque, std::move(nom)});
     }
 
-    const auto planifierFichier = [&](Dossier& d, const QString& surDisque, qsizetype longueurBase,
+    // One new name per base name and folder, so a photo and its comment stay together: the first
+    // record of a name leads the others.
+    std::vector<qsizetype> meneur(fichiers.size());
+    {
+        // The files folder after folder, in record order within each.
+        std::vector<qsizetype> debuts(dossiers.size() + 1, 0);
+        for (const Fichier& f : fichiers)
+            ++debuts[std::size_t(f.dossier) + 1];
+        for (std::size_t k = 1; k < debuts.size(); ++k)
+            debuts[k] += debuts[k - 1];
+        std::vector<qsizetype> place(debuts.begin(), debuts.end() - 1);
+        std::vector<qsizetype> ordre(fichiers.size());
+        for (std::size_t i = 0; i < fichiers.size(); ++i)
+            ordre[std::size_t(place[std::size_t(fichiers[i].dossier)]++)] = qsizetype(i);
+        IndexNoms bases;
+        for (std::size_t k = 0; k + 1 < debuts.size(); ++k) {
+            bases.vider(debuts[k + 1] - debuts[k]);
+            for (qsizetype o = debuts[k]; o < debuts[k + 1]; ++o) {
+                const qsizetype i = ordre[std::size_t(o)];
+                const qsizetype premier = bases.ajouter(fichiers[std::size_t(i)].nom, i);
+                meneur[std::size_t(i)] = premier >= 0 ? premier : i;
+            }
+        }
+    }
+
+    const auto planifierFichier = [&](Dossier& d, qsizetype indice, qsizetype longueurBase,
                                       const QString& nouveauBase) {
-        QString nouveau = avecSuite(nouveauBase, surDisque, longueurBase);
-        if (nouveau == surDisque)
+        const QString& surDisque = d.noms[indice];
+        // The name keeps what follows its base (the extension): it changes when its base does.
+        if (QStringView(nouveauBase) == QStringView(surDisque).left(longueurBase))
             return;
-        // A name given twice is planned all the same: the check refuses it before any rename.
-        p.plan.ajouter(d.chemin(surDisque), d.chemin(nouveau));
+        const QStringView suite = QStringView(surDisque).mid(longueurBase);
+        // A name given twice is planned all the same: the check refuses it before any rename. A file
+        // met twice (two records for it) keeps its first new name.
+        if (!d.prevus[std::size_t(indice)]) {
+            d.prevus[std::size_t(indice)] = 1;
+            QString nouveau;
+            nouveau.reserve(d.prefixe.size() + nouveauBase.size() + suite.size());
+            nouveau.append(d.prefixe).append(nouveauBase).append(suite);
+            p.plan.ajouterUnique(d.chemin(surDisque), nouveau);
+        }
         // Only the fallback asks whether a name is taken or left on the way.
         if (secours) {
             d.partants.insert(surDisque);
-            d.reserves.insert(std::move(nouveau));
+            d.reserves.insert(avecSuite(nouveauBase, surDisque, longueurBase));
         }
     };
 
-    // Sized once: a table that grows hashes every name again at each step.
     p.plan.reserver(qsizetype(fichiers.size()));
-    for (Dossier& d : dossiers) {
-        if (secours) {
+    if (secours)
+        for (Dossier& d : dossiers) {
             d.reserves.reserve(d.fichiers);
             d.partants.reserve(d.fichiers);
         }
-        d.nouveaux.reserve(d.fichiers);
-    }
-    // One new name per base name and folder, so a photo and its comment stay together.
+    std::vector<std::optional<QString>> nouveaux(fichiers.size());
     int compte = 0;
-    for (const Fichier& f : fichiers) {
-        Dossier& d = dossiers[f.dossier];
-        // One look-up: a base name seen for the first time enters the table empty.
-        const qsizetype connus = d.nouveaux.size();
-        std::optional<QString>& nouveau = d.nouveaux[f.nom];
-        if (d.nouveaux.size() != connus) {
+    for (std::size_t i = 0; i < fichiers.size(); ++i) {
+        const Fichier& f = fichiers[i];
+        Dossier& d = dossiers[std::size_t(f.dossier)];
+        const QString& surDisque = d.noms[f.surDisque];
+        if (meneur[i] == qsizetype(i)) {
             std::optional<QString> n = regle(*f.fiche, f.nom);
             if (n && *n != f.nom && secours) {
-                const QString cible = avecSuite(*n, f.surDisque, f.nom.size());
+                const QString cible = avecSuite(*n, surDisque, f.nom.size());
                 // Free: no other file has the name, or it leaves it earlier in the walk. A file that
                 // keeps its name (an undated photo "Bal.jpg" beside "2004-06-12-235730-Bal.jpg") takes
                 // the fallback name, as the walk would meet that file in place.
                 const bool libre = !n->isEmpty() && !d.reserves.contains(cible) &&
-                                   (!d.noms.contains(cible) || d.partants.contains(cible));
+                                   (d.indice(cible) < 0 || d.partants.contains(cible));
                 if (!libre)
                     n = secours(*f.fiche, f.nom, compte);
             }
             if (n && *n != f.nom)
                 ++compte;
-            nouveau = std::move(n);
+            nouveaux[i] = std::move(n);
         }
+        const std::optional<QString>& nouveau = nouveaux[std::size_t(meneur[i])];
         if (!nouveau || *nouveau == f.nom)
             continue;
         planifierFichier(d, f.surDisque, f.nom.size(), *nouveau);
         // Comments the catalogue does not hold (text files when their option is off) follow their photo.
         if (!d.commentaires.isEmpty() && !estTypeCommentaire(f.fiche->type)) {
-            const QString base = f.surDisque.left(f.nom.size());
-            for (const QString& c : d.commentaires.value(base))
-                if (!d.sources.contains(c))
-                    planifierFichier(d, c, base.size(), *nouveau);
+            const auto c = d.commentaires.constFind(surDisque.left(f.nom.size()));
+            if (c != d.commentaires.constEnd())
+                for (const qsizetype k : *c)
+                    if (!d.catalogue[std::size_t(k)])
+                        planifierFichier(d, k, f.nom.size(), *nouveau);
         }
     }
 
-    QHash<QString, QSet<QString>> presents;
+    // The check looks the targets up by the folder of their path.
+    QHash<QString, QStringList> presents;
     presents.reserve(qsizetype(dossiers.size()));
     for (Dossier& d : dossiers)
-        presents.insert(d.rep, std::move(d.noms));
+        presents.insert(d.prefixe.size() > 1 ? d.prefixe.chopped(1) : d.prefixe, std::move(d.noms));
     p.plan.fichiersPresents(std::move(presents));
     return p;
 }

@@ -58,8 +58,8 @@ public:
     DossierOuvert& operator=(const DossierOuvert&) = delete;
 
     RenommageSur::Issue renommer(const QString& de, const QString& vers, QString* detail) {
-        const qsizetype i = de.lastIndexOf(QLatin1Char('/'));
-        const qsizetype j = vers.lastIndexOf(QLatin1Char('/'));
+        const qsizetype i = debutNom(de) - 1;
+        const qsizetype j = debutNom(vers) - 1;
         const QStringView dossier = QStringView(de).left(i);
         if (i <= 0 || i != j || dossier != QStringView(vers).left(j))
             return RenommageSur::renommerVerifie(de, vers, detail);
@@ -71,8 +71,9 @@ public:
         // A folder that cannot be opened gives its reason through the rename itself.
         if (fd_ < 0)
             return RenommageSur::renommerVerifie(de, vers, detail);
-        return RenommageSur::renommerDans(fd_, QStringView(de).mid(i + 1).toUtf8(),
-                                          QStringView(vers).mid(j + 1).toUtf8(), detail);
+        encoder(de_, QStringView(de).mid(i + 1));
+        encoder(vers_, QStringView(vers).mid(j + 1));
+        return RenommageSur::renommerDans(fd_, de_, vers_, detail);
     }
 
 private:
@@ -81,8 +82,25 @@ private:
             ::close(fd_);
         fd_ = -1;
     }
+    // A name in UTF-8, as QFile::encodeName makes it on Linux, into a buffer kept from one move to the
+    // next: plain ASCII names, nearly all of them, are copied as they are.
+    static void encoder(QByteArray& sortie, QStringView nom) {
+        sortie.resize(nom.size());
+        char* p = sortie.data();
+        for (qsizetype k = 0; k < nom.size(); ++k) {
+            const char16_t c = nom[k].unicode();
+            if (c >= 0x80) {
+                sortie = nom.toUtf8();
+                return;
+            }
+            p[k] = char(c);
+        }
+    }
+
     int fd_ = -1;
     QString chemin_;
+    QByteArray de_;
+    QByteArray vers_;
 };
 
 // The moves of one walk and what became of each, with the journal that records them.
@@ -173,21 +191,24 @@ public:
 
     // The planned moves not made yet, in order. False when a failure asked for the walk's undo.
     bool avancer(PlanRenommage::SiEchec siEchec) {
+        ordreFaits.reserve(ordreFaits.size() + prevus);
         for (qsizetype i = 0; i < prevus; ++i) {
             if (etats[i] != Etat::Attente)
                 continue;
-            const Mouvement m = mouvements[i];
             const qsizetype d = dependance[i];
             if (d >= 0 && etats[d] != Etat::Fait) {
                 noter(i, Etat::Saute);
                 continue;
             }
             QString detail;
-            const RenommageSur::Issue issue = bouger(i, m.de, m.vers, &detail);
+            const Mouvement& prevu = std::as_const(mouvements)[i];
+            const RenommageSur::Issue issue = bouger(i, prevu.de, prevu.vers, &detail);
             if (issue == RenommageSur::Issue::Fait) {
                 noter(i, Etat::Fait);
                 continue;
             }
+            // Copied: a file sent back below adds moves to the list.
+            const Mouvement m = prevu;
             noter(i, Etat::Echoue);
             if (!temporaire(m.vers))
                 refuses.append({{origine(i), m.vers}, issue, detail});
@@ -336,23 +357,27 @@ void installerCrochetEssai(CrochetEssai crochet) {
     gCrochet = crochet;
 }
 
-BilanRenommage executer(const QList<Renommage>& renommages, const QSet<QString>& sources,
+BilanRenommage executer(const QList<Renommage>& renommages, const std::vector<qsizetype>& attendues,
                         PlanRenommage::SiEchec siEchec, const Journal& journal, QString* erreurJournal) {
     BilanRenommage bilan;
     Marche m;
     const QString id = JournalRenommage::nouvelIdentifiant();
     // The sources whose name another rename wants move aside first, under a temporary name.
-    QHash<QString, QString> ecartes;
-    for (const Renommage& r : renommages) {
-        if (!sources.contains(r.nouveau) || ecartes.contains(r.nouveau))
+    std::vector<qsizetype> ecarte(attendues.size(), -1); // the move that sets the file aside
+    qsizetype ecartes = 0;
+    for (const qsizetype j : attendues) {
+        if (j < 0 || ecarte[std::size_t(j)] >= 0)
             continue;
-        const QString tmp = JournalRenommage::nomTemporaire(dossierDe(r.nouveau), id, ecartes.size() + 1);
-        ecartes.insert(r.nouveau, tmp);
-        m.mouvements.append({r.nouveau, tmp});
+        const QString& source = renommages[j].ancien;
+        ecarte[std::size_t(j)] = m.mouvements.size();
+        m.mouvements.append({source, JournalRenommage::nomTemporaire(dossierDe(source), id, ++ecartes)});
     }
     m.mouvements.reserve(m.mouvements.size() + renommages.size());
-    for (const Renommage& r : renommages)
-        m.mouvements.append({ecartes.value(r.ancien, r.ancien), r.nouveau});
+    for (qsizetype i = 0; i < renommages.size(); ++i) {
+        const qsizetype e = ecarte[std::size_t(i)];
+        const QString de = e >= 0 ? m.mouvements[e].vers : renommages[i].ancien;
+        m.mouvements.append({de, renommages[i].nouveau});
+    }
     m.prevus = m.mouvements.size();
     m.etats.fill(Etat::Attente, m.prevus);
     m.calculerDependances();

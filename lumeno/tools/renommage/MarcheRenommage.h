@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+#include <vector>
+
 // Runs the moves of a walk, each one written in the journal, and takes up a walk that a crash cut.
 namespace MarcheRenommage {
 
@@ -16,9 +18,9 @@ struct Journal {
 };
 
 // The renames of a checked plan; sources whose name another rename wants go through a temporary
-// name first. Without a journal path the walk runs unrecorded.
-// sources holds every old path of renommages.
-BilanRenommage executer(const QList<Renommage>& renommages, const QSet<QString>& sources,
+// name first: attendues gives, for each rename, the rename whose old path is its new path (negative:
+// none). Without a journal path the walk runs unrecorded.
+BilanRenommage executer(const QList<Renommage>& renommages, const std::vector<qsizetype>& attendues,
                         PlanRenommage::SiEchec siEchec, const Journal& journal,
                         QString* erreurJournal = nullptr);
 

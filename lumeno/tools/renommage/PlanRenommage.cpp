@@ -1,9 +1,12 @@
 #include "PlanRenommage.h"
 
+#include "IndexNoms.h"
 #include "MarcheRenommage.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,93 +24,206 @@ bool nomDelicat(QStringView nom) {
 
 } // namespace
 
+// The renames grouped by the folder of their old path: each folder's names are then compared among
+// themselves, in small sorted lists, instead of looking every whole path up in tables of the whole walk.
+struct PlanRenommage::Groupes {
+    std::vector<qsizetype> ordre;   // rename indices, folder after folder, in plan order within each
+    std::vector<qsizetype> debuts;  // where each folder begins in ordre, and the end
+    std::vector<qsizetype> nomDe;   // where the name begins in each old path (after its last '/')
+    std::vector<qsizetype> cibleDe; // each rename whose new path has the old one's folder: the rename
+                                    // whose old path it is, or -1; -2 for a new path in another folder
+};
+
+const PlanRenommage::Groupes& PlanRenommage::groupes() const {
+    if (groupes_)
+        return *groupes_;
+    const QList<Renommage>& r = renommages_;
+    const qsizetype n = r.size();
+    auto resultat = std::make_shared<Groupes>();
+    Groupes& g = *resultat;
+    g.nomDe.resize(std::size_t(n));
+    g.cibleDe.assign(std::size_t(n), -1);
+    std::vector<int> groupe(static_cast<std::size_t>(n));
+    std::vector<qsizetype> tailles;
+    // The renames of a folder follow one another: a folder is looked up when it changes.
+    QHash<QStringView, int> index;
+    QStringView dernier;
+    int courant = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype k = debutNom(r[i].ancien);
+        g.nomDe[std::size_t(i)] = k;
+        const QStringView dossier = QStringView(r[i].ancien).left(k);
+        if (courant < 0 || dossier != dernier) {
+            auto it = index.constFind(dossier);
+            if (it == index.constEnd()) {
+                it = index.insert(dossier, int(tailles.size()));
+                tailles.push_back(0);
+            }
+            courant = *it;
+            dernier = dossier;
+        }
+        groupe[std::size_t(i)] = courant;
+        ++tailles[std::size_t(courant)];
+    }
+    g.debuts.assign(tailles.size() + 1, 0);
+    for (std::size_t d = 0; d < tailles.size(); ++d)
+        g.debuts[d + 1] = g.debuts[d] + tailles[d];
+    std::vector<qsizetype> pos(g.debuts.begin(), g.debuts.end() - 1);
+    g.ordre.resize(std::size_t(n));
+    for (qsizetype i = 0; i < n; ++i)
+        g.ordre[std::size_t(pos[std::size_t(groupe[std::size_t(i)])]++)] = i;
+
+    // The old names of a folder, in one table reused from folder to folder: a name planned twice
+    // is found as its first rename.
+    IndexNoms sources;
+    for (std::size_t d = 0; d + 1 < g.debuts.size(); ++d) {
+        sources.vider(g.debuts[d + 1] - g.debuts[d]);
+        for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
+            const qsizetype i = g.ordre[std::size_t(o)];
+            sources.ajouter(QStringView(r[i].ancien).mid(g.nomDe[std::size_t(i)]), i);
+        }
+        for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
+            const qsizetype i = g.ordre[std::size_t(o)];
+            const QString& cible = r[i].nouveau;
+            const qsizetype k = g.nomDe[std::size_t(i)];
+            if (debutNom(cible) != k || QStringView(cible).left(k) != QStringView(r[i].ancien).left(k)) {
+                g.cibleDe[std::size_t(i)] = -2;
+                continue;
+            }
+            g.cibleDe[std::size_t(i)] = sources.valeur(QStringView(cible).mid(k));
+        }
+    }
+    groupes_ = std::move(resultat);
+    return *groupes_;
+}
+
 void PlanRenommage::ajouter(const QString& ancien, const QString& nouveau) {
     if (ancien == nouveau)
         return;
+    // Renames added by ajouterUnique() enter the table on the next look-up.
+    for (; sourcesVues_ < renommages_.size(); ++sourcesVues_)
+        sources_.insert(renommages_[sourcesVues_].ancien);
     // One look-up: a source already planned leaves the set as it was.
     const qsizetype avant = sources_.size();
     sources_.insert(ancien);
     if (sources_.size() == avant)
         return;
+    groupes_.reset();
     renommages_.append({ancien, nouveau});
+    ++sourcesVues_;
 }
 
-bool PlanRenommage::existe(const QString& chemin, DernierDossier& dernier) const {
-    if (avecPresents_) {
-        const qsizetype i = chemin.lastIndexOf(QLatin1Char('/'));
-        // The renames of a folder follow one another: its entry is looked up once for them.
-        const QStringView dossier = i <= 0 ? QStringView(u"/") : QStringView(chemin).left(i);
-        if (!dernier.valide || dossier != dernier.dossier) {
-            // Views on the path itself: the look-ups copy nothing.
-            dernier.entree = presents_.constFind(QString::fromRawData(dossier.data(), dossier.size()));
-            dernier.dossier = dossier;
-            dernier.valide = true;
-        }
-        if (dernier.entree != presents_.constEnd())
-            return dernier.entree->contains(
-                QString::fromRawData(chemin.constData() + i + 1, chemin.size() - i - 1));
-    }
+bool PlanRenommage::existe(const QString& chemin, QStringView nom, const IndexNoms* presents) const {
+    if (presents)
+        return presents->valeur(nom) >= 0;
     return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink();
 }
 
 QList<RenommageRefuse> PlanRenommage::verifier() const {
+    const qsizetype n = renommages_.size();
+    const Groupes& g = groupes();
+    enum class Motif : char { Aucun, Delicat, Invalide, Long, Double, Existe, Conflit };
+    std::vector<Motif> motifs(std::size_t(n), Motif::Aucun);
+    std::vector<qsizetype> premier(std::size_t(n), -1); // a target claimed twice: the first claimant
+    std::vector<qsizetype> preneur(std::size_t(n), -1); // the rename that claims this one's old name
+    std::vector<qsizetype> cibles;                      // a folder's renames that claim a name, in plan order
+    IndexNoms prises;   // the names they claim: the first rename of the plan keeps one
+    IndexNoms presents; // the folder's files
+    for (std::size_t d = 0; d + 1 < g.debuts.size(); ++d) {
+        cibles.clear();
+        prises.vider(g.debuts[d + 1] - g.debuts[d]);
+        for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
+            const qsizetype i = g.ordre[std::size_t(o)];
+            const Renommage& r = renommages_[i];
+            const qsizetype k = g.nomDe[std::size_t(i)];
+            Motif& m = motifs[std::size_t(i)];
+            if (nomDelicat(QStringView(r.ancien).mid(k))) {
+                m = Motif::Delicat;
+                continue;
+            }
+            const QStringView nom = QStringView(r.nouveau).mid(k);
+            if (g.cibleDe[std::size_t(i)] == -2 || !RenommageSur::nomFichierValide(nom)) {
+                m = g.cibleDe[std::size_t(i)] != -2 && nom.toUtf8().size() > 255 ? Motif::Long
+                                                                                 : Motif::Invalide;
+                continue;
+            }
+            if (const qsizetype p = prises.ajouter(nom, i); p >= 0) {
+                premier[std::size_t(i)] = p;
+                m = Motif::Double;
+                continue;
+            }
+            cibles.push_back(i);
+        }
+        if (cibles.empty())
+            continue;
+        bool avecListe = false;
+        if (avecPresents_) {
+            const QString& chemin = renommages_[cibles.front()].nouveau;
+            const qsizetype k = g.nomDe[std::size_t(cibles.front())];
+            const QStringView dossier = k <= 1 ? QStringView(u"/") : QStringView(chemin).left(k - 1);
+            // A view on the path itself: the look-up copies nothing.
+            const auto it = presents_.constFind(QString::fromRawData(dossier.data(), dossier.size()));
+            if (it != presents_.constEnd()) {
+                avecListe = true;
+                presents.vider(it->size());
+                for (qsizetype f = 0; f < it->size(); ++f)
+                    presents.ajouter(it->at(f), f);
+            }
+        }
+        for (const qsizetype i : cibles) {
+            const qsizetype source = g.cibleDe[std::size_t(i)];
+            if (source >= 0)
+                preneur[std::size_t(source)] = i;
+            else if (existe(renommages_[i].nouveau,
+                            QStringView(renommages_[i].nouveau).mid(g.nomDe[std::size_t(i)]),
+                            avecListe ? &presents : nullptr))
+                motifs[std::size_t(i)] = Motif::Existe;
+        }
+    }
+
     QList<RenommageRefuse> refus;
-    QHash<QString, qsizetype> cibles; // target -> 1 + index of the rename that claims it
-    cibles.reserve(renommages_.size());
-    DernierDossier dernier;
-    QSet<QString> restent; // sources of refused renames: their files keep their names
-    for (qsizetype i = 0; i < renommages_.size(); ++i) {
+    std::vector<qsizetype> aVoir; // refused renames: their files keep their names
+    for (qsizetype i = 0; i < n; ++i) {
         const Renommage& r = renommages_[i];
-        const auto refuser = [&](RenommageSur::Issue issue, const QString& detail) {
-            refus.append({r, issue, detail});
-            restent.insert(r.ancien);
-        };
-        // Same folder, compared in place; a valid last component.
-        const qsizetype fa = r.ancien.lastIndexOf(QLatin1Char('/'));
-        const qsizetype fn = r.nouveau.lastIndexOf(QLatin1Char('/'));
-        const bool memeDossier =
-            fa == fn && QStringView(r.ancien).left(fa) == QStringView(r.nouveau).left(fn);
-        if (nomDelicat(QStringView(r.ancien).mid(fa + 1))) {
-            refuser(RenommageSur::Issue::NomInvalide,
-                    QStringLiteral("nom actuel avec un saut de ligne, une tabulation ou une barre \\"));
+        switch (motifs[std::size_t(i)]) {
+        case Motif::Aucun:
+        case Motif::Conflit:
             continue;
+        case Motif::Delicat:
+            refus.append(
+                {r, RenommageSur::Issue::NomInvalide,
+                 QStringLiteral("nom actuel avec un saut de ligne, une tabulation ou une barre \\")});
+            break;
+        case Motif::Invalide:
+            refus.append(
+                {r, RenommageSur::Issue::NomInvalide, RenommageSur::texte(RenommageSur::Issue::NomInvalide)});
+            break;
+        case Motif::Long:
+            refus.append({r, RenommageSur::Issue::NomInvalide, QStringLiteral("nouveau nom trop long")});
+            break;
+        case Motif::Double:
+            refus.append({r, RenommageSur::Issue::CibleExiste,
+                          QStringLiteral("même nouveau nom que ") +
+                              nomFichier(renommages_[premier[std::size_t(i)]].ancien)});
+            break;
+        case Motif::Existe:
+            refus.append(
+                {r, RenommageSur::Issue::CibleExiste, RenommageSur::texte(RenommageSur::Issue::CibleExiste)});
+            break;
         }
-        if (!memeDossier || !RenommageSur::nomFichierValide(QStringView(r.nouveau).mid(fn + 1))) {
-            const bool long_ = memeDossier && QStringView(r.nouveau).mid(fn + 1).toUtf8().size() > 255;
-            refuser(RenommageSur::Issue::NomInvalide,
-                    long_ ? QStringLiteral("nouveau nom trop long")
-                          : RenommageSur::texte(RenommageSur::Issue::NomInvalide));
-            continue;
-        }
-        // One look-up: a new target gets 0 and takes its index; a claimed one keeps the first.
-        qsizetype& premier = cibles[r.nouveau];
-        if (premier != 0) {
-            refuser(RenommageSur::Issue::CibleExiste,
-                    QStringLiteral("même nouveau nom que ") + nomFichier(renommages_[premier - 1].ancien));
-            continue;
-        }
-        premier = i + 1;
-        if (!sources_.contains(r.nouveau) && existe(r.nouveau, dernier))
-            refuser(RenommageSur::Issue::CibleExiste, RenommageSur::texte(RenommageSur::Issue::CibleExiste));
+        aVoir.push_back(i);
     }
     // A refused rename keeps its file in place: a rename that wanted that name is refused in turn.
-    QList<QString> aVoir(restent.cbegin(), restent.cend());
-    QSet<QString> refuses;
-    for (const RenommageRefuse& rr : std::as_const(refus))
-        refuses.insert(rr.renommage.ancien);
-    while (!aVoir.isEmpty()) {
-        const QString reste = aVoir.takeLast();
-        const qsizetype k = cibles.value(reste, 0) - 1;
-        if (k < 0)
+    for (std::size_t v = 0; v < aVoir.size(); ++v) {
+        const qsizetype reste = aVoir[v];
+        const qsizetype k = preneur[std::size_t(reste)];
+        if (k < 0 || motifs[std::size_t(k)] != Motif::Aucun)
             continue;
-        const Renommage& r = renommages_[k];
-        if (refuses.contains(r.ancien))
-            continue;
-        refus.append(
-            {r, RenommageSur::Issue::CibleExiste,
-             QStringLiteral("le fichier ") + nomFichier(reste) + QStringLiteral(" garde ce nom (conflit)")});
-        refuses.insert(r.ancien);
-        aVoir.append(r.ancien);
+        motifs[std::size_t(k)] = Motif::Conflit;
+        refus.append({renommages_[k], RenommageSur::Issue::CibleExiste,
+                      QStringLiteral("le fichier ") + nomFichier(renommages_[reste].ancien) +
+                          QStringLiteral(" garde ce nom (conflit)")});
+        aVoir.push_back(k);
     }
     return refus;
 }
@@ -119,8 +235,8 @@ PlanRenommage PlanRenommage::sans(const QList<RenommageRefuse>& refus) const {
     PlanRenommage p;
     p.renommages_.reserve(renommages_.size());
     for (const Renommage& r : renommages_)
-        if (!retires.contains(r.ancien))
-            p.ajouter(r.ancien, r.nouveau);
+        if (retires.isEmpty() || !retires.contains(r.ancien))
+            p.renommages_.append(r);
     p.presents_ = presents_;
     p.avecPresents_ = avecPresents_;
     return p;
@@ -128,7 +244,8 @@ PlanRenommage PlanRenommage::sans(const QList<RenommageRefuse>& refus) const {
 
 BilanRenommage PlanRenommage::executer(SiEchec siEchec, const QString& cheminJournal, const QString& outil,
                                        QString* erreurJournal) const {
-    return MarcheRenommage::executer(renommages_, sources_, siEchec, {cheminJournal, outil}, erreurJournal);
+    return MarcheRenommage::executer(renommages_, groupes().cibleDe, siEchec, {cheminJournal, outil},
+                                     erreurJournal);
 }
 
 QString resumeRefus(const QList<RenommageRefuse>& refus, int maxi) {

@@ -8,6 +8,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+class IndexNoms;
 
 // One rename: full paths.
 struct Renommage {
@@ -43,20 +47,23 @@ public:
         Annuler,   // the first failure undoes everything done
     };
 
+    // A source already planned is left with its first target.
     void ajouter(const QString& ancien, const QString& nouveau);
-    // Room for n renames, for a walk planned in one go.
-    void reserver(qsizetype n) {
-        renommages_.reserve(n);
-        sources_.reserve(n);
+    // The same for a caller that knows ancien is not planned yet and differs from nouveau (a walk of
+    // tens of thousands of files looks nothing up).
+    void ajouterUnique(const QString& ancien, const QString& nouveau) {
+        groupes_.reset();
+        renommages_.append({ancien, nouveau});
     }
+    // Room for n renames, for a walk planned in one go.
+    void reserver(qsizetype n) { renommages_.reserve(n); }
     bool vide() const { return renommages_.isEmpty(); }
     qsizetype taille() const { return renommages_.size(); }
     const QList<Renommage>& renommages() const { return renommages_; }
-    bool contientSource(const QString& ancien) const { return sources_.contains(ancien); }
 
-    // The files on disk, folder by folder (file names), when the caller listed the folders
-    // already; else each target is looked up on disk.
-    void fichiersPresents(QHash<QString, QSet<QString>> presents) {
+    // The files on disk, folder by folder (file names), when the caller listed the folders already;
+    // else each target is looked up on disk.
+    void fichiersPresents(QHash<QString, QStringList> presents) {
         presents_ = std::move(presents);
         avecPresents_ = true;
     }
@@ -72,18 +79,18 @@ public:
                             QString* erreurJournal = nullptr) const;
 
 private:
-    // The folder of the last target looked up in presents_, kept for the next target.
-    struct DernierDossier {
-        QStringView dossier;
-        QHash<QString, QSet<QString>>::const_iterator entree;
-        bool valide = false;
-    };
-    bool existe(const QString& chemin, DernierDossier& dernier) const;
+    struct Groupes;
+    // The renames grouped by folder, worked out once for the check and the walk.
+    const Groupes& groupes() const;
+    bool existe(const QString& chemin, QStringView nom, const IndexNoms* presents) const;
 
     QList<Renommage> renommages_;
+    // The sources of renommages_[0, sourcesVues_) (only ajouter() looks sources up, and builds it then).
     QSet<QString> sources_;
-    QHash<QString, QSet<QString>> presents_;
+    qsizetype sourcesVues_ = 0;
+    QHash<QString, QStringList> presents_;
     bool avecPresents_ = false;
+    mutable std::shared_ptr<const Groupes> groupes_;
 };
 
 // The first few refusals in one French text, for a message box.

@@ -207,3 +207,22 @@ TEST(MarcheCatalogue, FichesLuesDansLOrdreDesClefs) {
             EXPECT_EQ(f.rep, d.chemin("P"));
     }
 }
+
+// A file two records name (the same record twice, or its folder written with a final separator) is
+// renamed once, to the name its first record gives.
+TEST(MarcheCatalogue, FichierNommeDeuxFoisRenommeUneFois) {
+    Arbre a({{"P", "Mer", "jpg", 4}, {"P", "Mer", "jpg", 4}, {"P", "Sable", "jpg", 4}});
+    std::vector<FicheCatalogue> fiches = a.fiches();
+    ASSERT_EQ(fiches.size(), 3u);
+    fiches[2].rep += "/";
+    fiches.push_back(fiches[2]);
+    int appels = 0;
+    MarcheCatalogue::Planification p =
+        MarcheCatalogue::planifier(fiches, [&](const FicheCatalogue&, const QString& nom) {
+            return std::optional(nom + "-" + QString::number(++appels));
+        });
+    EXPECT_EQ(p.plan.taille(), 2);
+    ASSERT_TRUE(p.plan.verifier().isEmpty());
+    EXPECT_EQ(p.plan.executer(PlanRenommage::SiEchec::Continuer).nombreFaits(), 2);
+    EXPECT_EQ(a.noms("P"), QStringList({"Mer-1.jpg", "Sable-2.jpg"}));
+}

@@ -297,3 +297,34 @@ TEST(PlanRenommage, UnRenommageInterrompuSeCompteSurLeDisque) {
     EXPECT_EQ(i->faits, 1);
     EXPECT_EQ(i->restants, 1);
 }
+
+// The renames of several folders mixed in one plan: each chain is found in its own folder, a name of
+// one folder never frees or takes the same name in another, and a refusal passes along its chain.
+TEST(PlanRenommage, DossiersMelesEtRefusEnChaine) {
+    DossierTest d;
+    const QString a = d.chemin("A"), b = d.chemin("B");
+    for (const char* f : {"A/1.jpg", "A/2.jpg", "B/1.jpg", "B/3.jpg", "B/4.jpg", "B/5.jpg", "B/pris.jpg"})
+        d.fichier(f, QByteArray(f));
+    PlanRenommage p;
+    p.ajouter(a + "/1.jpg", a + "/2.jpg"); // waits for A/2, which leaves later in the plan
+    p.ajouter(b + "/1.jpg", b + "/2.jpg"); // B/2 is free: A/2 leaving is no matter here
+    p.ajouter(a + "/2.jpg", a + "/3.jpg");
+    p.ajouter(b + "/3.jpg", b + "/pris.jpg"); // taken by a file that stays: refused,
+    p.ajouter(b + "/4.jpg", b + "/3.jpg");    // so B/3 stays, and this one is refused in turn,
+    p.ajouter(b + "/5.jpg", b + "/4.jpg");    // and this one
+    p.ajouter(a + "/2.jpg", a + "/9.jpg");    // a source planned twice keeps its first target
+    const QList<RenommageRefuse> refus = p.verifier();
+    ASSERT_EQ(refus.size(), 3);
+    EXPECT_EQ(refus[0].renommage.ancien, b + "/3.jpg");
+    EXPECT_EQ(refus[0].detail, RenommageSur::texte(RenommageSur::Issue::CibleExiste));
+    EXPECT_EQ(refus[1].renommage.ancien, b + "/4.jpg");
+    EXPECT_EQ(refus[1].detail, "le fichier 3.jpg garde ce nom (conflit)");
+    EXPECT_EQ(refus[2].renommage.ancien, b + "/5.jpg");
+    EXPECT_EQ(refus[2].detail, "le fichier 4.jpg garde ce nom (conflit)");
+    const BilanRenommage bilan = p.sans(refus).executer(PlanRenommage::SiEchec::Annuler, d.chemin("j"), "t");
+    EXPECT_EQ(bilan.nombreFaits(), 3);
+    EXPECT_EQ(contenu(a), QStringList({"2.jpg", "3.jpg"}));
+    EXPECT_EQ(lire(a + "/2.jpg"), "A/1.jpg");
+    EXPECT_EQ(lire(a + "/3.jpg"), "A/2.jpg");
+    EXPECT_EQ(contenu(b), QStringList({"2.jpg", "3.jpg", "4.jpg", "5.jpg", "pris.jpg"}));
+}
