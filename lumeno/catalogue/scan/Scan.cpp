@@ -20,6 +20,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <thread>
 
@@ -396,6 +397,14 @@ void Scan::retenirDansOrdreDuParcours() {
     // Files of a folder often share one list of words with the file before (the same list, not
     // only the same words): those words are in the table already, or were turned away for good.
     const QString* motsDejaVus = nullptr;
+    // Most words are the very texts of the words made once for a folder: a word whose text (its
+    // address and length, alive as long as the files' results) was given to the table before needs
+    // no hashing.
+    struct Vu {
+        const QChar* texte = nullptr;
+        qsizetype taille = 0;
+    };
+    std::array<Vu, 256> vus{};
     for (std::vector<FichierTraite>& dossier : traites_) {
         for (FichierTraite& f : dossier) {
             if (f.playlist) {
@@ -407,8 +416,13 @@ void Scan::retenirDansOrdreDuParcours() {
             // Once the word table is nearly full, later files get no words at all.
             if (tables_.motsAcceptes()) {
                 if (f.mots.constData() != motsDejaVus) {
-                    for (const QString& mot : f.mots)
+                    for (const QString& mot : f.mots) {
+                        Vu& vu = vus[(quintptr(mot.constData()) >> 4) % vus.size()];
+                        if (vu.texte == mot.constData() && vu.taille == mot.size())
+                            continue;
                         tables_.ajouterMot(mot);
+                        vu = {mot.constData(), mot.size()};
+                    }
                     motsDejaVus = f.mots.isEmpty() ? nullptr : f.mots.constData();
                 }
             } else {
