@@ -52,38 +52,6 @@ bool ordreNoms(QByteArrayView a, QByteArrayView b) {
     return exacte < 0;
 }
 
-// The names of one kind read from a folder, kept in one buffer until they are sorted.
-class NomsLus {
-public:
-    void ajouter(const char* nom, size_t longueur, bool ascii) {
-        noms_.push_back({octets_.size(), longueur, ascii});
-        octets_.append(nom, longueur);
-    }
-    // The names in order, as texts.
-    QStringList trier() const {
-        std::vector<Nom> ordre = noms_;
-        std::sort(ordre.begin(), ordre.end(),
-                  [this](const Nom& a, const Nom& b) { return ordreNoms(vue(a), vue(b)); });
-        QStringList liste;
-        liste.reserve(qsizetype(ordre.size()));
-        for (const Nom& n : ordre)
-            liste.append(n.ascii ? QString::fromLatin1(vue(n)) : QString::fromUtf8(vue(n)));
-        return liste;
-    }
-
-private:
-    struct Nom {
-        size_t debut;
-        size_t longueur;
-        bool ascii;
-    };
-    QByteArrayView vue(const Nom& n) const {
-        return QByteArrayView(octets_.data() + n.debut, qsizetype(n.longueur));
-    }
-    std::vector<Nom> noms_;
-    std::string octets_;
-};
-
 // UTF-8 check that also tells a name of ASCII characters only (most are: a camera's, a scanner's).
 enum class Encodage { Ascii, Utf8, Autre };
 Encodage encodage(QByteArrayView nom) {
@@ -95,6 +63,22 @@ Encodage encodage(QByteArrayView nom) {
 }
 
 } // namespace
+
+void NomsLus::ajouter(const char* nom, size_t longueur, bool ascii) {
+    noms_.push_back({octets_.size(), longueur, ascii});
+    octets_.append(nom, longueur);
+}
+
+QStringList NomsLus::trier() const {
+    std::vector<Nom> ordre = noms_;
+    std::sort(ordre.begin(), ordre.end(),
+              [this](const Nom& a, const Nom& b) { return ordreNoms(vue(a), vue(b)); });
+    QStringList liste;
+    liste.reserve(qsizetype(ordre.size()));
+    for (const Nom& n : ordre)
+        liste.append(n.ascii ? QString::fromLatin1(vue(n)) : QString::fromUtf8(vue(n)));
+    return liste;
+}
 
 bool estUtf8(QByteArrayView nom) {
     const auto* o = reinterpret_cast<const unsigned char*>(nom.data());
@@ -143,7 +127,7 @@ QString nomEchappe(QByteArrayView nom) {
     return t;
 }
 
-ListeDossier listerDossier(const QString& chemin) {
+ListeDossier listerDossier(const QString& chemin, bool fichiersEnOrdre) {
     ListeDossier liste;
     const QByteArray dossier = QFile::encodeName(chemin);
     DIR* d = ::opendir(dossier.constData());
@@ -154,7 +138,7 @@ ListeDossier listerDossier(const QString& chemin) {
     if (!complet.endsWith('/'))
         complet += '/';
     const qsizetype prefixe = complet.size();
-    NomsLus fichiers;
+    NomsLus& fichiers = liste.fichiersLus;
     NomsLus sousDossiers;
 
     while (const dirent* e = ::readdir(d)) {
@@ -197,7 +181,10 @@ ListeDossier listerDossier(const QString& chemin) {
         (type == DT_REG ? fichiers : sousDossiers).ajouter(nom, longueur, codage == Encodage::Ascii);
     }
     ::closedir(d);
-    liste.fichiers = fichiers.trier();
+    if (fichiersEnOrdre) {
+        liste.fichiers = fichiers.trier();
+        fichiers = NomsLus();
+    }
     liste.sousDossiers = sousDossiers.trier();
     return liste;
 }

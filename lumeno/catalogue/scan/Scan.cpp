@@ -20,6 +20,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <thread>
 
@@ -64,6 +65,27 @@ bool remplacer(const QString& source, const QString& cible, QString* erreur) {
     if (ec && erreur)
         *erreur = ErreursSysteme::depuisErrno(ec.value());
     return !ec;
+}
+
+// The rows in key order, equal keys in walk order. Sorting is the one step between working out the
+// files and writing the catalogue: each half is sorted on its own core, then the two are merged
+// (on equal keys the first half's rows, met first, come first).
+std::vector<const FichierTraite*> enOrdreDesClefs(const std::vector<const FichierTraite*>& fiches) {
+    const auto avant = [](const FichierTraite* a, const FichierTraite* b) {
+        return a->clefRepliee < b->clefRepliee;
+    };
+    std::vector<const FichierTraite*> moities = fiches;
+    const auto milieu = moities.begin() + std::ptrdiff_t(moities.size() / 2);
+    if (moities.size() < 4096) {
+        std::stable_sort(moities.begin(), moities.end(), avant);
+        return moities;
+    }
+    std::thread seconde([&] { std::stable_sort(milieu, moities.end(), avant); });
+    std::stable_sort(moities.begin(), milieu, avant);
+    seconde.join();
+    std::vector<const FichierTraite*> ordre(moities.size());
+    std::merge(moities.begin(), milieu, milieu, moities.end(), ordre.begin(), avant);
+    return ordre;
 }
 
 // Processor time of the calling thread, in milliseconds.
@@ -147,7 +169,7 @@ bool Scan::etape(int budgetMs) {
             terminer(FinScan::Annulee);
             return false;
         }
-        if (options_.cacheDates && !options_.regarderAvantCache)
+        if (cacheDates_.taille() > 0 && !options_.regarderAvantCache)
             verification_.lancer(traites_, options_.AnneeMaxi);
         retenirDansOrdreDuParcours();
         resultat_.durees.traitement += chrono.nsecsElapsed() / 1e6;
@@ -286,17 +308,18 @@ void Scan::parcourirDossier(const DossierAVisiter& dossier) {
         creerDossier(Chemins::joindre(racineMiniatures_, relatif));
     retour_.messageBas(dossier.chemin);
 
-    ListeDossier liste = listerDossier(dossier.chemin);
+    ListeDossier liste = listerDossier(dossier.chemin, false);
     if (!liste.lisible)
         return; // an unreadable folder costs its own files only
     for (const QString& nom : liste.restes)
         QFile::remove(Chemins::joindre(dossier.chemin, nom));
     for (const QByteArray& nom : liste.illisibles)
         resultat_.nomsIllisibles.append(Chemins::joindre(dossier.chemin, nomEchappe(nom)));
-    if (!liste.fichiers.isEmpty()) {
-        fichiersListes_.fetch_add(int(liste.fichiers.size()), std::memory_order_relaxed);
+    if (!liste.fichiersLus.vide()) {
+        fichiersListes_.fetch_add(int(liste.fichiersLus.taille()), std::memory_order_relaxed);
         std::lock_guard<std::mutex> verrou(verrou_);
-        dossiers_.push_back({dossier.chemin, relatif, longueurRacine_, rab_, std::move(liste.fichiers)});
+        dossiers_.push_back(
+            {dossier.chemin, relatif, longueurRacine_, rab_, {}, std::move(liste.fichiersLus)});
         traites_.emplace_back();
         publies_ = dossiers_.size();
     }
@@ -323,7 +346,7 @@ void Scan::travailler() {
 
 bool Scan::traiterDossierSuivant(TypesConnus& types) {
     const size_t i = suivant_.fetch_add(1);
-    const DossierParcouru* dossier = nullptr;
+    DossierParcouru* dossier = nullptr;
     std::vector<FichierTraite>* sortie = nullptr;
     {
         std::unique_lock<std::mutex> verrou(verrou_);
@@ -333,19 +356,28 @@ bool Scan::traiterDossierSuivant(TypesConnus& types) {
         dossier = &dossiers_[i];
         sortie = &traites_[i];
     }
+    // Only this thread touches the folder now (the walk has moved on).
+    if (!dossier->fichiersLus.vide()) {
+        dossier->fichiers = dossier->fichiersLus.trier();
+        dossier->fichiersLus = NomsLus();
+    }
     sortie->reserve(dossier->fichiers.size());
     ContexteDossier contexte = preparerDossier(options_, *dossier, &types);
-    int lues = 0;
+    int lues = 0, cherchees = 0;
     for (const QString& nom : dossier->fichiers) {
         FichierTraite& f = sortie->emplace_back();
-        if (traiterFichier(options_, *dossier, contexte, nom, f))
+        if (traiterFichier(options_, *dossier, contexte, nom, f)) {
             lues += f.dateLueDuFichier;
-        else
+            cherchees += f.dateCherchee;
+        } else {
             sortie->pop_back();
+        }
     }
     fichiersTraites_.fetch_add(int(dossier->fichiers.size()), std::memory_order_relaxed);
     if (lues > 0)
         datesLues_.fetch_add(lues, std::memory_order_relaxed);
+    if (cherchees > 0)
+        datesCherchees_.fetch_add(cherchees, std::memory_order_relaxed);
     return true;
 }
 
@@ -365,6 +397,14 @@ void Scan::retenirDansOrdreDuParcours() {
     // Files of a folder often share one list of words with the file before (the same list, not
     // only the same words): those words are in the table already, or were turned away for good.
     const QString* motsDejaVus = nullptr;
+    // Most words are the very texts of the words made once for a folder: a word whose text (its
+    // address and length, alive as long as the files' results) was given to the table before needs
+    // no hashing.
+    struct Vu {
+        const QChar* texte = nullptr;
+        qsizetype taille = 0;
+    };
+    std::array<Vu, 256> vus{};
     for (std::vector<FichierTraite>& dossier : traites_) {
         for (FichierTraite& f : dossier) {
             if (f.playlist) {
@@ -376,8 +416,13 @@ void Scan::retenirDansOrdreDuParcours() {
             // Once the word table is nearly full, later files get no words at all.
             if (tables_.motsAcceptes()) {
                 if (f.mots.constData() != motsDejaVus) {
-                    for (const QString& mot : f.mots)
+                    for (const QString& mot : f.mots) {
+                        Vu& vu = vus[(quintptr(mot.constData()) >> 4) % vus.size()];
+                        if (vu.texte == mot.constData() && vu.taille == mot.size())
+                            continue;
                         tables_.ajouterMot(mot);
+                        vu = {mot.constData(), mot.size()};
+                    }
                     motsDejaVus = f.mots.isEmpty() ? nullptr : f.mots.constData();
                 }
             } else {
@@ -457,11 +502,7 @@ void Scan::ecrireCacheDates() {
     resultat_.datesLuesDesPhotos = datesLues_.load();
     if (!options_.dateAppareil)
         return;
-    qsizetype cherchees = 0;
-    for (const std::vector<FichierTraite>& dossier : traites_) {
-        for (const FichierTraite& f : dossier)
-            cherchees += f.dateCherchee;
-    }
+    const qsizetype cherchees = datesCherchees_.load();
     // Nothing new and nothing gone: the cache on disk is already this one.
     if (resultat_.datesLuesDesPhotos == 0 && cherchees == cacheDates_.taille())
         return;
@@ -479,7 +520,10 @@ void Scan::ecrireCacheDates() {
 }
 
 bool Scan::datesDuCacheConfirmees() {
+    QElapsedTimer attente;
+    attente.start();
     const VerificationDates::Bilan bilan = verification_.attendre();
+    resultat_.durees.attenteDates += attente.nsecsElapsed() / 1e6;
     datesLues_.fetch_add(bilan.datesLues, std::memory_order_relaxed);
     if (!bilan.lignesChangees)
         return true;
@@ -491,6 +535,7 @@ bool Scan::datesDuCacheConfirmees() {
     suivant_ = 0;
     fichiersTraites_ = 0;
     datesLues_ = 0;
+    datesCherchees_ = 0;
     tables_ = TablesTrouvees();
     fiches_.clear();
     lignesPlaylists_.clear();
@@ -593,10 +638,7 @@ void Scan::conclure() {
 
     // Rows go in in key order, so each one's position is known as it is written; equal keys keep
     // the order in which the walk met them.
-    std::vector<const FichierTraite*> ordre = fiches_;
-    std::stable_sort(ordre.begin(), ordre.end(), [](const FichierTraite* a, const FichierTraite* b) {
-        return a->clefRepliee < b->clefRepliee;
-    });
+    const std::vector<const FichierTraite*> ordre = enOrdreDesClefs(fiches_);
     QStringList musiques;
     if (annule_.load() || !construireCatalogue(cheminTemporaire, ordre, musiques)) {
         if (annule_.load()) {

@@ -6,6 +6,7 @@
 #include "Datation.h"
 #include "FormatDeclare.h"
 #include "GenresFichiers.h"
+#include "ListeDossier.h"
 #include "MotsNom.h"
 
 #include <QString>
@@ -40,6 +41,9 @@ struct DossierParcouru {
     int longueurRacine = 0;
     QString rab; // the root length as signed number text
     QStringList fichiers;
+    // The files as the walk read them, put in order into fichiers by the thread that takes the
+    // folder: the walk itself only reads names.
+    NomsLus fichiersLus;
 };
 
 // What an extension means, worked out once for each extension met (a collection holds few), then

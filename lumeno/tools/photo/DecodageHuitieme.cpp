@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -38,13 +39,26 @@ struct TableHuffman {
         uint8_t avanceUn = 0;
     };
     std::array<Saut, 1 << kRapide> saut{};
+    // The first coefficient's code and value together, when they fit in kRapide bits: the bits
+    // they take (0: decode them one after the other) and the difference to the previous mean.
+    struct Difference {
+        uint8_t bits = 0;
+        int16_t valeur = 0;
+    };
+    std::array<Difference, 1 << kRapide> difference{};
 
-    // ac: the table codes the 63 other coefficients, and gets its skipping entries.
+    // ac: the table codes the 63 other coefficients, and gets its skipping entries; else the first
+    // one's differences.
     bool construire(const uint8_t* nombres, const uint8_t* valeurs, int total, bool ac);
 };
 
 bool TableHuffman::construire(const uint8_t* nombres, const uint8_t* valeurs, int total, bool ac) {
-    *this = TableHuffman{};
+    definie = false;
+    rapide.fill({});
+    if (ac)
+        saut.fill({});
+    else
+        difference.fill({});
     std::copy(valeurs, valeurs + total, symboles.begin());
     int32_t code = 0;
     int k = 0;
@@ -63,8 +77,21 @@ bool TableHuffman::construire(const uint8_t* nombres, const uint8_t* valeurs, in
     }
     codeMax[17] = INT32_MAX;
     definie = true;
-    if (!ac)
+    if (!ac) {
+        for (uint32_t motif = 0; motif < (1u << kRapide); ++motif) {
+            const Symbole c = rapide[motif];
+            const int taille = c.symbole;
+            if (c.longueur == 0 || taille > 15 || c.longueur + taille > kRapide)
+                continue;
+            int valeur = 0;
+            if (taille) {
+                const int v = int(motif >> (kRapide - c.longueur - taille)) & ((1 << taille) - 1);
+                valeur = v < (1 << (taille - 1)) ? v - (1 << taille) + 1 : v;
+            }
+            difference[motif] = {uint8_t(c.longueur + taille), int16_t(valeur)};
+        }
         return true;
+    }
     for (uint32_t motif = 0; motif < (1u << kRapide); ++motif) {
         Saut& e = saut[motif];
         int pris = 0, avance = 0, nombre = 0;
@@ -211,6 +238,12 @@ Plein etaler(const Composante& c, int hMax, int vMax, const QSize& t) {
     const int derniereX = std::max(0, (t.width() + fx - 1) / fx - 1);
     const int derniereY = std::max(0, (t.height() + fy - 1) / fy - 1);
     std::vector<int> colonne(size_t(c.largeurPlan));
+    // Each pixel's own column and its neighbour's, worked out once for every line.
+    std::vector<int> propre(size_t(t.width())), voisin(size_t(t.width()));
+    for (int x = 0; x < t.width(); ++x) {
+        propre[size_t(x)] = x / fx;
+        voisin[size_t(x)] = fx == 1 ? x / fx : std::clamp(x % 2 ? x / fx + 1 : x / fx - 1, 0, derniereX);
+    }
     for (int y = 0; y < t.height(); ++y) {
         uint8_t* sortie = p.propres.data() + size_t(y) * p.pas;
         if (!doux) {
@@ -226,11 +259,9 @@ Plein etaler(const Composante& c, int hMax, int vMax, const QSize& t) {
         const uint8_t* b = c.plan.data() + size_t(voisine) * size_t(c.largeurPlan);
         for (int x = 0; x <= derniereX; ++x)
             colonne[size_t(x)] = 3 * a[x] + b[x];
-        for (int x = 0; x < t.width(); ++x) {
-            const int jx = x / fx;
-            const int vx = fx == 1 ? jx : std::clamp(x % 2 ? jx + 1 : jx - 1, 0, derniereX);
-            sortie[x] = uint8_t((3 * colonne[size_t(jx)] + colonne[size_t(vx)] + 8) >> 4);
-        }
+        for (int x = 0; x < t.width(); ++x)
+            sortie[x] = uint8_t(
+                (3 * colonne[size_t(propre[size_t(x)])] + colonne[size_t(voisin[size_t(x)])] + 8) >> 4);
     }
     return p;
 }
@@ -246,7 +277,8 @@ struct DecodageHuitieme::Etat {
     int nombreComposantes = 0;
     std::array<Composante, kComposantesMax> composantes{};
     std::array<int, kComposantesMax> ordre{}; // the scan's order of the components
-    std::array<TableHuffman, 4> tablesDc{}, tablesAc{};
+    // Allocated as the file defines them: a table's look-ups are tens of kilobytes.
+    std::array<std::unique_ptr<TableHuffman>, 4> tablesDc, tablesAc;
     std::array<int, 4> quantDc{};
     std::array<bool, 4> quantDefinie{};
     int intervalle = 0; // MCUs between restart markers
@@ -301,8 +333,10 @@ bool DecodageHuitieme::Etat::segmentHuffman(const uint8_t* s, int n) {
             total += s[i + 1 + k];
         if (total > 256 || n - i - 17 < total)
             return false;
-        TableHuffman& t = classe == 0 ? tablesDc[numero] : tablesAc[numero];
-        if (!t.construire(s + i + 1, s + i + 17, total, classe == 1))
+        std::unique_ptr<TableHuffman>& t = classe == 0 ? tablesDc[numero] : tablesAc[numero];
+        if (!t)
+            t = std::make_unique<TableHuffman>();
+        if (!t->construire(s + i + 1, s + i + 17, total, classe == 1))
             return false;
         i += 17 + total;
     }
@@ -344,8 +378,8 @@ bool DecodageHuitieme::Etat::segmentBalayage(const uint8_t* s, int n) {
         Composante& comp = composantes[c];
         comp.dc = s[2 + 2 * i] >> 4;
         comp.ac = s[2 + 2 * i] & 15;
-        if (comp.dc > 3 || comp.ac > 3 || !tablesDc[comp.dc].definie || !tablesAc[comp.ac].definie ||
-            !quantDefinie[comp.tq])
+        if (comp.dc > 3 || comp.ac > 3 || !tablesDc[comp.dc] || !tablesDc[comp.dc]->definie ||
+            !tablesAc[comp.ac] || !tablesAc[comp.ac]->definie || !quantDefinie[comp.tq])
             return false;
     }
     // One sequential scan of the whole block: spectral range 0..63, no successive approximation.
@@ -490,16 +524,24 @@ bool DecodageHuitieme::Etat::balayer() {
             for (int i = 0; i < nombreComposantes; ++i) {
                 const int ci = ordre[i];
                 Composante& c = composantes[ci];
-                const TableHuffman& tDc = tablesDc[c.dc];
-                const TableHuffman& tAc = tablesAc[c.ac];
+                const TableHuffman& tDc = *tablesDc[c.dc];
+                const TableHuffman& tAc = *tablesAc[c.ac];
                 const int64_t q = quantDc[c.tq];
                 for (int by = 0; by < c.v; ++by) {
                     for (int bx = 0; bx < c.h; ++bx) {
-                        const int taille = bits.symbole(tDc);
-                        if (taille < 0 || taille > 15)
-                            return false;
-                        if (taille)
-                            predit[ci] += bits.valeur(taille);
+                        if (bits.nombre < 32)
+                            bits.remplir();
+                        const TableHuffman::Difference d = tDc.difference[bits.voir(kRapide)];
+                        if (d.bits) {
+                            bits.passer(d.bits);
+                            predit[ci] += d.valeur;
+                        } else {
+                            const int taille = bits.symbole(tDc);
+                            if (taille < 0 || taille > 15)
+                                return false;
+                            if (taille)
+                                predit[ci] += bits.valeur(taille);
+                        }
                         // An 8-bit picture's mean never leaves +-2047; far beyond, the data is bad.
                         if (predit[ci] > 65535 || predit[ci] < -65535)
                             return false;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -401,4 +402,36 @@ TEST_F(ScanTest, NamesWithALineBreakStayOutOfTheListsAndAreNamed) {
     EXPECT_TRUE(boites->messages[0].texte.startsWith("1 nom(s) avec un saut de ligne"));
     EXPECT_TRUE(boites->messages[0].texte.endsWith(racine + "/Musique/2003-06-Chan⏎son.mp3"))
         << boites->messages[0].texte.toStdString();
+}
+
+// Rows of equal keys keep the order in which the walk met them, however many rows there are: here a
+// folder of thousands of files whose names differ only by the case of a letter and the extension
+// ("P0001.gif" and "p0001.jpg" share their key), with one pair met on either side of the middle of
+// the walk.
+TEST_F(ScanTest, EqualKeysKeepTheWalkOrderInALargeFolder) {
+    const int paires = 2600;
+    const QByteArray dossierNoms = QFile::encodeName(dossier.dossier("Photos/Tas")) + '/';
+    auto creer = [&](const QString& nom) {
+        const int fd = ::open((dossierNoms + nom.toUtf8()).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    };
+    creer("a.jpg"); // one more file first: a pair then straddles the middle
+    for (int i = 0; i < paires; ++i) {
+        const QString n = QString::number(i).rightJustified(5, '0');
+        creer("P" + n + ".gif");
+        creer("p" + n + ".jpg");
+    }
+    ASSERT_EQ(lancer().fin, FinScan::Terminee);
+    const QList<Ligne> l = lignes();
+    ASSERT_EQ(l.size(), 1 + 2 * paires);
+    for (int i = 0; i < paires; ++i) {
+        // The listing puts "P….gif" before "p….jpg" (the letters alike, then ".g" before ".j").
+        const Ligne& gif = l[1 + 2 * i];
+        const Ligne& jpg = l[2 + 2 * i];
+        ASSERT_EQ(gif.clef.toLower(), jpg.clef.toLower()) << i;
+        ASSERT_EQ(gif.type, "gif") << i;
+        ASSERT_EQ(jpg.type, "jpg") << i;
+        ASSERT_EQ(gif.tri + 1, jpg.tri) << i;
+    }
 }
