@@ -169,7 +169,7 @@ bool Scan::etape(int budgetMs) {
             terminer(FinScan::Annulee);
             return false;
         }
-        if (options_.cacheDates && !options_.regarderAvantCache)
+        if (cacheDates_.taille() > 0 && !options_.regarderAvantCache)
             verification_.lancer(traites_, options_.AnneeMaxi);
         retenirDansOrdreDuParcours();
         resultat_.durees.traitement += chrono.nsecsElapsed() / 1e6;
@@ -363,17 +363,21 @@ bool Scan::traiterDossierSuivant(TypesConnus& types) {
     }
     sortie->reserve(dossier->fichiers.size());
     ContexteDossier contexte = preparerDossier(options_, *dossier, &types);
-    int lues = 0;
+    int lues = 0, cherchees = 0;
     for (const QString& nom : dossier->fichiers) {
         FichierTraite& f = sortie->emplace_back();
-        if (traiterFichier(options_, *dossier, contexte, nom, f))
+        if (traiterFichier(options_, *dossier, contexte, nom, f)) {
             lues += f.dateLueDuFichier;
-        else
+            cherchees += f.dateCherchee;
+        } else {
             sortie->pop_back();
+        }
     }
     fichiersTraites_.fetch_add(int(dossier->fichiers.size()), std::memory_order_relaxed);
     if (lues > 0)
         datesLues_.fetch_add(lues, std::memory_order_relaxed);
+    if (cherchees > 0)
+        datesCherchees_.fetch_add(cherchees, std::memory_order_relaxed);
     return true;
 }
 
@@ -498,11 +502,7 @@ void Scan::ecrireCacheDates() {
     resultat_.datesLuesDesPhotos = datesLues_.load();
     if (!options_.dateAppareil)
         return;
-    qsizetype cherchees = 0;
-    for (const std::vector<FichierTraite>& dossier : traites_) {
-        for (const FichierTraite& f : dossier)
-            cherchees += f.dateCherchee;
-    }
+    const qsizetype cherchees = datesCherchees_.load();
     // Nothing new and nothing gone: the cache on disk is already this one.
     if (resultat_.datesLuesDesPhotos == 0 && cherchees == cacheDates_.taille())
         return;
@@ -520,7 +520,10 @@ void Scan::ecrireCacheDates() {
 }
 
 bool Scan::datesDuCacheConfirmees() {
+    QElapsedTimer attente;
+    attente.start();
     const VerificationDates::Bilan bilan = verification_.attendre();
+    resultat_.durees.attenteDates += attente.nsecsElapsed() / 1e6;
     datesLues_.fetch_add(bilan.datesLues, std::memory_order_relaxed);
     if (!bilan.lignesChangees)
         return true;
@@ -532,6 +535,7 @@ bool Scan::datesDuCacheConfirmees() {
     suivant_ = 0;
     fichiersTraites_ = 0;
     datesLues_ = 0;
+    datesCherchees_ = 0;
     tables_ = TablesTrouvees();
     fiches_.clear();
     lignesPlaylists_.clear();
