@@ -76,8 +76,13 @@ void lister(Dossier& d, QByteArray& octets) {
         }
         // Each name followed by a '/', which no name holds.
         if (fichier) {
-            octets.append(e->d_name);
-            octets.append('/');
+            const auto n = qsizetype(std::strlen(e->d_name));
+            const qsizetype fin = octets.size();
+            if (octets.capacity() < fin + n + 1)
+                octets.reserve(2 * (fin + n + 1));
+            octets.resize(fin + n + 1);
+            std::memcpy(octets.data() + fin, e->d_name, std::size_t(n));
+            octets.data()[fin + n] = '/';
         }
     }
     ::closedir(dir);
@@ -242,7 +247,9 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
         const FicheCatalogue* fiche;
         int dossier;
         qsizetype surDisque; // place of its file in the folder's names
-        QString nom;         // base name with its real final space
+        QString reel;        // the base name with its real final space, when the record marks it
+        // The base name as on disk: the record's own, not copied, nearly always.
+        const QString& nom() const { return reel.isNull() ? fiche->nom : reel; }
     };
     std::vector<Fichier> fichiers;
     fichiers.reserve(fiches.size());
@@ -264,8 +271,8 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
             dernier = *it;
         }
         Dossier& d = dossiers[std::size_t(dernier)];
-        QString nom = CheminMedia::nomReel(f.nom);
-        const qsizetype disque = nomSurDisque(d, nom, f.type, exact);
+        QString reel = f.nom.endsWith(QChar(2)) ? CheminMedia::nomReel(f.nom) : QString();
+        const qsizetype disque = nomSurDisque(d, reel.isNull() ? f.nom : reel, f.type, exact);
         if (disque < 0) {
             ++p.introuvables;
             continue;
@@ -274,7 +281,7 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
         // Only a comment that is not itself in the catalogue follows its photo.
         if (!d.catalogue.empty())
             d.catalogue[std::size_t(disque)] = 1;
-        fichiers.push_back({&f, dernier, disque, std::move(nom)});
+        fichiers.push_back({&f, dernier, disque, std::move(reel)});
     }
 
     // One new name per base name and folder, so a photo and its comment stay together: the first
@@ -296,7 +303,7 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
             bases.vider(debuts[k + 1] - debuts[k]);
             for (qsizetype o = debuts[k]; o < debuts[k + 1]; ++o) {
                 const qsizetype i = ordre[std::size_t(o)];
-                const qsizetype premier = bases.ajouter(fichiers[std::size_t(i)].nom, i);
+                const qsizetype premier = bases.ajouter(fichiers[std::size_t(i)].nom(), i);
                 meneur[std::size_t(i)] = premier >= 0 ? premier : i;
             }
         }
@@ -332,35 +339,36 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
     int compte = 0;
     for (std::size_t i = 0; i < fichiers.size(); ++i) {
         const Fichier& f = fichiers[i];
+        const QString& nom = f.nom();
         Dossier& d = dossiers[std::size_t(f.dossier)];
         const QStringView surDisque = d.noms[std::size_t(f.surDisque)];
         if (meneur[i] == qsizetype(i)) {
-            std::optional<QString> n = regle(*f.fiche, f.nom);
-            if (n && *n != f.nom && secours) {
-                const QString cible = avecSuite(*n, surDisque, f.nom.size());
+            std::optional<QString> n = regle(*f.fiche, nom);
+            if (n && *n != nom && secours) {
+                const QString cible = avecSuite(*n, surDisque, nom.size());
                 // Free: no other file has the name, or it leaves it earlier in the walk. A file that
                 // keeps its name (an undated photo "Bal.jpg" beside "2004-06-12-235730-Bal.jpg") takes
                 // the fallback name, as the walk would meet that file in place.
                 const bool libre = !n->isEmpty() && !d.reserves.contains(cible) &&
                                    (d.indice(cible) < 0 || d.partants.contains(cible));
                 if (!libre)
-                    n = secours(*f.fiche, f.nom, compte);
+                    n = secours(*f.fiche, nom, compte);
             }
-            if (n && *n != f.nom)
+            if (n && *n != nom)
                 ++compte;
             nouveaux[i] = std::move(n);
         }
         const std::optional<QString>& nouveau = nouveaux[std::size_t(meneur[i])];
-        if (!nouveau || *nouveau == f.nom)
+        if (!nouveau || *nouveau == nom)
             continue;
-        planifierFichier(d, f.surDisque, f.nom.size(), *nouveau);
+        planifierFichier(d, f.surDisque, nom.size(), *nouveau);
         // Comments the catalogue does not hold (text files when their option is off) follow their photo.
         if (!d.commentaires.isEmpty() && !estTypeCommentaire(f.fiche->type)) {
-            const auto c = d.commentaires.constFind(surDisque.left(f.nom.size()).toString());
+            const auto c = d.commentaires.constFind(surDisque.left(nom.size()).toString());
             if (c != d.commentaires.constEnd())
                 for (const qsizetype k : *c)
                     if (!d.catalogue[std::size_t(k)])
-                        planifierFichier(d, k, f.nom.size(), *nouveau);
+                        planifierFichier(d, k, nom.size(), *nouveau);
         }
     }
 
