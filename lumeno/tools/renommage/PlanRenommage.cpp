@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
 
 QString nomFichier(const QString& chemin) {
@@ -24,8 +22,8 @@ bool nomDelicat(QStringView nom) {
 
 } // namespace
 
-// The renames grouped by the folder of their old path: each folder's names are then compared among
-// themselves, in small sorted lists, instead of looking every whole path up in tables of the whole walk.
+// The renames grouped by the folder of their old path: each folder's names are then looked up among
+// themselves, in one small table a folder, instead of every whole path in a table of the whole walk.
 struct PlanRenommage::Groupes {
     std::vector<qsizetype> ordre;   // rename indices, folder after folder, in plan order within each
     std::vector<qsizetype> debuts;  // where each folder begins in ordre, and the end
