@@ -2,8 +2,14 @@
 // compares their rate with the bare renameat2(RENAME_NOREPLACE) calls of the same files into the same
 // names (the system call mv makes for each file), measured in the same run.
 //
-//   rename_bench [--files N] [--rounds R]   N photos (default 20000), 100 a folder; the best of R
-//                                           rounds (default 3)
+//   rename_bench [--files N] [--rounds R]   N photos (default 20000), 100 a folder; R rounds (default
+//                                           3): the best of each time, and the median and best of
+//                                           the rounds' ratios, each round's tools and baseline
+//                                           timed one after the other under the same load of a
+//                                           shared machine
+//
+// The tools' time is the whole walk as the menu runs it: the catalogue read, the plan, its check,
+// the journal and the moves; the rescan that follows a walk is the scan's own and is not timed.
 #include "Catalogue.h"
 #include "EcranPlanRenommage.h"
 #include "JournalRenommage.h"
@@ -78,6 +84,16 @@ void ecrireCatalogue(const QString& chemin, const std::vector<Fichier>& fichiers
         c.BddEcrit(a, i);
     }
     c.base().execute("COMMIT");
+}
+
+QByteArray chargeMachine() {
+    QFile f("/proc/loadavg");
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
+}
+
+double mediane(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 QStringList tousLesNoms(const QString& racine) {
@@ -203,23 +219,31 @@ int main(int argc, char* argv[]) {
     };
     ServicePlan::installer(std::make_shared<PlanJournal>(JournalRenommage::chemin(dossier.path())));
 
+    const QByteArray chargeAvant = chargeMachine();
     Temps meilleurAller, meilleurRetour, meilleurBrut;
+    std::vector<double> ratiosMur, ratiosCpu;
     bool allerRetourExact = true;
     int renommesAller = 0, renommesRetour = 0;
     for (int essai = 0; essai < tours; ++essai) {
         ecrireCatalogue(catalogue, origine, 2);
         renommes = 0;
-        meilleurAller.garderMeilleur(outil(o, true));
+        const Temps allerOutil = outil(o, true);
+        meilleurAller.garderMeilleur(allerOutil);
         renommesAller = renommes;
         ecrireCatalogue(catalogue, datees, 1);
         renommes = 0;
-        meilleurRetour.garderMeilleur(outil(o, false));
+        const Temps retourOutil = outil(o, false);
+        meilleurRetour.garderMeilleur(retourOutil);
         renommesRetour = renommes;
         allerRetourExact = allerRetourExact && tousLesNoms(racine) == avant;
 
         // Drop the page cache's advantage: the baseline runs after the tools, on the same names.
         const Temps aller = renameBrut(paires, false);
-        meilleurBrut.garderMeilleur(aller + renameBrut(paires, true));
+        const Temps brut = aller + renameBrut(paires, true);
+        meilleurBrut.garderMeilleur(brut);
+        const Temps outils = allerOutil + retourOutil;
+        ratiosMur.push_back(outils.mur / brut.mur);
+        ratiosCpu.push_back(outils.cpu / brut.cpu);
     }
     const bool finExact = tousLesNoms(racine) == avant;
     const auto [ouverture, jusquAuBout] = tempsFenetrePlan(racine, n);
@@ -233,8 +257,15 @@ int main(int argc, char* argv[]) {
     std::printf("tool back to the declared pattern    %8.1f  %8.1f\n", meilleurRetour.mur,
                 meilleurRetour.cpu);
     std::printf("baseline renameat2() there and back  %8.1f  %8.1f\n", meilleurBrut.mur, meilleurBrut.cpu);
-    std::printf("ratio tools / renameat2()            %8.2f  %8.2f  (goal <= 1.5)\n",
+    std::printf("ratio tools / renameat2(), best times %7.2f  %8.2f  (goal <= 1.5)\n",
                 outils.mur / meilleurBrut.mur, outils.cpu / meilleurBrut.cpu);
+    std::printf("  rounds' ratios, median             %8.2f  %8.2f\n", mediane(ratiosMur),
+                mediane(ratiosCpu));
+    std::printf("  rounds' ratios, best               %8.2f  %8.2f\n",
+                *std::min_element(ratiosMur.begin(), ratiosMur.end()),
+                *std::min_element(ratiosCpu.begin(), ratiosCpu.end()));
+    std::printf("load average before / after          %s / %s\n", chargeAvant.constData(),
+                chargeMachine().constData());
     std::printf("plan window of %d renames on screen   %8.1f ms  (goal < 1000)\n", n, ouverture);
     std::printf("  scrolled to its last row           %8.1f ms\n", jusquAuBout);
     std::printf("round trip gave every original name  %s\n", allerRetourExact && finExact ? "yes" : "NO");

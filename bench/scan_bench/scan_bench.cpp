@@ -127,6 +127,10 @@ int mesurer(const ParametresScan& parametres, int tours) {
     std::printf("scan / plain walk     %.2f x (wall clock)\n", scan.meilleure / parcours.meilleure);
     std::printf("processor time        walk %.1f ms, scan %.1f ms (all threads), ratio %.2f x\n",
                 parcoursCpu.meilleure, scanCpu.meilleure, scanCpu.meilleure / parcoursCpu.meilleure);
+    // Each round walks then scans: the ratio within a round is less sensitive to the load of a
+    // shared machine changing between rounds.
+    std::printf("median of the rounds  %.2f x (wall clock), %.2f x (processor time)\n",
+                medianeDesRapports(scan, parcours), medianeDesRapports(scanCpu, parcoursCpu));
     return 0;
 }
 
@@ -183,6 +187,8 @@ int mesurerAppareil(const ParametresScan& base, int tours) {
                 dureesNoms.catalogue, dureesNoms.fichiers);
     std::printf("  second scan         %.1f, %.1f, %.1f, %.1f\n", dureesSecond.parcours,
                 dureesSecond.traitement, dureesSecond.catalogue, dureesSecond.fichiers);
+    std::printf("  of its catalogue    %.1f ms waiting for the photos to be looked at\n",
+                dureesSecond.attenteDates);
     // Each round runs the three scans one after the other: the ratio within a round is less
     // sensitive to the load of a shared machine changing between rounds.
     std::printf("median of the rounds  first %.2f x, second %.2f x (wall clock)\n",

@@ -96,7 +96,7 @@ CacheDates CacheDates::lire(const QString& dossierProgramme) {
             if (!std::is_sorted(d.rangees_.begin(), d.rangees_.end(), ordre))
                 std::stable_sort(d.rangees_.begin(), d.rangees_.end(), ordre);
             c.taille_ += d.taille();
-            c.dossiers_.insert(r.textUtf8(0), std::move(d));
+            c.dossiers_.emplace(r.textUtf8(0), std::move(d));
         }
     } catch (const SqliteError&) {
         // A damaged cache is dropped: the photos are read again and a new one is written.

@@ -20,6 +20,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <thread>
 
@@ -168,7 +169,7 @@ bool Scan::etape(int budgetMs) {
             terminer(FinScan::Annulee);
             return false;
         }
-        if (options_.cacheDates && !options_.regarderAvantCache)
+        if (cacheDates_.taille() > 0 && !options_.regarderAvantCache)
             verification_.lancer(traites_, options_.AnneeMaxi);
         retenirDansOrdreDuParcours();
         resultat_.durees.traitement += chrono.nsecsElapsed() / 1e6;
@@ -362,17 +363,21 @@ bool Scan::traiterDossierSuivant(TypesConnus& types) {
     }
     sortie->reserve(dossier->fichiers.size());
     ContexteDossier contexte = preparerDossier(options_, *dossier, &types);
-    int lues = 0;
+    int lues = 0, cherchees = 0;
     for (const QString& nom : dossier->fichiers) {
         FichierTraite& f = sortie->emplace_back();
-        if (traiterFichier(options_, *dossier, contexte, nom, f))
+        if (traiterFichier(options_, *dossier, contexte, nom, f)) {
             lues += f.dateLueDuFichier;
-        else
+            cherchees += f.dateCherchee;
+        } else {
             sortie->pop_back();
+        }
     }
     fichiersTraites_.fetch_add(int(dossier->fichiers.size()), std::memory_order_relaxed);
     if (lues > 0)
         datesLues_.fetch_add(lues, std::memory_order_relaxed);
+    if (cherchees > 0)
+        datesCherchees_.fetch_add(cherchees, std::memory_order_relaxed);
     return true;
 }
 
@@ -392,6 +397,14 @@ void Scan::retenirDansOrdreDuParcours() {
     // Files of a folder often share one list of words with the file before (the same list, not
     // only the same words): those words are in the table already, or were turned away for good.
     const QString* motsDejaVus = nullptr;
+    // Most words are the very texts of the words made once for a folder: a word whose text (its
+    // address and length, alive as long as the files' results) was given to the table before needs
+    // no hashing.
+    struct Vu {
+        const QChar* texte = nullptr;
+        qsizetype taille = 0;
+    };
+    std::array<Vu, 256> vus{};
     for (std::vector<FichierTraite>& dossier : traites_) {
         for (FichierTraite& f : dossier) {
             if (f.playlist) {
@@ -403,8 +416,13 @@ void Scan::retenirDansOrdreDuParcours() {
             // Once the word table is nearly full, later files get no words at all.
             if (tables_.motsAcceptes()) {
                 if (f.mots.constData() != motsDejaVus) {
-                    for (const QString& mot : f.mots)
+                    for (const QString& mot : f.mots) {
+                        Vu& vu = vus[(quintptr(mot.constData()) >> 4) % vus.size()];
+                        if (vu.texte == mot.constData() && vu.taille == mot.size())
+                            continue;
                         tables_.ajouterMot(mot);
+                        vu = {mot.constData(), mot.size()};
+                    }
                     motsDejaVus = f.mots.isEmpty() ? nullptr : f.mots.constData();
                 }
             } else {
@@ -484,11 +502,7 @@ void Scan::ecrireCacheDates() {
     resultat_.datesLuesDesPhotos = datesLues_.load();
     if (!options_.dateAppareil)
         return;
-    qsizetype cherchees = 0;
-    for (const std::vector<FichierTraite>& dossier : traites_) {
-        for (const FichierTraite& f : dossier)
-            cherchees += f.dateCherchee;
-    }
+    const qsizetype cherchees = datesCherchees_.load();
     // Nothing new and nothing gone: the cache on disk is already this one.
     if (resultat_.datesLuesDesPhotos == 0 && cherchees == cacheDates_.taille())
         return;
@@ -506,7 +520,10 @@ void Scan::ecrireCacheDates() {
 }
 
 bool Scan::datesDuCacheConfirmees() {
+    QElapsedTimer attente;
+    attente.start();
     const VerificationDates::Bilan bilan = verification_.attendre();
+    resultat_.durees.attenteDates += attente.nsecsElapsed() / 1e6;
     datesLues_.fetch_add(bilan.datesLues, std::memory_order_relaxed);
     if (!bilan.lignesChangees)
         return true;
@@ -518,6 +535,7 @@ bool Scan::datesDuCacheConfirmees() {
     suivant_ = 0;
     fichiersTraites_ = 0;
     datesLues_ = 0;
+    datesCherchees_ = 0;
     tables_ = TablesTrouvees();
     fiches_.clear();
     lignesPlaylists_.clear();

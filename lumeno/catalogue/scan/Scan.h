@@ -66,6 +66,8 @@ struct ResultatScan {
         // Processor time of the thread that lists the folders, during the listing: set against
         // parcours, it tells the listing's own cost from time spent waiting for a core.
         double parcoursProcesseur = 0;
+        // Part of catalogue: waiting for the photos whose dates came from the cache to be looked at.
+        double attenteDates = 0;
     } durees;
 };
 
@@ -158,6 +160,7 @@ private:
     std::atomic<int> fichiersListes_{0};
     std::atomic<int> fichiersTraites_{0};
     std::atomic<int> datesLues_{0};
+    std::atomic<int> datesCherchees_{0}; // photos whose EXIF date was looked for, the cache's new size
     CacheDates cacheDates_;
     VerificationDates verification_; // looks at the files of traites_, so ends before they go
     TypesConnus typesConnus_;        // the extensions met by the scan's own thread

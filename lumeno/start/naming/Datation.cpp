@@ -135,9 +135,8 @@ Datation dater(const QString& base, int n, const QString& dossier, int racine, c
 Datation dater(const QString& base, int n, const DatationDossier& dossier, const FormatDeclare& format,
                int AnneeMaxi) {
     Datation d;
-    d.baseBourree = base;
-    if (n < 10)
-        d.baseBourree += QString(10, QLatin1Char(' '));
+    // Made in one go: every file of a scan comes through here.
+    d.baseBourree = n < 10 ? base + QLatin1StringView("          ") : base;
     const QStringView b = d.baseBourree;
     const auto caractere = [&b](int position) {
         return position >= 1 && position <= b.size() ? b[position - 1] : QChar(u' ');

@@ -46,8 +46,11 @@ constexpr QStringView kPrefixes[] = {
 } // namespace
 
 QString sansPrefixeAppareil(const QString& base) {
+    if (base.isEmpty())
+        return base;
+    const QChar premiere = base.front();
     for (const QStringView prefixe : kPrefixes) {
-        if (!base.startsWith(prefixe))
+        if (prefixe.front() != premiere || !base.startsWith(prefixe))
             continue;
         // "IMGS_Noel" or "Samedi" start with a prefix's letters but are words of their own.
         const qsizetype n = prefixe.size();

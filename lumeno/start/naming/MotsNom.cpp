@@ -157,6 +157,13 @@ const QString* MotsConnus::garder(QStringView mot) {
     return &mots_.back();
 }
 
+void MotsConnus::retenirFait(QString source, const MotsFichier& resultat) {
+    Fait& fait = faits_[prochainFait_];
+    prochainFait_ = (prochainFait_ + 1) % faits_.size();
+    fait.source = std::move(source);
+    fait.resultat = resultat;
+}
+
 QString MotsConnus::retenir(QString mot) {
     if (mots_.size() < Maxi)
         mots_.push_back(mot);
@@ -173,8 +180,10 @@ struct MotsLus {
     int nombre = 0;
 };
 
-void lireMots(const QString& texteMotsDossier, const QString& baseBourree, MotsConnus* connus, MotsLus& lus) {
-    QVarLengthArray<QChar, 256>& plie = lus.plie;
+// The folded source: the folder words text and the base name, folded, with a space between. The
+// words depend on it alone.
+void plierSource(const QString& texteMotsDossier, const QString& baseBourree, MotsConnus* connus,
+                 QVarLengthArray<QChar, 256>& plie) {
     plie.resize(texteMotsDossier.size() + 1 + baseBourree.size());
     QChar* sortie = plie.data();
     if (connus) {
@@ -185,6 +194,11 @@ void lireMots(const QString& texteMotsDossier, const QString& baseBourree, MotsC
     }
     *sortie++ = QLatin1Char(' ');
     std::transform(baseBourree.begin(), baseBourree.end(), sortie, plier);
+}
+
+// The words of the folded source in lus.plie (capitalised there, in place).
+void lireMotsPlies(MotsLus& lus) {
+    QVarLengthArray<QChar, 256>& plie = lus.plie;
     qsizetype debut = 0;
     qsizetype fin = plie.size();
     while (debut < fin && plie[debut].isSpace())
@@ -243,7 +257,8 @@ void lireMots(const QString& texteMotsDossier, const QString& baseBourree, MotsC
 
 QStringList extraireMots(const QString& texteMotsDossier, const QString& baseBourree, MotsConnus* connus) {
     MotsLus lus;
-    lireMots(texteMotsDossier, baseBourree, connus, lus);
+    plierSource(texteMotsDossier, baseBourree, connus, lus.plie);
+    lireMotsPlies(lus);
     QStringList mots;
     mots.reserve(lus.nombre);
     for (int k = 0; k < lus.nombre; ++k) {
@@ -283,7 +298,16 @@ QByteArray texteMotsUtf8(const QStringList& mots) {
 MotsFichier extraireMotsEtTexte(const QString& texteMotsDossier, const QString& baseBourree,
                                 MotsConnus& connus) {
     MotsLus lus;
-    lireMots(texteMotsDossier, baseBourree, &connus, lus);
+    plierSource(texteMotsDossier, baseBourree, &connus, lus.plie);
+    // Names that differ only by their digits, separators and folded accents (a camera's IMG_1234,
+    // IMG_1235…) fold to the same source, whose words were made already.
+    const QStringView source(lus.plie.constData(), lus.plie.size());
+    for (const MotsConnus::Fait& fait : connus.faits_) {
+        if (fait.source.size() == source.size() && QStringView(fait.source) == source)
+            return fait.resultat;
+    }
+    QString nouvelleSource = source.toString();
+    lireMotsPlies(lus);
     // Which known word each one is; a file whose words are those of the file before shares its
     // list and text, as most files of a folder do.
     std::array<const QString*, kEmplacements> memes{};
@@ -296,8 +320,10 @@ MotsFichier extraireMotsEtTexte(const QString& texteMotsDossier, const QString& 
     }
     MotsConnus::Dernier& dernier = connus.dernier_;
     if (tousConnus && dernier.valide && dernier.nombre == lus.nombre &&
-        std::equal(memes.begin(), memes.begin() + lus.nombre, dernier.mots.begin()))
+        std::equal(memes.begin(), memes.begin() + lus.nombre, dernier.mots.begin())) {
+        connus.retenirFait(std::move(nouvelleSource), dernier.resultat);
         return dernier.resultat;
+    }
 
     MotsFichier f;
     f.mots.reserve(lus.nombre);
@@ -314,6 +340,7 @@ MotsFichier extraireMotsEtTexte(const QString& texteMotsDossier, const QString& 
         dernier.mots = memes;
         dernier.resultat = f;
     }
+    connus.retenirFait(std::move(nouvelleSource), f);
     return f;
 }
 

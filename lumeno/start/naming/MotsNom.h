@@ -52,6 +52,14 @@ private:
         MotsFichier resultat;
     };
     Dernier dernier_;
+    // The last folded sources met and their words, the oldest replaced first.
+    struct Fait {
+        QString source;
+        MotsFichier resultat;
+    };
+    std::array<Fait, 8> faits_;
+    size_t prochainFait_ = 0;
+    void retenirFait(QString source, const MotsFichier& resultat);
 };
 
 // Up to 20 words, in slot order (a 21st word and later ones take the first slots again). The same

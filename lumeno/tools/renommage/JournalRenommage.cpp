@@ -53,6 +53,40 @@ void echapper(QByteArray& out, QStringView t) {
     }
 }
 
+// Copies a name that needs no escape, and says so; else copies part of it and says not.
+bool copierSimple(char*& p, QStringView t) {
+    for (const QChar q : t) {
+        const char16_t c = q.unicode();
+        if (c >= 0x80 || c < 0x20 || c == u'\\')
+            return false;
+        *p++ = char(c);
+    }
+    return true;
+}
+
+// A planned move's line, "M <from>\t<to>": one growth of the text for the whole line when both
+// names are plain.
+void ligneMouvementPrevu(QByteArray& out, QStringView de, QStringView vers) {
+    const qsizetype debut = out.size();
+    out.resize(debut + de.size() + vers.size() + 4);
+    char* p = out.data() + debut;
+    *p++ = 'M';
+    *p++ = ' ';
+    if (copierSimple(p, de)) {
+        *p++ = '\t';
+        if (copierSimple(p, vers)) {
+            *p = '\n';
+            return;
+        }
+    }
+    out.truncate(debut);
+    out += "M ";
+    echapper(out, de);
+    out += '\t';
+    echapper(out, vers);
+    out += '\n';
+}
+
 QString desechapper(QByteArrayView v) {
     QByteArray u;
     u.reserve(v.size());
@@ -265,11 +299,7 @@ bool JournalRenommage::commencer(const QString& chemin, const QString& identifia
             tout += '\n';
         }
         // Moves stay in their folder: both names are written without it.
-        tout += "M ";
-        echapper(tout, QStringView(m.de).mid(i + 1));
-        tout += '\t';
-        echapper(tout, QStringView(m.vers).mid(debutNom(m.vers)));
-        tout += '\n';
+        ligneMouvementPrevu(tout, QStringView(m.de).mid(i + 1), QStringView(m.vers).mid(debutNom(m.vers)));
     }
     tout += "P " + QByteArray::number(mouvements.size()) + '\n';
 

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <cstring>
+
 // One move of a walk: a file goes from one full path to another of the same folder.
 struct Mouvement {
     QString de;
@@ -11,10 +13,22 @@ struct Mouvement {
 };
 
 // Where the name of a path begins: after its last separator (0 without one). A walk asks it for
-// every path it handles, and names are short: scanned from the end, inline.
+// every path it handles: scanned from the end four characters at a time (a lane of the word is zero
+// where the character is '/'), inline.
 inline qsizetype debutNom(QStringView chemin) {
     const char16_t* c = chemin.utf16();
     qsizetype i = chemin.size();
+    constexpr quint64 barres = 0x002F002F002F002FULL;
+    constexpr quint64 uns = 0x0001000100010001ULL;
+    constexpr quint64 hauts = 0x8000800080008000ULL;
+    while (i >= 4) {
+        quint64 mot;
+        std::memcpy(&mot, c + i - 4, sizeof mot);
+        const quint64 x = mot ^ barres;
+        if (((x - uns) & ~x & hauts) != 0)
+            break;
+        i -= 4;
+    }
     while (i > 0 && c[i - 1] != u'/')
         --i;
     return i;

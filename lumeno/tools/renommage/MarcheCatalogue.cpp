@@ -12,9 +12,24 @@
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
+#include <initializer_list>
 #include <sys/stat.h>
 
 namespace {
+
+// Texts end to end, in one allocation: a walk builds two paths a file.
+QString joindre(std::initializer_list<QStringView> morceaux) {
+    qsizetype n = 0;
+    for (const QStringView m : morceaux)
+        n += m.size();
+    QString t(n, Qt::Uninitialized);
+    QChar* p = t.data();
+    for (const QStringView m : morceaux) {
+        std::memcpy(static_cast<void*>(p), m.data(), std::size_t(m.size()) * sizeof(QChar));
+        p += m.size();
+    }
+    return t;
+}
 
 // One folder of the walk: its files listed once, and what the walk plans in it. Names only: the
 // full paths are built once, for the renames themselves.
@@ -23,16 +38,12 @@ struct Dossier {
     QString prefixe; // rep with its final separator: a full path is one concatenation
     // The full path of a name of the folder, in one allocation (a concatenation of two texts copies
     // the first, then grows it).
-    QString chemin(QStringView nom) const {
-        QString c;
-        c.reserve(prefixe.size() + nom.size());
-        c.append(QStringView(prefixe)).append(nom);
-        return c;
-    }
-    QStringList noms;            // the folder's files
-    IndexNoms index;             // their places in noms, by name
-    std::vector<char> prevus;    // a name already planned to leave (a file two records name)
-    std::vector<char> catalogue; // a name some record of the catalogue names (told apart for comments)
+    QString chemin(QStringView nom) const { return joindre({prefixe, nom}); }
+    QString texte;                 // the folder's file names end to end, decoded in one go
+    std::vector<QStringView> noms; // each name, in texte
+    IndexNoms index;               // their places in noms, by name
+    std::vector<char> prevus;      // a name already planned to leave (a file two records name)
+    std::vector<char> catalogue;   // a name some record of the catalogue names (told apart for comments)
     QHash<QString, qsizetype> parMinuscules;             // built when an exact name misses
     QHash<QString, std::vector<qsizetype>> commentaires; // base name -> comment files (.txt, .TXR…)
     qsizetype fichiers = 0;                              // files of the catalogue found here
@@ -48,12 +59,14 @@ bool extensionCommentaire(QStringView ext) {
 }
 
 // The regular files of the folder, hidden ones included; names the file system gives without their
-// type are asked for it. Much cheaper than a listing that reads every file's details.
-void lister(Dossier& d) {
+// type are asked for it. Much cheaper than a listing that reads every file's details. octets is a
+// buffer kept from one folder to the next.
+void lister(Dossier& d, QByteArray& octets) {
     const QByteArray chemin = QFile::encodeName(d.rep);
     DIR* dir = ::opendir(chemin.constData());
     if (!dir)
         return;
+    octets.resize(0);
     while (const dirent* e = ::readdir(dir)) {
         bool fichier = e->d_type == DT_REG;
         if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
@@ -61,43 +74,58 @@ void lister(Dossier& d) {
             const QByteArray complet = chemin + '/' + e->d_name;
             fichier = ::stat(complet.constData(), &s) == 0 && S_ISREG(s.st_mode);
         }
-        // UTF-8, as QFile::decodeName reads names on Linux, by the direct converter.
-        if (fichier)
-            d.noms.append(QString::fromUtf8(e->d_name));
+        // Each name followed by a '/', which no name holds.
+        if (fichier) {
+            const auto n = qsizetype(std::strlen(e->d_name));
+            const qsizetype fin = octets.size();
+            if (octets.capacity() < fin + n + 1)
+                octets.reserve(2 * (fin + n + 1));
+            octets.resize(fin + n + 1);
+            std::memcpy(octets.data() + fin, e->d_name, std::size_t(n));
+            octets.data()[fin + n] = '/';
+        }
     }
     ::closedir(dir);
-    d.index.vider(d.noms.size());
-    d.prevus.assign(std::size_t(d.noms.size()), 0);
-    for (qsizetype i = 0; i < d.noms.size(); ++i) {
-        const QString& nom = d.noms[i];
+    // UTF-8, as QFile::decodeName reads names on Linux, by the direct converter: the whole listing at
+    // once (a '/' is never part of a character, so each name decodes as it would alone).
+    d.texte = QString::fromUtf8(octets);
+    for (qsizetype debut = 0, fin; (fin = d.texte.indexOf(QLatin1Char('/'), debut)) >= 0; debut = fin + 1)
+        d.noms.push_back(QStringView(d.texte).mid(debut, fin - debut));
+    const qsizetype n = qsizetype(d.noms.size());
+    d.index.vider(n);
+    d.prevus.assign(std::size_t(n), 0);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QStringView nom = d.noms[std::size_t(i)];
         d.index.ajouter(nom, i);
         const qsizetype point = nom.size() - 4;
         if (point > 0 && nom.at(point) == QLatin1Char('.') &&
             extensionCommentaire(QStringView(nom).mid(point + 1)))
-            d.commentaires[nom.left(point)].push_back(i);
+            d.commentaires[nom.left(point).toString()].push_back(i);
     }
     if (!d.commentaires.isEmpty())
-        d.catalogue.assign(std::size_t(d.noms.size()), 0);
+        d.catalogue.assign(std::size_t(n), 0);
 }
 
 // base followed by what comes after the first longueurBase characters of nom (its extension).
-QString avecSuite(const QString& base, const QString& nom, qsizetype longueurBase) {
-    QString t;
-    t.reserve(base.size() + nom.size() - longueurBase);
-    t.append(base).append(QStringView(nom).mid(longueurBase));
-    return t;
+QString avecSuite(QStringView base, QStringView nom, qsizetype longueurBase) {
+    return joindre({base, nom.mid(longueurBase)});
 }
 
 // The name on disk of a record's file (its place in noms); -1 when it is not there. exact is a buffer
 // kept from one record to the next.
 qsizetype nomSurDisque(Dossier& d, const QString& nom, const QString& type, QString& exact) {
-    exact.resize(0);
-    exact.append(nom).append(QLatin1Char('.')).append(type);
+    // Written in place: the buffer keeps its room from one record to the next.
+    exact.resize(nom.size() + 1 + type.size());
+    QChar* p = exact.data();
+    std::memcpy(static_cast<void*>(p), nom.constData(), std::size_t(nom.size()) * sizeof(QChar));
+    p[nom.size()] = QLatin1Char('.');
+    std::memcpy(static_cast<void*>(p + nom.size() + 1), type.constData(),
+                std::size_t(type.size()) * sizeof(QChar));
     if (const qsizetype i = d.indice(exact); i >= 0)
         return i;
     if (d.parMinuscules.isEmpty())
-        for (qsizetype i = 0; i < d.noms.size(); ++i)
-            d.parMinuscules.insert(d.noms[i].toLower(), i);
+        for (std::size_t i = 0; i < d.noms.size(); ++i)
+            d.parMinuscules.insert(d.noms[i].toString().toLower(), qsizetype(i));
     if (const auto i = d.parMinuscules.constFind(exact.toLower()); i != d.parMinuscules.constEnd())
         return *i;
     if (type == QLatin1String("m99"))
@@ -185,6 +213,13 @@ bool lireFiches(const QString& cheminCatalogue, std::vector<FicheCatalogue>& fic
         // against the one before as the engine sorts them (text, letters of any case alike), and only
         // when one is out of order, or not text, does the engine sort them all.
         const std::size_t debut = fiches.size();
+        // Counted first (the engine counts a table's rows without reading them): the records are then
+        // read into room made once.
+        {
+            SqliteStatement compte(base, "SELECT count(*) FROM Table1");
+            if (compte.step())
+                fiches.reserve(debut + std::size_t(std::max<std::int64_t>(0, compte.integer(0))));
+        }
         {
             SqliteStatement requete(base,
                                     "SELECT typeof(Clef) = 'text', Clef, Rep, Nom, Type, Valide FROM Table1");
@@ -212,13 +247,16 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
         const FicheCatalogue* fiche;
         int dossier;
         qsizetype surDisque; // place of its file in the folder's names
-        QString nom;         // base name with its real final space
+        QString reel;        // the base name with its real final space, when the record marks it
+        // The base name as on disk: the record's own, not copied, nearly always.
+        const QString& nom() const { return reel.isNull() ? fiche->nom : reel; }
     };
     std::vector<Fichier> fichiers;
     fichiers.reserve(fiches.size());
     // The records of a folder mostly follow one another: its index is looked up once for them.
     int dernier = -1;
     QString exact;
+    QByteArray octets;
     for (const FicheCatalogue& f : fiches) {
         if (dernier < 0 || f.rep != dossiers[std::size_t(dernier)].rep) {
             const QString prefixe = prefixeDe(f.rep);
@@ -228,13 +266,13 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
                 dossiers.push_back({});
                 dossiers.back().rep = f.rep;
                 dossiers.back().prefixe = prefixe;
-                lister(dossiers.back());
+                lister(dossiers.back(), octets);
             }
             dernier = *it;
         }
         Dossier& d = dossiers[std::size_t(dernier)];
-        QString nom = CheminMedia::nomReel(f.nom);
-        const qsizetype disque = nomSurDisque(d, nom, f.type, exact);
+        QString reel = f.nom.endsWith(QChar(2)) ? CheminMedia::nomReel(f.nom) : QString();
+        const qsizetype disque = nomSurDisque(d, reel.isNull() ? f.nom : reel, f.type, exact);
         if (disque < 0) {
             ++p.introuvables;
             continue;
@@ -243,7 +281,7 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
         // Only a comment that is not itself in the catalogue follows its photo.
         if (!d.catalogue.empty())
             d.catalogue[std::size_t(disque)] = 1;
-        fichiers.push_back({&f, dernier, disque, std::move(nom)});
+        fichiers.push_back({&f, dernier, disque, std::move(reel)});
     }
 
     // One new name per base name and folder, so a photo and its comment stay together: the first
@@ -265,7 +303,7 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
             bases.vider(debuts[k + 1] - debuts[k]);
             for (qsizetype o = debuts[k]; o < debuts[k + 1]; ++o) {
                 const qsizetype i = ordre[std::size_t(o)];
-                const qsizetype premier = bases.ajouter(fichiers[std::size_t(i)].nom, i);
+                const qsizetype premier = bases.ajouter(fichiers[std::size_t(i)].nom(), i);
                 meneur[std::size_t(i)] = premier >= 0 ? premier : i;
             }
         }
@@ -273,23 +311,20 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
 
     const auto planifierFichier = [&](Dossier& d, qsizetype indice, qsizetype longueurBase,
                                       const QString& nouveauBase) {
-        const QString& surDisque = d.noms[indice];
+        const QStringView surDisque = d.noms[std::size_t(indice)];
         // The name keeps what follows its base (the extension): it changes when its base does.
-        if (QStringView(nouveauBase) == QStringView(surDisque).left(longueurBase))
+        if (QStringView(nouveauBase) == surDisque.left(longueurBase))
             return;
-        const QStringView suite = QStringView(surDisque).mid(longueurBase);
+        const QStringView suite = surDisque.mid(longueurBase);
         // A name given twice is planned all the same: the check refuses it before any rename. A file
         // met twice (two records for it) keeps its first new name.
         if (!d.prevus[std::size_t(indice)]) {
             d.prevus[std::size_t(indice)] = 1;
-            QString nouveau;
-            nouveau.reserve(d.prefixe.size() + nouveauBase.size() + suite.size());
-            nouveau.append(d.prefixe).append(nouveauBase).append(suite);
-            p.plan.ajouterUnique(d.chemin(surDisque), nouveau);
+            p.plan.ajouterUnique(d.chemin(surDisque), joindre({d.prefixe, nouveauBase, suite}));
         }
         // Only the fallback asks whether a name is taken or left on the way.
         if (secours) {
-            d.partants.insert(surDisque);
+            d.partants.insert(surDisque.toString());
             d.reserves.insert(avecSuite(nouveauBase, surDisque, longueurBase));
         }
     };
@@ -304,43 +339,46 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
     int compte = 0;
     for (std::size_t i = 0; i < fichiers.size(); ++i) {
         const Fichier& f = fichiers[i];
+        const QString& nom = f.nom();
         Dossier& d = dossiers[std::size_t(f.dossier)];
-        const QString& surDisque = d.noms[f.surDisque];
+        const QStringView surDisque = d.noms[std::size_t(f.surDisque)];
         if (meneur[i] == qsizetype(i)) {
-            std::optional<QString> n = regle(*f.fiche, f.nom);
-            if (n && *n != f.nom && secours) {
-                const QString cible = avecSuite(*n, surDisque, f.nom.size());
+            std::optional<QString> n = regle(*f.fiche, nom);
+            if (n && *n != nom && secours) {
+                const QString cible = avecSuite(*n, surDisque, nom.size());
                 // Free: no other file has the name, or it leaves it earlier in the walk. A file that
                 // keeps its name (an undated photo "Bal.jpg" beside "2004-06-12-235730-Bal.jpg") takes
                 // the fallback name, as the walk would meet that file in place.
                 const bool libre = !n->isEmpty() && !d.reserves.contains(cible) &&
                                    (d.indice(cible) < 0 || d.partants.contains(cible));
                 if (!libre)
-                    n = secours(*f.fiche, f.nom, compte);
+                    n = secours(*f.fiche, nom, compte);
             }
-            if (n && *n != f.nom)
+            if (n && *n != nom)
                 ++compte;
             nouveaux[i] = std::move(n);
         }
         const std::optional<QString>& nouveau = nouveaux[std::size_t(meneur[i])];
-        if (!nouveau || *nouveau == f.nom)
+        if (!nouveau || *nouveau == nom)
             continue;
-        planifierFichier(d, f.surDisque, f.nom.size(), *nouveau);
+        planifierFichier(d, f.surDisque, nom.size(), *nouveau);
         // Comments the catalogue does not hold (text files when their option is off) follow their photo.
         if (!d.commentaires.isEmpty() && !estTypeCommentaire(f.fiche->type)) {
-            const auto c = d.commentaires.constFind(surDisque.left(f.nom.size()));
+            const auto c = d.commentaires.constFind(surDisque.left(nom.size()).toString());
             if (c != d.commentaires.constEnd())
                 for (const qsizetype k : *c)
                     if (!d.catalogue[std::size_t(k)])
-                        planifierFichier(d, k, f.nom.size(), *nouveau);
+                        planifierFichier(d, k, nom.size(), *nouveau);
         }
     }
 
     // The check looks the targets up by the folder of their path.
-    QHash<QString, QStringList> presents;
+    QHash<QString, std::shared_ptr<const FichiersDossier>> presents;
     presents.reserve(qsizetype(dossiers.size()));
     for (Dossier& d : dossiers)
-        presents.insert(d.prefixe.size() > 1 ? d.prefixe.chopped(1) : d.prefixe, std::move(d.noms));
+        presents.insert(
+            d.prefixe.size() > 1 ? d.prefixe.chopped(1) : d.prefixe,
+            std::make_shared<const FichiersDossier>(FichiersDossier{std::move(d.texte), std::move(d.index)}));
     p.plan.fichiersPresents(std::move(presents));
     return p;
 }

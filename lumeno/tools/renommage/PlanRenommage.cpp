@@ -127,8 +127,7 @@ QList<RenommageRefuse> PlanRenommage::verifier() const {
     std::vector<qsizetype> premier(std::size_t(n), -1); // a target claimed twice: the first claimant
     std::vector<qsizetype> preneur(std::size_t(n), -1); // the rename that claims this one's old name
     std::vector<qsizetype> cibles;                      // a folder's renames that claim a name, in plan order
-    IndexNoms prises;   // the names they claim: the first rename of the plan keeps one
-    IndexNoms presents; // the folder's files
+    IndexNoms prises; // the names they claim: the first rename of the plan keeps one
     for (std::size_t d = 0; d + 1 < g.debuts.size(); ++d) {
         cibles.clear();
         prises.vider(g.debuts[d + 1] - g.debuts[d]);
@@ -156,27 +155,22 @@ QList<RenommageRefuse> PlanRenommage::verifier() const {
         }
         if (cibles.empty())
             continue;
-        bool avecListe = false;
+        const IndexNoms* presents = nullptr;
         if (avecPresents_) {
             const QString& chemin = renommages_[cibles.front()].nouveau;
             const qsizetype k = g.nomDe[std::size_t(cibles.front())];
             const QStringView dossier = k <= 1 ? QStringView(u"/") : QStringView(chemin).left(k - 1);
             // A view on the path itself: the look-up copies nothing.
             const auto it = presents_.constFind(QString::fromRawData(dossier.data(), dossier.size()));
-            if (it != presents_.constEnd()) {
-                avecListe = true;
-                presents.vider(it->size());
-                for (qsizetype f = 0; f < it->size(); ++f)
-                    presents.ajouter(it->at(f), f);
-            }
+            if (it != presents_.constEnd() && *it)
+                presents = &(*it)->index;
         }
         for (const qsizetype i : cibles) {
             const qsizetype source = g.cibleDe[std::size_t(i)];
             if (source >= 0)
                 preneur[std::size_t(source)] = i;
             else if (existe(renommages_[i].nouveau,
-                            QStringView(renommages_[i].nouveau).mid(g.nomDe[std::size_t(i)]),
-                            avecListe ? &presents : nullptr))
+                            QStringView(renommages_[i].nouveau).mid(g.nomDe[std::size_t(i)]), presents))
                 motifs[std::size_t(i)] = Motif::Existe;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IndexNoms.h"
 #include "RenommageSur.h"
 
 #include <QHash>
@@ -10,8 +11,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-class IndexNoms;
 
 // One rename: full paths.
 struct Renommage {
@@ -34,6 +33,13 @@ struct BilanRenommage {
     QList<Renommage> nonAnnules;    // files the walk could not put back where they were (named to the user)
     bool sansJournal = false;       // the journal could not be written: nothing was renamed
     int nombreFaits() const { return int(faits.size()); }
+};
+
+// The files of one folder as a listing found them: their names end to end, and the index of the
+// names (views on texte).
+struct FichiersDossier {
+    QString texte;
+    IndexNoms index;
 };
 
 // A whole walk of renames, checked before the first one. Every target must be a valid name, free on
@@ -63,7 +69,7 @@ public:
 
     // The files on disk, folder by folder (file names), when the caller listed the folders already;
     // else each target is looked up on disk.
-    void fichiersPresents(QHash<QString, QStringList> presents) {
+    void fichiersPresents(QHash<QString, std::shared_ptr<const FichiersDossier>> presents) {
         presents_ = std::move(presents);
         avecPresents_ = true;
     }
@@ -88,7 +94,7 @@ private:
     // The sources of renommages_[0, sourcesVues_) (only ajouter() looks sources up, and builds it then).
     QSet<QString> sources_;
     qsizetype sourcesVues_ = 0;
-    QHash<QString, QStringList> presents_;
+    QHash<QString, std::shared_ptr<const FichiersDossier>> presents_;
     bool avecPresents_ = false;
     mutable std::shared_ptr<const Groupes> groupes_;
 };

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -77,8 +78,16 @@ namespace RenommageSur {
 bool nomFichierValide(QStringView nom) {
     if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String(".."))
         return false;
+    // Every name of a walk passes here: one look-up a character.
+    static constexpr auto interdits = [] {
+        std::array<bool, 128> t{};
+        for (int c = 0; c < 32; ++c)
+            t[std::size_t(c)] = true;
+        t['/'] = t['\\'] = t[127] = true;
+        return t;
+    }();
     for (const QChar c : nom)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32 || c.unicode() == 127)
+        if (c.unicode() < 128 && interdits[c.unicode()])
             return false;
     // A UTF-8 character takes at most 3 bytes a UTF-16 unit: short names need no encoding.
     return nom.size() * 3 <= 255 || nom.toUtf8().size() <= 255;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // A catalogue of the files of a small tree, written as a scan would: comments before their photo.
@@ -225,4 +228,24 @@ TEST(MarcheCatalogue, FichierNommeDeuxFoisRenommeUneFois) {
     ASSERT_TRUE(p.plan.verifier().isEmpty());
     EXPECT_EQ(p.plan.executer(PlanRenommage::SiEchec::Continuer).nombreFaits(), 2);
     EXPECT_EQ(a.noms("P"), QStringList({"Mer-1.jpg", "Sable-2.jpg"}));
+}
+
+// Names outside ASCII are found in the folder's listing as they are, beside a name that is not valid
+// UTF-8 (left alone), and their comment follows them.
+TEST(MarcheCatalogue, NomsAccentuesDansLeDossier) {
+    Arbre a({{"P", "200406-Été à Nice", "jpg", 2}, {"P", "200407-海", "jpg", 2}});
+    a.d.fichier("P/200406-Été à Nice.txt", "commentaire");
+    const QByteArray invalide = QFile::encodeName(a.d.chemin("P")) + "/200408-\xff\xfe.jpg";
+    const int fd = ::open(invalide.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const FormatDeclare format = analyserFormat("AAAAMMxxxx");
+    const BilanRenommage b = executer(a, [&](const FicheCatalogue& fiche, const QString& nom) {
+        return fiche.valide == 2 ? ReglesRenommage::depuisFormatDeclare(nom, format) : std::nullopt;
+    });
+    EXPECT_EQ(b.nombreFaits(), 3);
+    QStringList noms = a.noms("P");
+    noms.removeIf([](const QString& n) { return n.startsWith("200408-"); });
+    EXPECT_EQ(noms, QStringList({"2004-06-Été à Nice.jpg", "2004-06-Été à Nice.txt", "2004-07-海.jpg"}));
+    EXPECT_EQ(::access(invalide.constData(), F_OK), 0);
 }

@@ -328,3 +328,27 @@ TEST(PlanRenommage, DossiersMelesEtRefusEnChaine) {
     EXPECT_EQ(lire(a + "/3.jpg"), "A/2.jpg");
     EXPECT_EQ(contenu(b), QStringList({"2.jpg", "3.jpg", "4.jpg", "5.jpg", "pris.jpg"}));
 }
+
+// The name of a path is found four characters at a time: the separator in every place of a group,
+// characters that only look like it, no separator at all.
+TEST(PlanRenommage, DebutDuNom) {
+    const struct {
+        QString chemin;
+        qsizetype debut;
+    } cas[] = {
+        {"", 0},
+        {"a", 0},
+        {"/", 1},
+        {"/a", 1},
+        {"abcd/", 5},
+        {"ab/cdefghij", 3},
+        {"abc/defghij", 4},
+        {"abcd/efghij", 5},
+        {"abcde/fghij", 6},
+        {"/photos/2004/2004-06-Plage.jpg", 13},
+        {QString::fromUtf8("dossier/Été\u2215Nice\u012F\u2F2F.jpg"), 8},
+        {QString::fromUtf8("sans\u2215barre\u012Fni\u2F00s\u00E9parateur"), 0},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(debutNom(c.chemin), c.debut) << c.chemin.toStdString();
+}
