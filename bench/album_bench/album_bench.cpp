@@ -1,7 +1,7 @@
 // Prints: the time until every cell of an album page is drawn from 12-megapixel JPEGs, without
 // thumbnails (cold) and from the thumbnails under x-Lumeno/Miniatures (warm), against a full-size
 // decode of the same 15 files by Qt's reader on one core, timed just before each page, and the
-// ratios (median and best of the rounds), with the machine's load average around them.
+// ratios (median of the rounds, and the best), with the machine's load average around them.
 // Then the first page of a catalogue of 100 000 records drawn from the same photos, with the peak
 // resident memory of opening the selection and drawing the page.
 // With --program-folder DIR: the first page of that folder's catalogue, its drawn cells and time.
@@ -174,17 +174,20 @@ QByteArray chargeMachine() {
 }
 
 // Each round times the baseline and then the page right after it, so that a ratio compares two
-// times taken under the same load of a shared machine; the medians and the best of the rounds'
-// ratios are printed.
+// times taken under the same load of a shared machine: the median of the rounds' ratios. The best
+// is the fastest page over the fastest baseline (a round's own ratio would flatter a page that
+// followed a baseline slowed down by the rest of the machine).
 struct Mesures {
-    std::vector<double> ms, ratios;
+    std::vector<double> ms, bases, ratios;
     void ajouter(double t, double base) {
         ms.push_back(t);
+        bases.push_back(base);
         ratios.push_back(t / base);
     }
     void imprimer(const char* quoi, const char* but) const {
         std::printf("%s: %.1f ms  ratio %.3f (best %.3f)%s\n", quoi, mediane(ms), mediane(ratios),
-                    *std::min_element(ratios.begin(), ratios.end()), but);
+                    *std::min_element(ms.begin(), ms.end()) / *std::min_element(bases.begin(), bases.end()),
+                    but);
     }
 };
 

@@ -23,6 +23,7 @@
 #include <array>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,6 +35,8 @@ namespace {
 constexpr int MusiquesMaxi = 1000;
 // The bottom line warns from this many files below the limit on.
 constexpr int MargeMessageTaille = 10;
+// The scan's own thread tells how far the reading of the photos' dates is after this many.
+constexpr int DatesEntreMessages = 200;
 
 void creerDossier(const QString& chemin) {
     // A folder that exists already is fine; any other failure only costs the thumbnails there.
@@ -154,17 +157,21 @@ bool Scan::etape(int budgetMs) {
         // This thread takes its share of the folders; the first scan of a camera collection reads
         // the photos' dates, so it tells how far it is.
         bool reste = true;
-        while (!annule_.load() && (reste = traiterDossierSuivant(typesConnus_)) &&
+        while (!annule_.load() && (reste = traiterDossierSuivant(typesConnus_, true)) &&
                chrono.elapsed() < budgetMs) {
         }
+        // Nothing left to take, but folders may still be in the helpers' hands (a phone keeps
+        // thousands of photos in one): the slice waits for them rather than the whole of them.
+        if (!annule_.load() && !reste)
+            reste = !aidesFinis(budgetMs - chrono.elapsed());
         if (!annule_.load() && reste) {
             resultat_.durees.traitement += chrono.nsecsElapsed() / 1e6;
-            if (datesLues_.load() > 0)
-                retour_.messageBas(
-                    MessagesScan::lectureDates(fichiersTraites_.load(), fichiersListes_.load()));
+            direLectureDates();
             return true;
         }
         arreterAides();
+        if (!annule_.load())
+            direLectureDates();
         if (annule_.load()) {
             terminer(FinScan::Annulee);
             return false;
@@ -344,7 +351,12 @@ void Scan::travailler() {
     }
 }
 
-bool Scan::traiterDossierSuivant(TypesConnus& types) {
+void Scan::direLectureDates() {
+    if (datesLues_.load() > 0)
+        retour_.messageBas(MessagesScan::lectureDates(fichiersTraites_.load(), fichiersListes_.load()));
+}
+
+bool Scan::traiterDossierSuivant(TypesConnus& types, bool dire) {
     const size_t i = suivant_.fetch_add(1);
     DossierParcouru* dossier = nullptr;
     std::vector<FichierTraite>* sortie = nullptr;
@@ -363,22 +375,39 @@ bool Scan::traiterDossierSuivant(TypesConnus& types) {
     }
     sortie->reserve(dossier->fichiers.size());
     ContexteDossier contexte = preparerDossier(options_, *dossier, &types);
-    int lues = 0, cherchees = 0;
+    int traites = 0, cherchees = 0, lues = 0; // traites: files not yet counted in fichiersTraites_
     for (const QString& nom : dossier->fichiers) {
+        ++traites;
         FichierTraite& f = sortie->emplace_back();
         if (traiterFichier(options_, *dossier, contexte, nom, f)) {
-            lues += f.dateLueDuFichier;
             cherchees += f.dateCherchee;
+            // Reading a date from a photo is slow: how far the scan is gets counted at once, so
+            // that a folder of thousands of photos shows its progress.
+            if (f.dateLueDuFichier) {
+                datesLues_.fetch_add(1, std::memory_order_relaxed);
+                fichiersTraites_.fetch_add(std::exchange(traites, 0), std::memory_order_relaxed);
+                if (dire && ++lues % DatesEntreMessages == 0)
+                    direLectureDates();
+            }
         } else {
             sortie->pop_back();
         }
     }
-    fichiersTraites_.fetch_add(int(dossier->fichiers.size()), std::memory_order_relaxed);
-    if (lues > 0)
-        datesLues_.fetch_add(lues, std::memory_order_relaxed);
+    fichiersTraites_.fetch_add(traites, std::memory_order_relaxed);
     if (cherchees > 0)
         datesCherchees_.fetch_add(cherchees, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> verrou(verrou_);
+        ++dossiersFinis_;
+    }
+    publication_.notify_all();
     return true;
+}
+
+bool Scan::aidesFinis(qint64 ms) {
+    std::unique_lock<std::mutex> verrou(verrou_);
+    return publication_.wait_for(verrou, std::chrono::milliseconds(std::max<qint64>(ms, 0)),
+                                 [this] { return dossiersFinis_ >= publies_ || annule_.load(); });
 }
 
 void Scan::arreterAides() {
@@ -533,6 +562,7 @@ bool Scan::datesDuCacheConfirmees() {
     for (std::vector<FichierTraite>& fichiers : traites_)
         fichiers.clear();
     suivant_ = 0;
+    dossiersFinis_ = 0;
     fichiersTraites_ = 0;
     datesLues_ = 0;
     datesCherchees_ = 0;

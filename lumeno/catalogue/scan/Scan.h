@@ -111,8 +111,11 @@ private:
     void travailler();
     void arreterAides();
     // Works out the next folder not yet taken; false when none is left. types: the calling
-    // thread's own.
-    bool traiterDossierSuivant(TypesConnus& types);
+    // thread's own; dire: the scan's own thread, which tells the progress as it reads dates.
+    bool traiterDossierSuivant(TypesConnus& types, bool dire = false);
+    void direLectureDates();
+    // Waits at most ms milliseconds for every published folder to be worked out; true once they are.
+    bool aidesFinis(qint64 ms);
     void ecrireCacheDates();
     // Waits for the photos whose dates came from the cache to be looked at; false when one of them
     // changed its date, the files then being worked out again, each photo looked at first.
@@ -154,6 +157,7 @@ private:
     std::mutex verrou_;
     std::condition_variable publication_;
     size_t publies_ = 0;
+    size_t dossiersFinis_ = 0; // folders worked out, by any thread
     bool parcoursFini_ = false;
     std::atomic<size_t> suivant_{0};
     bool traitementCommence_ = false;

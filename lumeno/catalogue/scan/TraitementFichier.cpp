@@ -66,8 +66,9 @@ bool regarder(int dossier, const char* nom, CacheDates::Entree& e) {
 // The EXIF date of a JPEG, from the cache while the file keeps its size and time, else read.
 void chercherDateExif(const OptionsTraitement& options, ContexteDossier& contexte, FichierTraite& f) {
     const NomSurDisque nom(f.nomFichier);
-    // Looking at the photo costs more than working out the rest of its row: on a second scan it is
-    // left for later, off the cores that work out the rows.
+    // Looking at the photo (the system finding it in its folder) costs half as much as working out
+    // its whole row: on a second scan it is left for later, to a core otherwise idle while the
+    // scan's own thread writes the catalogue.
     if (contexte.cacheDates && !options.regarderAvantCache) {
         if (const CacheDates::Entree* e = contexte.cacheDates->trouver(nom, &contexte.indiceCache)) {
             f.dateCherchee = true;

@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <system_error>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,8 +26,13 @@ void VerificationDates::lancer(std::deque<std::vector<FichierTraite>>& traites, 
     arrete_ = false;
     lignesChangees_ = false;
     datesLues_ = 0;
-    if (!lots_.empty())
+    if (lots_.empty())
+        return;
+    try {
         fil_ = std::thread([this] { travailler(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: attendre() looks at every photo itself.
+    }
 }
 
 void VerificationDates::travailler() {

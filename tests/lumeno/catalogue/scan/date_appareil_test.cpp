@@ -299,6 +299,20 @@ TEST_F(DateAppareilTest, TheDateCacheSparesTheSecondScan) {
     EXPECT_EQ(CacheDates::lire(programme).taille(), 4);
 }
 
+// A phone keeps its photos in one folder: the first scan tells how far it is within it, whichever
+// thread reads them, and ends on the whole count.
+TEST_F(DateAppareilTest, OneFolderOfManyPhotosShowsTheProgressOfItsDates) {
+    const int n = 1000;
+    for (int i = 0; i < n; ++i)
+        dossier.fichier(QString("Photos/Camera/IMG_%1.JPG").arg(i, 4, 10, QChar('0')),
+                        jpegAvecDates("2021:03:04 05:06:07", ""));
+    ASSERT_EQ(lancer().fin, FinScan::Terminee);
+    const QStringList progression = messagesBas.filter("Lecture des dates des photos : ");
+    ASSERT_FALSE(progression.isEmpty());
+    EXPECT_EQ(progression.last(), QString("Lecture des dates des photos : %1 / %1").arg(n));
+    EXPECT_NE(progression.first(), progression.last()) << progression.join('\n').toStdString();
+}
+
 // The second scan takes the dates from the cache before it looks at the photos: one edited in place
 // since still ends as a scan without the cache would leave it, whether it kept its date (a turned
 // photo) or not, with nothing counted twice in the lists and the settings.
