@@ -27,10 +27,9 @@ void IndexNoms::agrandir() {
             cases_[place(c.nom, c.hash)] = c;
 }
 
-qsizetype IndexNoms::ajouter(QStringView nom, qsizetype valeur) {
+qsizetype IndexNoms::ajouter(QStringView nom, std::size_t hash, qsizetype valeur) {
     if (cases_.empty())
         vider(0);
-    const std::size_t hash = qHash(nom, graine_);
     std::size_t i = place(nom, hash);
     if (cases_[i].valeur >= 0)
         return cases_[i].valeur;
@@ -43,8 +42,8 @@ qsizetype IndexNoms::ajouter(QStringView nom, qsizetype valeur) {
     return -1;
 }
 
-qsizetype IndexNoms::valeur(QStringView nom) const {
+qsizetype IndexNoms::valeur(QStringView nom, std::size_t hash) const {
     if (cases_.empty())
         return -1;
-    return cases_[place(nom, qHash(nom, graine_))].valeur;
+    return cases_[place(nom, hash)].valeur;
 }

@@ -14,10 +14,17 @@ public:
     // Empties the table, with room for n names.
     void vider(qsizetype n);
     // The value already given to nom; else -1, and nom now has valeur (>= 0).
-    qsizetype ajouter(QStringView nom, qsizetype valeur);
+    qsizetype ajouter(QStringView nom, qsizetype valeur) { return ajouter(nom, hash(nom), valeur); }
     // The value of nom, or -1.
-    qsizetype valeur(QStringView nom) const;
+    qsizetype valeur(QStringView nom) const { return valeur(nom, hash(nom)); }
     qsizetype taille() const { return taille_; }
+
+    // The same with the name's hash worked out once: a name looked up in several tables, or later,
+    // is read once. Every table of the program hashes alike.
+    static std::size_t hash(QStringView nom) { return qHash(nom, QHashSeed::globalSeed()); }
+    qsizetype ajouter(QStringView nom, std::size_t hash, qsizetype valeur);
+    // A name whose hash matches no name of the table is not read at all.
+    qsizetype valeur(QStringView nom, std::size_t hash) const;
 
 private:
     struct Case {
@@ -32,5 +39,4 @@ private:
     std::vector<Case> cases_;
     std::size_t masque_ = 0;
     qsizetype taille_ = 0;
-    std::size_t graine_ = QHashSeed::globalSeed();
 };

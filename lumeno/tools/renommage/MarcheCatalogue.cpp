@@ -271,7 +271,7 @@ Planification planifier(const std::vector<FicheCatalogue>& fiches, const Regle& 
             dernier = *it;
         }
         Dossier& d = dossiers[std::size_t(dernier)];
-        QString reel = f.nom.endsWith(QChar(2)) ? CheminMedia::nomReel(f.nom) : QString();
+        QString reel = !f.nom.isEmpty() && f.nom.back() == QChar(2) ? CheminMedia::nomReel(f.nom) : QString();
         const qsizetype disque = nomSurDisque(d, reel.isNull() ? f.nom : reel, f.type, exact);
         if (disque < 0) {
             ++p.introuvables;

@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace {
 
 QString nomFichier(const QString& chemin) {
@@ -24,14 +22,20 @@ bool nomDelicat(QStringView nom) {
 
 } // namespace
 
-// The renames grouped by the folder of their old path: each folder's names are then compared among
-// themselves, in small sorted lists, instead of looking every whole path up in tables of the whole walk.
+// The renames grouped by the folder of their old path: each folder's names are then looked up among
+// themselves, in one small table a folder, instead of every whole path in a table of the whole walk.
+// Everything that depends on the names alone is worked out in the same pass, folder by folder, while
+// the folder's names are at hand: the check then reads no name again.
 struct PlanRenommage::Groupes {
+    enum class Nom : char { Bon, Delicat, Invalide, Long, Double };
     std::vector<qsizetype> ordre;   // rename indices, folder after folder, in plan order within each
     std::vector<qsizetype> debuts;  // where each folder begins in ordre, and the end
     std::vector<qsizetype> nomDe;   // where the name begins in each old path (after its last '/')
     std::vector<qsizetype> cibleDe; // each rename whose new path has the old one's folder: the rename
                                     // whose old path it is, or -1; -2 for a new path in another folder
+    std::vector<Nom> noms;          // what the names of each rename allow
+    std::vector<qsizetype> premier; // a new name claimed twice: the first rename of the plan that claims it
+    std::vector<std::size_t> hashCible; // the new name's hash, for the look-up among the folder's files
 };
 
 const PlanRenommage::Groupes& PlanRenommage::groupes() const {
@@ -43,6 +47,9 @@ const PlanRenommage::Groupes& PlanRenommage::groupes() const {
     Groupes& g = *resultat;
     g.nomDe.resize(std::size_t(n));
     g.cibleDe.assign(std::size_t(n), -1);
+    g.noms.assign(std::size_t(n), Groupes::Nom::Bon);
+    g.premier.assign(std::size_t(n), -1);
+    g.hashCible.assign(std::size_t(n), 0);
     std::vector<int> groupe(static_cast<std::size_t>(n));
     std::vector<qsizetype> tailles;
     // The renames of a folder follow one another: a folder is looked up when it changes.
@@ -73,24 +80,44 @@ const PlanRenommage::Groupes& PlanRenommage::groupes() const {
     for (qsizetype i = 0; i < n; ++i)
         g.ordre[std::size_t(pos[std::size_t(groupe[std::size_t(i)])]++)] = i;
 
-    // The old names of a folder, in one table reused from folder to folder: a name planned twice
-    // is found as its first rename.
+    // The old names of a folder, and the new names claimed in it, in tables reused from folder to
+    // folder: a name planned twice is found as its first rename.
     IndexNoms sources;
+    IndexNoms prises;
     for (std::size_t d = 0; d + 1 < g.debuts.size(); ++d) {
         sources.vider(g.debuts[d + 1] - g.debuts[d]);
+        prises.vider(g.debuts[d + 1] - g.debuts[d]);
         for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
             const qsizetype i = g.ordre[std::size_t(o)];
             sources.ajouter(QStringView(r[i].ancien).mid(g.nomDe[std::size_t(i)]), i);
         }
         for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
             const qsizetype i = g.ordre[std::size_t(o)];
+            const std::size_t x = std::size_t(i);
             const QString& cible = r[i].nouveau;
-            const qsizetype k = g.nomDe[std::size_t(i)];
-            if (debutNom(cible) != k || QStringView(cible).left(k) != QStringView(r[i].ancien).left(k)) {
-                g.cibleDe[std::size_t(i)] = -2;
-                continue;
+            const qsizetype k = g.nomDe[x];
+            const bool memeDossier =
+                debutNom(cible) == k && QStringView(cible).left(k) == QStringView(r[i].ancien).left(k);
+            const QStringView nom = QStringView(cible).mid(k);
+            std::size_t h = 0;
+            if (memeDossier) {
+                h = IndexNoms::hash(nom);
+                g.cibleDe[x] = sources.valeur(nom, h);
+            } else {
+                g.cibleDe[x] = -2;
             }
-            g.cibleDe[std::size_t(i)] = sources.valeur(QStringView(cible).mid(k));
+            // A name that cannot be written or read back is refused first, then a name claimed twice.
+            if (nomDelicat(QStringView(r[i].ancien).mid(k))) {
+                g.noms[x] = Groupes::Nom::Delicat;
+            } else if (!memeDossier || !RenommageSur::nomFichierValide(nom)) {
+                g.noms[x] =
+                    memeDossier && nom.toUtf8().size() > 255 ? Groupes::Nom::Long : Groupes::Nom::Invalide;
+            } else if (const qsizetype p = prises.ajouter(nom, h, i); p >= 0) {
+                g.noms[x] = Groupes::Nom::Double;
+                g.premier[x] = p;
+            } else {
+                g.hashCible[x] = h;
+            }
         }
     }
     groupes_ = std::move(resultat);
@@ -113,9 +140,10 @@ void PlanRenommage::ajouter(const QString& ancien, const QString& nouveau) {
     ++sourcesVues_;
 }
 
-bool PlanRenommage::existe(const QString& chemin, QStringView nom, const IndexNoms* presents) const {
+bool PlanRenommage::existe(const QString& chemin, QStringView nom, std::size_t hash,
+                           const IndexNoms* presents) const {
     if (presents)
-        return presents->valeur(nom) >= 0;
+        return presents->valeur(nom, hash) >= 0;
     return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink();
 }
 
@@ -124,54 +152,45 @@ QList<RenommageRefuse> PlanRenommage::verifier() const {
     const Groupes& g = groupes();
     enum class Motif : char { Aucun, Delicat, Invalide, Long, Double, Existe, Conflit };
     std::vector<Motif> motifs(std::size_t(n), Motif::Aucun);
-    std::vector<qsizetype> premier(std::size_t(n), -1); // a target claimed twice: the first claimant
     std::vector<qsizetype> preneur(std::size_t(n), -1); // the rename that claims this one's old name
-    std::vector<qsizetype> cibles;                      // a folder's renames that claim a name, in plan order
-    IndexNoms prises; // the names they claim: the first rename of the plan keeps one
     for (std::size_t d = 0; d + 1 < g.debuts.size(); ++d) {
-        cibles.clear();
-        prises.vider(g.debuts[d + 1] - g.debuts[d]);
-        for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
-            const qsizetype i = g.ordre[std::size_t(o)];
-            const Renommage& r = renommages_[i];
-            const qsizetype k = g.nomDe[std::size_t(i)];
-            Motif& m = motifs[std::size_t(i)];
-            if (nomDelicat(QStringView(r.ancien).mid(k))) {
-                m = Motif::Delicat;
-                continue;
-            }
-            const QStringView nom = QStringView(r.nouveau).mid(k);
-            if (g.cibleDe[std::size_t(i)] == -2 || !RenommageSur::nomFichierValide(nom)) {
-                m = g.cibleDe[std::size_t(i)] != -2 && nom.toUtf8().size() > 255 ? Motif::Long
-                                                                                 : Motif::Invalide;
-                continue;
-            }
-            if (const qsizetype p = prises.ajouter(nom, i); p >= 0) {
-                premier[std::size_t(i)] = p;
-                m = Motif::Double;
-                continue;
-            }
-            cibles.push_back(i);
-        }
-        if (cibles.empty())
+        if (g.debuts[d + 1] == g.debuts[d])
             continue;
         const IndexNoms* presents = nullptr;
         if (avecPresents_) {
-            const QString& chemin = renommages_[cibles.front()].nouveau;
-            const qsizetype k = g.nomDe[std::size_t(cibles.front())];
+            const qsizetype premiere = g.ordre[std::size_t(g.debuts[d])];
+            const QString& chemin = renommages_[premiere].ancien;
+            const qsizetype k = g.nomDe[std::size_t(premiere)];
             const QStringView dossier = k <= 1 ? QStringView(u"/") : QStringView(chemin).left(k - 1);
             // A view on the path itself: the look-up copies nothing.
             const auto it = presents_.constFind(QString::fromRawData(dossier.data(), dossier.size()));
             if (it != presents_.constEnd() && *it)
                 presents = &(*it)->index;
         }
-        for (const qsizetype i : cibles) {
-            const qsizetype source = g.cibleDe[std::size_t(i)];
-            if (source >= 0)
+        for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
+            const qsizetype i = g.ordre[std::size_t(o)];
+            const std::size_t x = std::size_t(i);
+            switch (g.noms[x]) {
+            case Groupes::Nom::Delicat:
+                motifs[x] = Motif::Delicat;
+                continue;
+            case Groupes::Nom::Invalide:
+                motifs[x] = Motif::Invalide;
+                continue;
+            case Groupes::Nom::Long:
+                motifs[x] = Motif::Long;
+                continue;
+            case Groupes::Nom::Double:
+                motifs[x] = Motif::Double;
+                continue;
+            case Groupes::Nom::Bon:
+                break;
+            }
+            if (const qsizetype source = g.cibleDe[x]; source >= 0)
                 preneur[std::size_t(source)] = i;
-            else if (existe(renommages_[i].nouveau,
-                            QStringView(renommages_[i].nouveau).mid(g.nomDe[std::size_t(i)]), presents))
-                motifs[std::size_t(i)] = Motif::Existe;
+            else if (existe(renommages_[i].nouveau, QStringView(renommages_[i].nouveau).mid(g.nomDe[x]),
+                            g.hashCible[x], presents))
+                motifs[x] = Motif::Existe;
         }
     }
 
@@ -198,7 +217,7 @@ QList<RenommageRefuse> PlanRenommage::verifier() const {
         case Motif::Double:
             refus.append({r, RenommageSur::Issue::CibleExiste,
                           QStringLiteral("même nouveau nom que ") +
-                              nomFichier(renommages_[premier[std::size_t(i)]].ancien)});
+                              nomFichier(renommages_[g.premier[std::size_t(i)]].ancien)});
             break;
         case Motif::Existe:
             refus.append(

@@ -88,7 +88,7 @@ private:
     struct Groupes;
     // The renames grouped by folder, worked out once for the check and the walk.
     const Groupes& groupes() const;
-    bool existe(const QString& chemin, QStringView nom, const IndexNoms* presents) const;
+    bool existe(const QString& chemin, QStringView nom, std::size_t hash, const IndexNoms* presents) const;
 
     QList<Renommage> renommages_;
     // The sources of renommages_[0, sourcesVues_) (only ajouter() looks sources up, and builds it then).

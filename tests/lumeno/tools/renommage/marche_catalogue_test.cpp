@@ -161,14 +161,16 @@ TEST(MarcheCatalogue, FichiersRetrouvesMalgreLaCasseEtLesAbsents) {
     Arbre a({{"P", "clip", "mpeg", 4}, {"P", "Absent", "jpg", 4}, {"P", "Mer", "JpG", 4}});
     QFile::remove(a.d.chemin("P/Absent.jpg"));
     std::vector<FicheCatalogue> fiches = a.fiches();
-    // The scan stores normalised extensions.
+    // The scan stores normalised extensions, and a name's final space as a marker.
     fiches[0].type = "m99";
     fiches[2].type = "jpg";
+    a.d.fichier("P/Plage .jpg");
+    fiches.push_back({fiches[2].rep, QString("Plage") + QChar(2), "jpg", 4});
     MarcheCatalogue::Planification p = MarcheCatalogue::planifier(
         fiches, [](const FicheCatalogue&, const QString& nom) { return std::optional(nom + "-x"); });
     EXPECT_EQ(p.introuvables, 1);
-    EXPECT_EQ(p.plan.executer(PlanRenommage::SiEchec::Continuer).nombreFaits(), 2);
-    EXPECT_EQ(a.noms("P"), QStringList({"Mer-x.JpG", "clip-x.mpeg"}));
+    EXPECT_EQ(p.plan.executer(PlanRenommage::SiEchec::Continuer).nombreFaits(), 3);
+    EXPECT_EQ(a.noms("P"), QStringList({"Mer-x.JpG", "Plage -x.jpg", "clip-x.mpeg"}));
 }
 
 TEST(MarcheCatalogue, FichesLuesDansLOrdreDesClefs) {
