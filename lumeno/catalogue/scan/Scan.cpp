@@ -197,6 +197,7 @@ void Scan::boite(Boite::Icone icone, const QString& titre, const QString& texte)
 
 void Scan::terminer(FinScan fin) {
     resultat_.fin = fin;
+    resultat_.datesLuesDesPhotos = datesLues_.load();
     resultat_.indexMots = tables_.indexMots();
     resultat_.indexAnnees = tables_.indexAnnees();
     resultat_.indexMois = tables_.indexMois();
@@ -371,6 +372,9 @@ bool Scan::traiterDossierSuivant(TypesConnus& types, bool dire) {
     ContexteDossier contexte = preparerDossier(options_, *dossier, &types);
     int traites = 0, cherchees = 0, lues = 0; // traites: files not yet counted in fichiersTraites_
     for (const QString& nom : dossier->fichiers) {
+        // A cancelled scan keeps nothing: a folder of thousands of photos is not read to its end.
+        if (annule_.load(std::memory_order_relaxed))
+            break;
         ++traites;
         FichierTraite& f = sortie->emplace_back();
         if (traiterFichier(options_, *dossier, contexte, nom, f)) {
