@@ -69,14 +69,43 @@ void NomsLus::ajouter(const char* nom, size_t longueur, bool ascii) {
     octets_.append(nom, longueur);
 }
 
-QStringList NomsLus::trier() const {
+std::vector<NomsLus::Nom> NomsLus::enOrdre() const {
     std::vector<Nom> ordre = noms_;
     std::sort(ordre.begin(), ordre.end(),
               [this](const Nom& a, const Nom& b) { return ordreNoms(vue(a), vue(b)); });
+    return ordre;
+}
+
+QStringList NomsLus::trier() const {
     QStringList liste;
-    liste.reserve(qsizetype(ordre.size()));
-    for (const Nom& n : ordre)
+    liste.reserve(qsizetype(noms_.size()));
+    for (const Nom& n : enOrdre())
         liste.append(n.ascii ? QString::fromLatin1(vue(n)) : QString::fromUtf8(vue(n)));
+    return liste;
+}
+
+QStringList NomsLus::trierDans(QString& textes) const {
+    // A name has no more UTF-16 units than UTF-8 bytes; each one is followed by a zero, as a
+    // text of its own would be.
+    textes = QString(qsizetype(octets_.size() + noms_.size()), Qt::Uninitialized);
+    QChar* o = textes.data();
+    QStringList liste;
+    liste.reserve(qsizetype(noms_.size()));
+    for (const Nom& n : enOrdre()) {
+        const QByteArrayView octets = vue(n);
+        QChar* debut = o;
+        if (n.ascii) {
+            for (const char c : octets)
+                *o++ = QLatin1Char(c);
+        } else {
+            const QString decode = QString::fromUtf8(octets);
+            std::copy(decode.cbegin(), decode.cend(), o);
+            o += decode.size();
+        }
+        const qsizetype taille = o - debut;
+        *o++ = QChar(u'\0');
+        liste.append(QString::fromRawData(debut, taille));
+    }
     return liste;
 }
 

@@ -17,6 +17,9 @@ public:
     bool vide() const { return noms_.empty(); }
     // The names in the listing's order, as texts.
     QStringList trier() const;
+    // The same as views of one text, made in textes, which must outlive them and every copy of
+    // them: a folder's thousands of names then cost one allocation instead of one each.
+    QStringList trierDans(QString& textes) const;
 
 private:
     struct Nom {
@@ -24,6 +27,7 @@ private:
         size_t longueur;
         bool ascii;
     };
+    std::vector<Nom> enOrdre() const;
     QByteArrayView vue(const Nom& n) const {
         return QByteArrayView(octets_.data() + n.debut, qsizetype(n.longueur));
     }

@@ -321,7 +321,7 @@ void Scan::parcourirDossier(const DossierAVisiter& dossier) {
         fichiersListes_.fetch_add(int(liste.fichiersLus.taille()), std::memory_order_relaxed);
         std::lock_guard<std::mutex> verrou(verrou_);
         dossiers_.push_back(
-            {dossier.chemin, relatif, longueurRacine_, rab_, {}, std::move(liste.fichiersLus)});
+            {dossier.chemin, relatif, longueurRacine_, rab_, {}, std::move(liste.fichiersLus), {}});
         traites_.emplace_back();
         reserves_.emplace_back();
         publies_ = dossiers_.size();
@@ -368,7 +368,7 @@ bool Scan::traiterDossierSuivant(TypesConnus& types, bool dire) {
     }
     // Only this thread touches the folder now (the walk has moved on).
     if (!dossier->fichiersLus.vide()) {
-        dossier->fichiers = dossier->fichiersLus.trier();
+        dossier->fichiers = dossier->fichiersLus.trierDans(dossier->nomsFichiers);
         dossier->fichiersLus = NomsLus();
     }
     sortie->reserve(dossier->fichiers.size());

@@ -40,11 +40,12 @@ struct DossierParcouru {
     QString chemin;  // as the directory list gives it
     QString relatif; // below the root and its separator, empty for the root itself
     int longueurRacine = 0;
-    QString rab; // the root length as signed number text
-    QStringList fichiers;
+    QString rab;          // the root length as signed number text
+    QStringList fichiers; // views of nomsFichiers when the walk's names were put in order
     // The files as the walk read them, put in order into fichiers by the thread that takes the
     // folder: the walk itself only reads names.
     NomsLus fichiersLus;
+    QString nomsFichiers; // the texts of the names in fichiers, one after the other
 };
 
 // What an extension means, worked out once for each extension met (a collection holds few), then

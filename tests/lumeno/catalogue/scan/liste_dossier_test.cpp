@@ -89,6 +89,15 @@ TEST(ListeDossierTest, NamesSortedOnTheirBytesKeepTheOrderOfTheTexts) {
     ASSERT_TRUE(liste.lisible);
     EXPECT_EQ(liste.fichiers, enOrdreDesTextes(noms));
     EXPECT_EQ(liste.sousDossiers, enOrdreDesTextes(dossiers));
+    // The same names left as read, then put in order as views of one text.
+    QStringList vues;
+    {
+        QString textes;
+        vues = listerDossier(d.chemin(), false).fichiersLus.trierDans(textes);
+        EXPECT_EQ(vues, enOrdreDesTextes(noms));
+        for (const QString& v : vues)
+            EXPECT_EQ(v.constData()[v.size()], QChar(u'\0')) << v.toStdString();
+    }
     QList<QByteArray> lus = liste.illisibles;
     std::sort(lus.begin(), lus.end());
     QList<QByteArray> attendus = illisibles;
