@@ -11,6 +11,7 @@
 #include "ListeDossier.h"
 #include "MessagesScan.h"
 #include "Nombres.h"
+#include "OrdreClefs.h"
 #include "TexteFichier.h"
 
 #include <QDir>
@@ -70,24 +71,17 @@ bool remplacer(const QString& source, const QString& cible, QString* erreur) {
     return !ec;
 }
 
-// The rows in key order, equal keys in walk order. Sorting is the one step between working out the
-// files and writing the catalogue: each half is sorted on its own core, then the two are merged
-// (on equal keys the first half's rows, met first, come first).
+// The rows in key order, equal keys in walk order: sorting is the one step between working out the
+// files and writing the catalogue.
 std::vector<const FichierTraite*> enOrdreDesClefs(const std::vector<const FichierTraite*>& fiches) {
-    const auto avant = [](const FichierTraite* a, const FichierTraite* b) {
-        return a->clefRepliee < b->clefRepliee;
-    };
-    std::vector<const FichierTraite*> moities = fiches;
-    const auto milieu = moities.begin() + std::ptrdiff_t(moities.size() / 2);
-    if (moities.size() < 4096) {
-        std::stable_sort(moities.begin(), moities.end(), avant);
-        return moities;
-    }
-    std::thread seconde([&] { std::stable_sort(milieu, moities.end(), avant); });
-    std::stable_sort(moities.begin(), milieu, avant);
-    seconde.join();
-    std::vector<const FichierTraite*> ordre(moities.size());
-    std::merge(moities.begin(), milieu, milieu, moities.end(), ordre.begin(), avant);
+    std::vector<QByteArrayView> clefs;
+    clefs.reserve(fiches.size());
+    for (const FichierTraite* f : fiches)
+        clefs.emplace_back(f->clefRepliee);
+    std::vector<const FichierTraite*> ordre;
+    ordre.reserve(fiches.size());
+    for (const std::uint32_t i : OrdreClefs::ordonner(clefs))
+        ordre.push_back(fiches[i]);
     return ordre;
 }
 
@@ -203,6 +197,7 @@ void Scan::boite(Boite::Icone icone, const QString& titre, const QString& texte)
 
 void Scan::terminer(FinScan fin) {
     resultat_.fin = fin;
+    resultat_.datesLuesDesPhotos = datesLues_.load();
     resultat_.indexMots = tables_.indexMots();
     resultat_.indexAnnees = tables_.indexAnnees();
     resultat_.indexMois = tables_.indexMois();
@@ -377,6 +372,9 @@ bool Scan::traiterDossierSuivant(TypesConnus& types, bool dire) {
     ContexteDossier contexte = preparerDossier(options_, *dossier, &types);
     int traites = 0, cherchees = 0, lues = 0; // traites: files not yet counted in fichiersTraites_
     for (const QString& nom : dossier->fichiers) {
+        // A cancelled scan keeps nothing: a folder of thousands of photos is not read to its end.
+        if (annule_.load(std::memory_order_relaxed))
+            break;
         ++traites;
         FichierTraite& f = sortie->emplace_back();
         if (traiterFichier(options_, *dossier, contexte, nom, f)) {

@@ -89,7 +89,13 @@ public:
     // Runs the next slice of about budgetMs milliseconds; false once the scan has ended.
     bool etape(int budgetMs = 40);
     const ResultatScan& executer();
-    void annuler() { annule_.store(true); }
+    void annuler() {
+        {
+            std::lock_guard<std::mutex> verrou(verrou_);
+            annule_.store(true);
+        }
+        publication_.notify_all();
+    }
 
     bool termine() const { return phase_ == Phase::Finie; }
     const ResultatScan& resultat() const { return resultat_; }

@@ -313,6 +313,34 @@ TEST_F(DateAppareilTest, OneFolderOfManyPhotosShowsTheProgressOfItsDates) {
     EXPECT_NE(progression.first(), progression.last()) << progression.join('\n').toStdString();
 }
 
+// Cancelled while it reads the dates of such a folder, the scan stops there, whichever thread
+// reads them, and keeps nothing.
+TEST_F(DateAppareilTest, ACancelWhileReadingDatesStopsWithinTheFolder) {
+    const int n = 3000;
+    for (int i = 0; i < n; ++i)
+        dossier.fichier(QString("Photos/Camera/IMG_%1.JPG").arg(i, 4, 10, QChar('0')),
+                        jpegAvecDates("2021:03:04 05:06:07", ""));
+    class RetourAnnulant : public RetourScan {
+    public:
+        Scan* scan = nullptr;
+        void messageBas(const QString& t) override {
+            if (t.startsWith("Lecture des dates des photos : "))
+                scan->annuler();
+        }
+    } retour;
+    ParametresScan p;
+    p.dossierProgramme = programme;
+    p.reglages = reglages;
+    Scan scan(p, retour);
+    retour.scan = &scan;
+    while (scan.etape(0)) {
+    }
+    EXPECT_EQ(scan.resultat().fin, FinScan::Annulee);
+    EXPECT_LT(scan.resultat().datesLuesDesPhotos, n / 2);
+    EXPECT_FALSE(QFile::exists(programme + "/Lumeno1.mdb"));
+    EXPECT_FALSE(QFile::exists(CacheDates::chemin(programme)));
+}
+
 // The second scan takes the dates from the cache before it looks at the photos: one edited in place
 // since still ends as a scan without the cache would leave it, whether it kept its date (a turned
 // photo) or not, with nothing counted twice in the lists and the settings.
