@@ -72,8 +72,12 @@ QByteArray formeRepliee(const QString& clef) {
 }
 
 QByteArray formeRepliee(QByteArray octets) {
-    auto* o = reinterpret_cast<unsigned char*>(octets.data());
-    const qsizetype n = octets.size();
+    replierEnPlace(octets.data(), octets.size());
+    return octets;
+}
+
+void replierEnPlace(char* octets, qsizetype n) {
+    auto* o = reinterpret_cast<unsigned char*>(octets);
     // Eight bytes at a time: each byte from 'A' to 'Z' gets its 0x20 bit; bytes above 0x7F (UTF-8
     // sequences) are left alone.
     constexpr std::uint64_t uns = 0x0101010101010101ULL;
@@ -90,7 +94,6 @@ QByteArray formeRepliee(QByteArray octets) {
     }
     for (; i < n; ++i)
         o[i] = replie(o[i]);
-    return octets;
 }
 
 } // namespace OrdreClef

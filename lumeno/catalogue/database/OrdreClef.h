@@ -31,5 +31,7 @@ inline bool avant(const QString& a, const QString& b) {
 QByteArray formeRepliee(const QString& clef);
 // The same from the key's UTF-8 bytes.
 QByteArray formeRepliee(QByteArray octets);
+// The same on n bytes in place.
+void replierEnPlace(char* octets, qsizetype n);
 
 } // namespace OrdreClef

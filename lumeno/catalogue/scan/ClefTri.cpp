@@ -2,10 +2,12 @@
 
 #include "GenresFichiers.h"
 #include "OrdreClef.h"
+#include "ReserveOctets.h"
 
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 
 namespace ClefTri {
 
@@ -111,6 +113,18 @@ void construireDans(Tampon& clef, const Entree& e) {
     clef.ajouter(commentaire ? QLatin1StringView("00") : QLatin1StringView("5"));
 }
 
+// Nearly every key is ASCII: its bytes are its characters, copied in one pass that also tells
+// whether any character needs the usual conversion (false: o then holds nothing of use).
+bool copierAscii(QStringView t, char* o) {
+    const char16_t* c = t.utf16();
+    char16_t tous = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        tous |= c[i];
+        o[i] = char(c[i]);
+    }
+    return tous < 0x80;
+}
+
 } // namespace
 
 int cleAnnee(int annee) {
@@ -134,19 +148,31 @@ Utf8 construireUtf8(const Entree& e, qsizetype longueurMaxi) {
     const QStringView t = clef.vue();
     Utf8 u;
     const qsizetype n = t.size();
-    // Nearly every key is ASCII: its bytes are its characters, copied in one pass that also tells
-    // whether any character needs the usual conversion.
     u.clef = QByteArray(n, Qt::Uninitialized);
-    char* o = u.clef.data();
-    const char16_t* c = t.utf16();
-    char16_t tous = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        tous |= c[i];
-        o[i] = char(c[i]);
-    }
-    if (tous >= 0x80)
+    if (!copierAscii(t, u.clef.data()))
         u.clef = t.toUtf8();
     u.repliee = OrdreClef::formeRepliee(u.clef);
+    return u;
+}
+
+Utf8 construireUtf8(const Entree& e, qsizetype longueurMaxi, ReserveOctets& reserve) {
+    Tampon clef;
+    construireDans(clef, e);
+    clef.couper(longueurMaxi);
+    const QStringView t = clef.vue();
+    const qsizetype n = t.size();
+    char* o = reserve.prendre(n);
+    Utf8 u;
+    if (copierAscii(t, o)) {
+        u.clef = ReserveOctets::texte(o, n);
+    } else {
+        // The bytes taken stay unused: a key outside ASCII is rare.
+        u.clef = reserve.garder(t.toUtf8());
+    }
+    char* r = reserve.prendre(u.clef.size());
+    std::memcpy(r, u.clef.constData(), size_t(u.clef.size()));
+    OrdreClef::replierEnPlace(r, u.clef.size());
+    u.repliee = ReserveOctets::texte(r, u.clef.size());
     return u;
 }
 

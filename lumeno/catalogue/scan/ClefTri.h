@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class ReserveOctets;
+
 // The sort key of a catalogue row: year key, "-", month key, the folder below the root, then a
 // part of the name that depends on how the file was dated. The catalogue order is the order of
 // these keys, so a slideshow runs by year, month, folder and name, undated files last.
@@ -39,5 +41,7 @@ struct Utf8 {
     QByteArray repliee;
 };
 Utf8 construireUtf8(const Entree& e, qsizetype longueurMaxi);
+// The same with both texts kept in reserve, which must outlive them.
+Utf8 construireUtf8(const Entree& e, qsizetype longueurMaxi, ReserveOctets& reserve);
 
 } // namespace ClefTri

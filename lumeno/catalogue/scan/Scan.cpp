@@ -323,6 +323,7 @@ void Scan::parcourirDossier(const DossierAVisiter& dossier) {
         dossiers_.push_back(
             {dossier.chemin, relatif, longueurRacine_, rab_, {}, std::move(liste.fichiersLus)});
         traites_.emplace_back();
+        reserves_.emplace_back();
         publies_ = dossiers_.size();
     }
     publication_.notify_one();
@@ -355,6 +356,7 @@ bool Scan::traiterDossierSuivant(TypesConnus& types, bool dire) {
     const size_t i = suivant_.fetch_add(1);
     DossierParcouru* dossier = nullptr;
     std::vector<FichierTraite>* sortie = nullptr;
+    ReserveOctets* reserve = nullptr;
     {
         std::unique_lock<std::mutex> verrou(verrou_);
         publication_.wait(verrou, [&] { return i < publies_ || parcoursFini_ || annule_.load(); });
@@ -362,6 +364,7 @@ bool Scan::traiterDossierSuivant(TypesConnus& types, bool dire) {
             return false;
         dossier = &dossiers_[i];
         sortie = &traites_[i];
+        reserve = &reserves_[i];
     }
     // Only this thread touches the folder now (the walk has moved on).
     if (!dossier->fichiersLus.vide()) {
@@ -370,6 +373,7 @@ bool Scan::traiterDossierSuivant(TypesConnus& types, bool dire) {
     }
     sortie->reserve(dossier->fichiers.size());
     ContexteDossier contexte = preparerDossier(options_, *dossier, &types);
+    contexte.reserve = reserve;
     int traites = 0, cherchees = 0, lues = 0; // traites: files not yet counted in fichiersTraites_
     for (const QString& nom : dossier->fichiers) {
         // A cancelled scan keeps nothing: a folder of thousands of photos is not read to its end.
@@ -470,12 +474,15 @@ void Scan::liberer() {
     // What was worked out for tens of thousands of files takes a while to free: another thread
     // does it while the program takes up the new catalogue.
     if (!liberation_.joinable() && !traites_.empty()) {
-        liberation_ = std::thread([traites = std::move(traites_), dossiers = std::move(dossiers_)]() mutable {
+        liberation_ = std::thread([traites = std::move(traites_), dossiers = std::move(dossiers_),
+                                   reserves = std::move(reserves_)]() mutable {
             traites.clear();
+            reserves.clear();
             dossiers.clear();
         });
     }
     traites_.clear();
+    reserves_.clear();
     dossiers_.clear();
 }
 
@@ -559,6 +566,8 @@ bool Scan::datesDuCacheConfirmees() {
     options_.regarderAvantCache = true;
     for (std::vector<FichierTraite>& fichiers : traites_)
         fichiers.clear();
+    for (ReserveOctets& reserve : reserves_)
+        reserve = ReserveOctets();
     suivant_ = 0;
     dossiersFinis_ = 0;
     fichiersTraites_ = 0;

@@ -160,6 +160,8 @@ private:
     // folders already published while the walk adds more.
     std::deque<DossierParcouru> dossiers_;
     std::deque<std::vector<FichierTraite>> traites_;
+    // Each folder's rows' texts (see ContexteDossier::reserve), kept as long as its results.
+    std::deque<ReserveOctets> reserves_;
     std::mutex verrou_;
     std::condition_variable publication_;
     size_t publies_ = 0;

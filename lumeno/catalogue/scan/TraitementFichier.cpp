@@ -100,24 +100,32 @@ const QByteArray& motsVides() {
     return texte;
 }
 
-QByteArray nomStocke(const QString& nom) {
-    static const QByteArray vide = EcritureEnregistrement::NomVide.toUtf8();
-    static const QByteArray tropLong = EcritureEnregistrement::NomTropLong.toUtf8();
-    if (nom.isEmpty())
-        return vide;
-    if (nom.size() > EcritureEnregistrement::LongueurMaxiNom)
-        return tropLong;
-    // Most names are ASCII: their characters are their bytes, copied in one pass that also tells
-    // whether the usual conversion is needed.
-    QByteArray octets(nom.size(), Qt::Uninitialized);
-    char* o = octets.data();
+// Most names are ASCII: their characters are their bytes, copied in one pass that also tells
+// whether the usual conversion is needed.
+bool copierAscii(const QString& nom, char* o) {
     const auto* c = reinterpret_cast<const char16_t*>(nom.constData());
     char16_t tous = 0;
     for (qsizetype i = 0; i < nom.size(); ++i) {
         tous |= c[i];
         o[i] = char(c[i]);
     }
-    return tous < 0x80 ? octets : nom.toUtf8();
+    return tous < 0x80;
+}
+
+// reserve: where the name is kept, or none for a text of its own.
+QByteArray nomStocke(const QString& nom, ReserveOctets* reserve) {
+    static const QByteArray vide = EcritureEnregistrement::NomVide.toUtf8();
+    static const QByteArray tropLong = EcritureEnregistrement::NomTropLong.toUtf8();
+    if (nom.isEmpty())
+        return vide;
+    if (nom.size() > EcritureEnregistrement::LongueurMaxiNom)
+        return tropLong;
+    if (reserve) {
+        char* o = reserve->prendre(nom.size());
+        return copierAscii(nom, o) ? ReserveOctets::texte(o, nom.size()) : reserve->garder(nom.toUtf8());
+    }
+    QByteArray octets(nom.size(), Qt::Uninitialized);
+    return copierAscii(nom, octets.data()) ? octets : nom.toUtf8();
 }
 
 } // namespace
@@ -138,7 +146,7 @@ ContexteDossier::ContexteDossier(ContexteDossier&& autre) noexcept
     : datation(std::move(autre.datation)), rep(std::move(autre.rep)), rab(std::move(autre.rab)),
       mots(std::move(autre.mots)), cacheDates(autre.cacheDates), indiceCache(autre.indiceCache),
       descripteur(autre.descripteur), ouvert(autre.ouvert), typesPartages(autre.typesPartages),
-      types_(std::move(autre.types_)) {
+      reserve(autre.reserve), types_(std::move(autre.types_)) {
     autre.descripteur = -1;
 }
 
@@ -270,10 +278,13 @@ bool traiterFichier(const OptionsTraitement& options, const DossierParcouru& dos
 
     // The row as the writer stores it (EcritureEnregistrement::preparer()), made straight in the
     // file's encoding: the folder's fields and the type are the same for all its files.
-    ClefTri::Utf8 clef = ClefTri::construireUtf8(entree, EcritureEnregistrement::LongueurMaxiClef);
+    ClefTri::Utf8 clef =
+        contexte.reserve
+            ? ClefTri::construireUtf8(entree, EcritureEnregistrement::LongueurMaxiClef, *contexte.reserve)
+            : ClefTri::construireUtf8(entree, EcritureEnregistrement::LongueurMaxiClef);
     f.ligne.Clef = std::move(clef.clef);
     f.clefRepliee = std::move(clef.repliee);
-    f.ligne.Nom = nomStocke(date.baseBourree);
+    f.ligne.Nom = nomStocke(date.baseBourree, contexte.reserve);
     f.ligne.Rep = contexte.rep;
     f.ligne.Annee = date.annee;
     f.ligne.Mois = date.mois > 12 || date.mois < 0 ? 0 : date.mois;

@@ -8,6 +8,7 @@
 #include "GenresFichiers.h"
 #include "ListeDossier.h"
 #include "MotsNom.h"
+#include "ReserveOctets.h"
 
 #include <QString>
 #include <QStringList>
@@ -76,6 +77,9 @@ struct ContexteDossier {
     bool ouvert = false;
     // The extensions already met by the thread that works out this folder, when it keeps them.
     TypesConnus* typesPartages = nullptr;
+    // Where its rows' keys and names are kept, when the caller keeps them beside the results (the
+    // scan does, for the whole folder); otherwise each text has its own memory.
+    ReserveOctets* reserve = nullptr;
 
     ContexteDossier() = default;
     ContexteDossier(ContexteDossier&& autre) noexcept;
