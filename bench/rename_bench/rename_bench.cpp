@@ -3,10 +3,12 @@
 // names (the system call mv makes for each file), measured in the same run.
 //
 //   rename_bench [--files N] [--rounds R]   N photos (default 20000), 100 a folder; R rounds (default
-//                                           3): the best of each time, and the median and best of
+//                                           4): the best of each time, and the median and best of
 //                                           the rounds' ratios, each round's tools and baseline
 //                                           timed one after the other under the same load of a
-//                                           shared machine
+//                                           shared machine, the side that goes first alternating
+//                                           from round to round, each timed part after the same
+//                                           listing of the tree
 //
 // The tools' time is the whole walk as the menu runs it: the catalogue read, the plan, its check,
 // the journal and the moves; the rescan that follows a walk is the scan's own and is not timed.
@@ -166,7 +168,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     int n = 20000;
-    int tours = 3;
+    int tours = 4;
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--files")
             n = std::max(100, QByteArray(argv[i + 1]).toInt());
@@ -224,26 +226,45 @@ int main(int argc, char* argv[]) {
     std::vector<double> ratiosMur, ratiosCpu;
     bool allerRetourExact = true;
     int renommesAller = 0, renommesRetour = 0;
+    // The same warm-up before every timed part, tools' or baseline's: a listing of the whole tree, so
+    // that neither side runs on folders the other has just brought into the caches. And each round
+    // changes which side goes first, so that neither always follows the other.
+    const auto echauffer = [&] { tousLesNoms(racine); };
     for (int essai = 0; essai < tours; ++essai) {
-        ecrireCatalogue(catalogue, origine, 2);
-        renommes = 0;
-        const Temps allerOutil = outil(o, true);
-        meilleurAller.garderMeilleur(allerOutil);
-        renommesAller = renommes;
-        ecrireCatalogue(catalogue, datees, 1);
-        renommes = 0;
-        const Temps retourOutil = outil(o, false);
-        meilleurRetour.garderMeilleur(retourOutil);
-        renommesRetour = renommes;
-        allerRetourExact = allerRetourExact && tousLesNoms(racine) == avant;
-
-        // Drop the page cache's advantage: the baseline runs after the tools, on the same names.
-        const Temps aller = renameBrut(paires, false);
-        const Temps brut = aller + renameBrut(paires, true);
-        meilleurBrut.garderMeilleur(brut);
-        const Temps outils = allerOutil + retourOutil;
-        ratiosMur.push_back(outils.mur / brut.mur);
-        ratiosCpu.push_back(outils.cpu / brut.cpu);
+        const auto outils = [&] {
+            ecrireCatalogue(catalogue, origine, 2);
+            renommes = 0;
+            echauffer();
+            const Temps aller = outil(o, true);
+            meilleurAller.garderMeilleur(aller);
+            renommesAller = renommes;
+            ecrireCatalogue(catalogue, datees, 1);
+            renommes = 0;
+            echauffer();
+            const Temps retour = outil(o, false);
+            meilleurRetour.garderMeilleur(retour);
+            renommesRetour = renommes;
+            allerRetourExact = allerRetourExact && tousLesNoms(racine) == avant;
+            return aller + retour;
+        };
+        const auto baseline = [&] {
+            echauffer();
+            const Temps aller = renameBrut(paires, false);
+            echauffer();
+            const Temps brut = aller + renameBrut(paires, true);
+            meilleurBrut.garderMeilleur(brut);
+            return brut;
+        };
+        Temps t, brut;
+        if (essai % 2 == 0) {
+            t = outils();
+            brut = baseline();
+        } else {
+            brut = baseline();
+            t = outils();
+        }
+        ratiosMur.push_back(t.mur / brut.mur);
+        ratiosCpu.push_back(t.cpu / brut.cpu);
     }
     const bool finExact = tousLesNoms(racine) == avant;
     const auto [ouverture, jusquAuBout] = tempsFenetrePlan(racine, n);
@@ -264,6 +285,9 @@ int main(int argc, char* argv[]) {
     std::printf("  rounds' ratios, best               %8.2f  %8.2f\n",
                 *std::min_element(ratiosMur.begin(), ratiosMur.end()),
                 *std::min_element(ratiosCpu.begin(), ratiosCpu.end()));
+    std::printf(
+        "fairness                             same tree listing before each timed part; tools first in\n"
+        "                                     even rounds, baseline first in odd ones\n");
     std::printf("load average before / after          %s / %s\n", chargeAvant.constData(),
                 chargeMachine().constData());
     std::printf("plan window of %d renames on screen   %8.1f ms  (goal < 1000)\n", n, ouverture);

@@ -182,6 +182,10 @@ bool SqliteStatement::isNull(int column) const {
     return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
 }
 
+bool SqliteStatement::isText(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_TEXT;
+}
+
 QString SqliteStatement::text(int column) const {
     const auto* data = static_cast<const char16_t*>(sqlite3_column_text16(stmt_, column));
     if (!data)

@@ -84,6 +84,8 @@ public:
     int columnCount() const;
     int columnIndex(const char* name) const; // -1 when absent
     bool isNull(int column) const;
+    // A text value as stored (asked before the column is read: reading it may convert it).
+    bool isText(int column) const;
     QString text(int column) const;
     // The same from the engine's UTF-8 text, which converts faster for long reads.
     QString textUtf8(int column) const;

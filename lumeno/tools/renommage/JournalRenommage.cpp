@@ -1,5 +1,7 @@
 #include "JournalRenommage.h"
 
+#include "TexteAscii.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -41,26 +43,17 @@ void echapperOctets(QByteArray& out, QStringView t) {
 void echapper(QByteArray& out, QStringView t) {
     const qsizetype debut = out.size();
     out.resize(debut + t.size());
-    char* p = out.data() + debut;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
-        if (c >= 0x80 || c < 0x20 || c == u'\\') {
-            out.truncate(debut);
-            echapperOctets(out, t);
-            return;
-        }
-        p[i] = char(c);
+    if (!TexteAscii::copier<TexteAscii::Refus::HorsAsciiEtEchappes>(out.data() + debut, t)) {
+        out.truncate(debut);
+        echapperOctets(out, t);
     }
 }
 
-// Copies a name that needs no escape, and says so; else copies part of it and says not.
+// Copies a name that needs no escape and moves p past it, and says so; else says not.
 bool copierSimple(char*& p, QStringView t) {
-    for (const QChar q : t) {
-        const char16_t c = q.unicode();
-        if (c >= 0x80 || c < 0x20 || c == u'\\')
-            return false;
-        *p++ = char(c);
-    }
+    if (!TexteAscii::copier<TexteAscii::Refus::HorsAsciiEtEchappes>(p, t))
+        return false;
+    p += t.size();
     return true;
 }
 

@@ -161,8 +161,9 @@ int comparerSansCasse(QByteArrayView a, QByteArrayView b) {
 }
 
 // Reads the rows of the query into fiches; its fields Rep, Nom, Type and Valide start at column c.
-// With c > 0 the first two columns are "the key is text" and the key: false as soon as a key is not
-// text or not after the one before (the rows are then not in key order as read).
+// With c > 0 the first column is the key: false as soon as a key is not text or not after the one
+// before (the rows are then not in key order as read). The key's type is asked of the engine for the
+// row as it stands, without an expression the query would work out for every row.
 bool lireLignes(SqliteStatement& requete, int c, std::vector<FicheCatalogue>& fiches) {
     QString rep;
     QString type;
@@ -176,8 +177,10 @@ bool lireLignes(SqliteStatement& requete, int c, std::vector<FicheCatalogue>& fi
     };
     while (requete.step()) {
         if (c > 0) {
-            const QByteArrayView k = requete.utf8View(1);
-            if (requete.integer(0) != 1 || k.contains('\0') || (!premier && comparerSansCasse(clef, k) >= 0))
+            if (!requete.isText(0))
+                return false;
+            const QByteArrayView k = requete.utf8View(0);
+            if (k.contains('\0') || (!premier && comparerSansCasse(clef, k) >= 0))
                 return false;
             // The key kept in one buffer: no allocation a row.
             clef.resize(k.size());
@@ -221,9 +224,8 @@ bool lireFiches(const QString& cheminCatalogue, std::vector<FicheCatalogue>& fic
                 fiches.reserve(debut + std::size_t(std::max<std::int64_t>(0, compte.integer(0))));
         }
         {
-            SqliteStatement requete(base,
-                                    "SELECT typeof(Clef) = 'text', Clef, Rep, Nom, Type, Valide FROM Table1");
-            if (lireLignes(requete, 2, fiches))
+            SqliteStatement requete(base, "SELECT Clef, Rep, Nom, Type, Valide FROM Table1");
+            if (lireLignes(requete, 1, fiches))
                 return true;
         }
         fiches.resize(debut);

@@ -1,5 +1,7 @@
 #include "MarcheRenommage.h"
 
+#include "TexteAscii.h"
+
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -86,15 +88,8 @@ private:
     // next: plain ASCII names, nearly all of them, are copied as they are.
     static void encoder(QByteArray& sortie, QStringView nom) {
         sortie.resize(nom.size());
-        char* p = sortie.data();
-        for (qsizetype k = 0; k < nom.size(); ++k) {
-            const char16_t c = nom[k].unicode();
-            if (c >= 0x80) {
-                sortie = nom.toUtf8();
-                return;
-            }
-            p[k] = char(c);
-        }
+        if (!TexteAscii::copier<TexteAscii::Refus::HorsAscii>(sortie.data(), nom))
+            sortie = nom.toUtf8();
     }
 
     int fd_ = -1;

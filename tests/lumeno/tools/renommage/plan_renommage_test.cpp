@@ -2,6 +2,7 @@
 #include "JournalRenommage.h"
 #include "MarcheRenommage.h"
 #include "PlanRenommage.h"
+#include "TexteAscii.h"
 
 #include <QDir>
 #include <QFile>
@@ -351,4 +352,36 @@ TEST(PlanRenommage, DebutDuNom) {
     };
     for (const auto& c : cas)
         EXPECT_EQ(debutNom(c.chemin), c.debut) << c.chemin.toStdString();
+}
+
+// Names are narrowed eight, then four characters at a time: a character that stops the copy is found in every
+// place of a group and in the tail, and characters beside the limits pass.
+TEST(PlanRenommage, NomsAsciiCopiesOuRefuses) {
+    const auto attendu = [](QStringView t, bool echappes) {
+        for (const QChar c : t)
+            if (c.unicode() >= 0x80 || (echappes && (c.unicode() < 0x20 || c == QLatin1Char('\\'))))
+                return false;
+        return true;
+    };
+    // Characters at the edges of each test: refused ones, and their neighbours that pass.
+    const char16_t signes[] = {u'é', 0x80, 0x100, 0xFF20, 0x5C00, u'\\', u'\t', 0x1F,
+                               0x00, 0x20, 0x7F,  u'[',   u']',   u'~',  u'A'};
+    for (const char16_t s : signes)
+        for (int longueur = 1; longueur <= 13; ++longueur)
+            for (int place = 0; place < longueur; ++place) {
+                QString t(longueur, QLatin1Char('x'));
+                t[place] = QChar(s);
+                for (const bool echappes : {false, true}) {
+                    QByteArray sortie(longueur, '?');
+                    const bool copie =
+                        echappes
+                            ? TexteAscii::copier<TexteAscii::Refus::HorsAsciiEtEchappes>(sortie.data(), t)
+                            : TexteAscii::copier<TexteAscii::Refus::HorsAscii>(sortie.data(), t);
+                    EXPECT_EQ(copie, attendu(t, echappes))
+                        << "caractère " << int(s) << " en " << place << " sur " << longueur;
+                    if (copie) {
+                        EXPECT_EQ(sortie, t.toLatin1());
+                    }
+                }
+            }
 }
