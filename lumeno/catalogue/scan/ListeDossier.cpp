@@ -70,9 +70,31 @@ void NomsLus::ajouter(const char* nom, size_t longueur, bool ascii) {
 }
 
 std::vector<NomsLus::Nom> NomsLus::enOrdre() const {
-    std::vector<Nom> ordre = noms_;
-    std::sort(ordre.begin(), ordre.end(),
-              [this](const Nom& a, const Nom& b) { return ordreNoms(vue(a), vue(b)); });
+    // Most names are told apart within their first eight bytes: folded, then packed into one number
+    // whose order is theirs (a name that ends there counts zeros after its end, below any byte of a
+    // name), they decide without reading the names again; equal numbers leave it to the names.
+    struct Rang {
+        std::uint64_t debut;
+        const Nom* nom;
+    };
+    std::vector<Rang> rangs;
+    rangs.reserve(noms_.size());
+    for (const Nom& n : noms_) {
+        const auto* o = reinterpret_cast<const unsigned char*>(octets_.data() + n.debut);
+        std::uint64_t debut = 0;
+        for (size_t i = 0; i < 8; ++i)
+            debut = debut << 8 | (i < n.longueur ? replie(o[i]) : 0);
+        rangs.push_back({debut, &n});
+    }
+    std::sort(rangs.begin(), rangs.end(), [this](const Rang& a, const Rang& b) {
+        if (a.debut != b.debut)
+            return a.debut < b.debut;
+        return ordreNoms(vue(*a.nom), vue(*b.nom));
+    });
+    std::vector<Nom> ordre;
+    ordre.reserve(rangs.size());
+    for (const Rang& r : rangs)
+        ordre.push_back(*r.nom);
     return ordre;
 }
 
