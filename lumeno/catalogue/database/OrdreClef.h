@@ -3,10 +3,29 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+#include <cstring>
+
 // The catalogue order: Clef ascending, compared the way the database compares that column
 // (UTF-8 bytes, ASCII letters without regard to case, a prefix before the longer text). Sorting in
 // memory with this order gives exactly the order of "ORDER BY Clef".
 namespace OrdreClef {
+
+// The length of the start a and b share, counted in whole eight-byte words (so at most the real
+// common start): names and keys of one folder share long starts, skipped a word at a time before
+// the byte-by-byte comparison.
+inline qsizetype motsCommuns(const unsigned char* a, const unsigned char* b, qsizetype n) {
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            break;
+    }
+    return i;
+}
 
 // Negative, zero or positive as a sorts before, with or after b.
 int comparer(const QByteArray& a, const QByteArray& b);

@@ -1,6 +1,7 @@
 #include "ListeDossier.h"
 
 #include "EcritureSure.h"
+#include "OrdreClef.h"
 
 #include <QFile>
 
@@ -27,16 +28,7 @@ bool ordreNoms(QByteArrayView a, QByteArrayView b) {
     const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
     const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
     const qsizetype n = std::min(a.size(), b.size());
-    // Names of a folder share a long start: equal stretches are skipped eight bytes at a time.
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t x;
-        std::uint64_t y;
-        std::memcpy(&x, pa + i, 8);
-        std::memcpy(&y, pb + i, 8);
-        if (x != y)
-            break;
-    }
+    qsizetype i = OrdreClef::motsCommuns(pa, pb, n);
     int exacte = 0;
     for (; i < n; ++i) {
         if (pa[i] == pb[i])
