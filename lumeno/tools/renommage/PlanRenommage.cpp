@@ -27,13 +27,14 @@ bool nomDelicat(QStringView nom) {
 // Everything that depends on the names alone is worked out in the same pass, folder by folder, while
 // the folder's names are at hand: the check then reads no name again.
 struct PlanRenommage::Groupes {
-    enum class Nom : char { Bon, Delicat, Invalide, Long, Double };
+    // Why a rename is refused: the names alone tell the first four, the files on disk the last two.
+    enum class Motif : char { Aucun, Delicat, Invalide, Long, Double, Existe, Conflit };
     std::vector<qsizetype> ordre;   // rename indices, folder after folder, in plan order within each
     std::vector<qsizetype> debuts;  // where each folder begins in ordre, and the end
     std::vector<qsizetype> nomDe;   // where the name begins in each old path (after its last '/')
     std::vector<qsizetype> cibleDe; // each rename whose new path has the old one's folder: the rename
                                     // whose old path it is, or -1; -2 for a new path in another folder
-    std::vector<Nom> noms;          // what the names of each rename allow
+    std::vector<Motif> noms;        // what the names of each rename refuse, if anything
     std::vector<qsizetype> premier; // a new name claimed twice: the first rename of the plan that claims it
     std::vector<std::size_t> hashCible; // the new name's hash, for the look-up among the folder's files
 };
@@ -47,7 +48,7 @@ const PlanRenommage::Groupes& PlanRenommage::groupes() const {
     Groupes& g = *resultat;
     g.nomDe.resize(std::size_t(n));
     g.cibleDe.assign(std::size_t(n), -1);
-    g.noms.assign(std::size_t(n), Groupes::Nom::Bon);
+    g.noms.assign(std::size_t(n), Groupes::Motif::Aucun);
     g.premier.assign(std::size_t(n), -1);
     g.hashCible.assign(std::size_t(n), 0);
     std::vector<int> groupe(static_cast<std::size_t>(n));
@@ -108,12 +109,12 @@ const PlanRenommage::Groupes& PlanRenommage::groupes() const {
             }
             // A name that cannot be written or read back is refused first, then a name claimed twice.
             if (nomDelicat(QStringView(r[i].ancien).mid(k))) {
-                g.noms[x] = Groupes::Nom::Delicat;
+                g.noms[x] = Groupes::Motif::Delicat;
             } else if (!memeDossier || !RenommageSur::nomFichierValide(nom)) {
-                g.noms[x] =
-                    memeDossier && nom.toUtf8().size() > 255 ? Groupes::Nom::Long : Groupes::Nom::Invalide;
+                g.noms[x] = memeDossier && nom.toUtf8().size() > 255 ? Groupes::Motif::Long
+                                                                     : Groupes::Motif::Invalide;
             } else if (const qsizetype p = prises.ajouter(nom, h, i); p >= 0) {
-                g.noms[x] = Groupes::Nom::Double;
+                g.noms[x] = Groupes::Motif::Double;
                 g.premier[x] = p;
             } else {
                 g.hashCible[x] = h;
@@ -150,8 +151,9 @@ bool PlanRenommage::existe(const QString& chemin, QStringView nom, std::size_t h
 QList<RenommageRefuse> PlanRenommage::verifier() const {
     const qsizetype n = renommages_.size();
     const Groupes& g = groupes();
-    enum class Motif : char { Aucun, Delicat, Invalide, Long, Double, Existe, Conflit };
-    std::vector<Motif> motifs(std::size_t(n), Motif::Aucun);
+    using Motif = Groupes::Motif;
+    // The refusals the names alone decide come first; the files on disk add the rest.
+    std::vector<Motif> motifs = g.noms;
     std::vector<qsizetype> preneur(std::size_t(n), -1); // the rename that claims this one's old name
     for (std::size_t d = 0; d + 1 < g.debuts.size(); ++d) {
         if (g.debuts[d + 1] == g.debuts[d])
@@ -170,22 +172,8 @@ QList<RenommageRefuse> PlanRenommage::verifier() const {
         for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
             const qsizetype i = g.ordre[std::size_t(o)];
             const std::size_t x = std::size_t(i);
-            switch (g.noms[x]) {
-            case Groupes::Nom::Delicat:
-                motifs[x] = Motif::Delicat;
+            if (motifs[x] != Motif::Aucun)
                 continue;
-            case Groupes::Nom::Invalide:
-                motifs[x] = Motif::Invalide;
-                continue;
-            case Groupes::Nom::Long:
-                motifs[x] = Motif::Long;
-                continue;
-            case Groupes::Nom::Double:
-                motifs[x] = Motif::Double;
-                continue;
-            case Groupes::Nom::Bon:
-                break;
-            }
             if (const qsizetype source = g.cibleDe[x]; source >= 0)
                 preneur[std::size_t(source)] = i;
             else if (existe(renommages_[i].nouveau, QStringView(renommages_[i].nouveau).mid(g.nomDe[x]),
