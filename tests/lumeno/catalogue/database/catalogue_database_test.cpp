@@ -36,6 +36,26 @@ QStringList colonnes(SqliteDatabase& base, const char* table) {
     return noms;
 }
 
+// Every row of Table1 in number order, each field but the number as text ("<null>" for none).
+std::vector<QStringList> lignesTable1(SqliteDatabase& base) {
+    SqliteStatement r(base, "SELECT * FROM Table1 ORDER BY \"N°\"");
+    std::vector<QStringList> lignes;
+    while (r.step()) {
+        QStringList champs;
+        for (int c = 1; c < r.columnCount(); ++c)
+            champs << (r.isNull(c) ? QStringLiteral("<null>") : r.text(c));
+        lignes.push_back(champs);
+    }
+    return lignes;
+}
+
+std::vector<const LigneCatalogue*> pointeursVers(const std::vector<LigneCatalogue>& lignes) {
+    std::vector<const LigneCatalogue*> pointeurs;
+    for (const LigneCatalogue& l : lignes)
+        pointeurs.push_back(&l);
+    return pointeurs;
+}
+
 QStringList nomsEnOrdreClef(Catalogue& c) {
     CurseurCatalogue curseur(c.base());
     curseur.ouvrirOrdreClef();
@@ -347,14 +367,7 @@ TEST_F(CatalogueTest, PreparedRowsAreStoredAsTheRecordWriterStoresThem) {
         transaction.commit();
     }
 
-    SqliteStatement r(catalogue->base(), "SELECT * FROM Table1 ORDER BY \"N°\"");
-    std::vector<QStringList> lignes;
-    while (r.step()) {
-        QStringList champs;
-        for (int c = 1; c < r.columnCount(); ++c)
-            champs << (r.isNull(c) ? QStringLiteral("<null>") : r.text(c));
-        lignes.push_back(champs);
-    }
+    const std::vector<QStringList> lignes = lignesTable1(catalogue->base());
     ASSERT_EQ(lignes.size(), 2 * cas.size());
     for (size_t i = 0; i < cas.size(); ++i)
         EXPECT_EQ(lignes[2 * i + 1], lignes[2 * i]) << cas[i].Clef.left(20).toStdString();
@@ -373,9 +386,7 @@ TEST_F(CatalogueTest, RowsWrittenInBatchesMatchRowsWrittenOneByOne) {
     std::vector<LigneCatalogue> lignes;
     for (const ActPhoto& a : cas)
         lignes.push_back(LigneCatalogue::depuis(a));
-    std::vector<const LigneCatalogue*> pointeurs;
-    for (const LigneCatalogue& l : lignes)
-        pointeurs.push_back(&l);
+    const std::vector<const LigneCatalogue*> pointeurs = pointeursVers(lignes);
     {
         SqliteTransaction transaction(catalogue->base());
         for (size_t i = 0; i < cas.size(); ++i)
@@ -383,14 +394,7 @@ TEST_F(CatalogueTest, RowsWrittenInBatchesMatchRowsWrittenOneByOne) {
         catalogue->ecrireLignes(pointeurs, 1);
         transaction.commit();
     }
-    SqliteStatement r(catalogue->base(), "SELECT * FROM Table1 ORDER BY \"N°\"");
-    std::vector<QStringList> lues;
-    while (r.step()) {
-        QStringList champs;
-        for (int c = 1; c < r.columnCount(); ++c)
-            champs << (r.isNull(c) ? QStringLiteral("<null>") : r.text(c));
-        lues.push_back(champs);
-    }
+    const std::vector<QStringList> lues = lignesTable1(catalogue->base());
     ASSERT_EQ(lues.size(), 2 * cas.size());
     for (size_t i = 0; i < cas.size(); ++i)
         EXPECT_EQ(lues[cas.size() + i], lues[i]) << i;
@@ -425,9 +429,7 @@ TEST_F(CatalogueTest, RowsSharingTheirFolderFieldsAreStoredWhole) {
             lignes.push_back(l);
         }
     }
-    std::vector<const LigneCatalogue*> pointeurs;
-    for (const LigneCatalogue& l : lignes)
-        pointeurs.push_back(&l);
+    const std::vector<const LigneCatalogue*> pointeurs = pointeursVers(lignes);
     {
         SqliteTransaction transaction(catalogue->base());
         for (size_t i = 0; i < lignes.size(); ++i)
@@ -435,14 +437,7 @@ TEST_F(CatalogueTest, RowsSharingTheirFolderFieldsAreStoredWhole) {
         catalogue->ecrireLignes(pointeurs, 1);
         transaction.commit();
     }
-    SqliteStatement r(catalogue->base(), "SELECT * FROM Table1 ORDER BY \"N°\"");
-    std::vector<QStringList> lues;
-    while (r.step()) {
-        QStringList champs;
-        for (int c = 1; c < r.columnCount(); ++c)
-            champs << (r.isNull(c) ? QStringLiteral("<null>") : r.text(c));
-        lues.push_back(champs);
-    }
+    const std::vector<QStringList> lues = lignesTable1(catalogue->base());
     ASSERT_EQ(lues.size(), 2 * lignes.size());
     for (size_t i = 0; i < lignes.size(); ++i)
         EXPECT_EQ(lues[lignes.size() + i], lues[i]) << i;

@@ -1,11 +1,9 @@
 #include "DecodageHuitieme.h"
 #include "DossierTest.h"
+#include "JpegsDessines.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
@@ -15,10 +13,7 @@
 
 namespace {
 
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using JpegsDessines::contenu;
 
 // The picture through the block means, or a null image when refused.
 QImage huitieme(const QByteArray& jpeg) {
@@ -70,33 +65,17 @@ Ecart ecart(const QImage& a, const QImage& b) {
     return e;
 }
 
-// Four flat quarters, red, green, blue and white, and a grey ramp: colours and grey levels drawn
-// by the program's own writer (4:2:0).
 QByteArray quartiers() {
-    QImage image(800, 600, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.fillRect(0, 0, 400, 300, Qt::red);
-    p.fillRect(400, 0, 400, 300, Qt::green);
-    p.fillRect(0, 300, 400, 300, Qt::blue);
-    p.fillRect(400, 300, 400, 300, Qt::white);
-    p.end();
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "JPG", 95);
-    return octets;
+    return JpegsDessines::enJpeg(JpegsDessines::quartiers());
 }
 
+// Grey levels on a size that is no multiple of 8.
 QByteArray rampeGrise() {
     QImage image(333, 250, QImage::Format_Grayscale8);
     for (int j = 0; j < image.height(); ++j)
         for (int i = 0; i < image.width(); ++i)
             image.scanLine(j)[i] = uchar((i + 2 * j) % 256);
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    tampon.open(QIODevice::WriteOnly);
-    image.save(&tampon, "JPG", 95);
-    return octets;
+    return JpegsDessines::enJpeg(image);
 }
 
 const QString kDonnees = QStringLiteral(LUMENO_TESTDATA_DIR "/jpeg/");
@@ -165,10 +144,7 @@ TEST(DecodageHuitieme, CouleursEtGris) {
     for (const Cas& c : {Cas{{20, 15}, qRgb(255, 0, 0)}, Cas{{80, 15}, qRgb(0, 255, 0)},
                          Cas{{20, 60}, qRgb(0, 0, 255)}, Cas{{80, 60}, qRgb(255, 255, 255)}}) {
         const QRgb p = image.pixel(c.point);
-        EXPECT_LT(std::abs(qRed(p) - qRed(c.couleur)) + std::abs(qGreen(p) - qGreen(c.couleur)) +
-                      std::abs(qBlue(p) - qBlue(c.couleur)),
-                  12)
-            << c.point.x() << "," << c.point.y();
+        EXPECT_LT(JpegsDessines::distance(p, c.couleur), 12) << c.point.x() << "," << c.point.y();
         EXPECT_EQ(qAlpha(p), 255);
     }
     const QByteArray rampe = rampeGrise();

@@ -1,11 +1,10 @@
 #include "DecodageJpeg.h"
 #include "DossierTest.h"
 #include "ImageOrientee.h"
+#include "JpegsDessines.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -13,10 +12,7 @@
 
 namespace {
 
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using JpegsDessines::contenu;
 
 // What Qt's own reader makes of the file: the whole picture upright, then scaled.
 QImage reference(const QString& chemin, const QSize& cible) {
@@ -47,17 +43,9 @@ double ecart(const QImage& a, const QImage& b) {
     return somme / (3.0 * x.width() * x.height());
 }
 
-// Four flat quarters, red, green, blue and white: a swapped channel shows at once.
 QString quartiers(DossierTest& d) {
-    QImage image(800, 600, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.fillRect(0, 0, 400, 300, Qt::red);
-    p.fillRect(400, 0, 400, 300, Qt::green);
-    p.fillRect(0, 300, 400, 300, Qt::blue);
-    p.fillRect(400, 300, 400, 300, Qt::white);
-    p.end();
     const QString chemin = d.chemin("quartiers.jpg");
-    image.save(chemin, "JPG", 95);
+    JpegsDessines::quartiers().save(chemin, "JPG", 95);
     return chemin;
 }
 
@@ -115,10 +103,7 @@ TEST(DecodageJpeg, CouleursAuQuartDeLaTaille) {
     for (const Cas& c : {Cas{{50, 40}, qRgb(255, 0, 0)}, Cas{{150, 40}, qRgb(0, 255, 0)},
                          Cas{{50, 110}, qRgb(0, 0, 255)}, Cas{{150, 110}, qRgb(255, 255, 255)}}) {
         const QRgb p = image.pixel(c.point);
-        EXPECT_LT(std::abs(qRed(p) - qRed(c.couleur)) + std::abs(qGreen(p) - qGreen(c.couleur)) +
-                      std::abs(qBlue(p) - qBlue(c.couleur)),
-                  30)
-            << c.point.x() << "," << c.point.y();
+        EXPECT_LT(JpegsDessines::distance(p, c.couleur), 30) << c.point.x() << "," << c.point.y();
         EXPECT_EQ(qAlpha(p), 255);
     }
     EXPECT_EQ(DecodageJpeg::decoder(contenu(gris(d)), {80, 60}).format(), QImage::Format_Grayscale8);
