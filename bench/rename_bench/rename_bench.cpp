@@ -2,13 +2,13 @@
 // compares their rate with the bare renameat2(RENAME_NOREPLACE) calls of the same files into the same
 // names (the system call mv makes for each file), measured in the same run.
 //
-//   rename_bench [--files N] [--rounds R]   N photos (default 20000), 100 a folder; R rounds (default
-//                                           4): the best of each time, and the median and best of
-//                                           the rounds' ratios, each round's tools and baseline
-//                                           timed one after the other under the same load of a
-//                                           shared machine, the side that goes first alternating
-//                                           from round to round, each timed part after the same
-//                                           listing of the tree
+//   rename_bench [--files N] [--rounds R] [--no-sync]
+//       N photos (default 20000), 100 a folder; R rounds (default 4): the best of each time, and the
+//       median and best of the rounds' ratios, each round's tools and baseline timed one after the
+//       other under the same load of a shared machine, the side that goes first alternating from
+//       round to round, each timed part after the same listing of the tree. Before each timed part
+//       the disk is synced, so that no part writes back what the part before it left (the tools' own
+//       journal sync would otherwise commit the baseline's renames); --no-sync leaves that out.
 //
 // The tools' time is the whole walk as the menu runs it: the catalogue read, the plan, its check,
 // the journal and the moves; the rescan that follows a walk is the scan's own and is not timed.
@@ -31,13 +31,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// Wall time and the processor time of this thread (the system calls included), in milliseconds. On a
-// shared machine the wall time counts the other programs' turns too; the processor time does not, but
-// leaves out the waits for the disk: both are shown.
+// Wall time and the processor time of the whole program, every thread of it and the system calls
+// included, in milliseconds. On a shared machine the wall time counts the other programs' turns too;
+// the processor time does not, but leaves out the waits for the disk, and counts both threads when the
+// tools use two: both are shown.
 struct Temps {
     double mur = 1e300;
     double cpu = 1e300;
@@ -50,7 +52,7 @@ struct Temps {
 
 double cpuMs() {
     timespec t{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
@@ -169,6 +171,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     int n = 20000;
     int tours = 4;
+    bool synchroniser = true;
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "--no-sync")
+            synchroniser = false;
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--files")
             n = std::max(100, QByteArray(argv[i + 1]).toInt());
@@ -226,10 +232,15 @@ int main(int argc, char* argv[]) {
     std::vector<double> ratiosMur, ratiosCpu;
     bool allerRetourExact = true;
     int renommesAller = 0, renommesRetour = 0;
-    // The same warm-up before every timed part, tools' or baseline's: a listing of the whole tree, so
-    // that neither side runs on folders the other has just brought into the caches. And each round
-    // changes which side goes first, so that neither always follows the other.
-    const auto echauffer = [&] { tousLesNoms(racine); };
+    // The same warm-up before every timed part, tools' or baseline's: the disk synced, so that each
+    // part starts with nothing left to write back, and a listing of the whole tree, so that neither
+    // side runs on folders the other has just brought into the caches. And each round changes which
+    // side goes first, so that neither always follows the other.
+    const auto echauffer = [&] {
+        if (synchroniser)
+            ::sync();
+        tousLesNoms(racine);
+    };
     for (int essai = 0; essai < tours; ++essai) {
         const auto outils = [&] {
             ecrireCatalogue(catalogue, origine, 2);
@@ -263,6 +274,8 @@ int main(int argc, char* argv[]) {
             brut = baseline();
             t = outils();
         }
+        std::printf("round %d: tools %.1f ms, baseline %.1f ms, ratio %.2f\n", essai + 1, t.mur, brut.mur,
+                    t.mur / brut.mur);
         ratiosMur.push_back(t.mur / brut.mur);
         ratiosCpu.push_back(t.cpu / brut.cpu);
     }
@@ -286,8 +299,9 @@ int main(int argc, char* argv[]) {
                 *std::min_element(ratiosMur.begin(), ratiosMur.end()),
                 *std::min_element(ratiosCpu.begin(), ratiosCpu.end()));
     std::printf(
-        "fairness                             same tree listing before each timed part; tools first in\n"
-        "                                     even rounds, baseline first in odd ones\n");
+        "fairness                             %s tree listing before each timed part; tools first in\n"
+        "                                     even rounds, baseline first in odd ones\n",
+        synchroniser ? "disk synced and same" : "same (no sync)");
     std::printf("load average before / after          %s / %s\n", chargeAvant.constData(),
                 chargeMachine().constData());
     std::printf("plan window of %d renames on screen   %8.1f ms  (goal < 1000)\n", n, ouverture);

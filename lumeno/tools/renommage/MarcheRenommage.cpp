@@ -6,13 +6,20 @@
 #include <QHash>
 #include <QSet>
 
+#include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 MarcheRenommage::CrochetEssai gCrochet = nullptr;
+
+// Below this many moves to final names a walk makes them on one thread: a second costs more to start
+// than it saves.
+constexpr qsizetype kMouvementsEnParallele = 512;
 
 using Etat = JournalRenommage::Etat;
 
@@ -138,9 +145,14 @@ public:
     }
 
     RenommageSur::Issue bouger(qsizetype i, const QString& de, const QString& vers, QString* detail) {
+        return bougerDans(dossier, i, de, vers, detail);
+    }
+
+    static RenommageSur::Issue bougerDans(DossierOuvert& ouvert, qsizetype i, const QString& de,
+                                          const QString& vers, QString* detail) {
         if (gCrochet)
             gCrochet(i, false);
-        const RenommageSur::Issue issue = dossier.renommer(de, vers, detail);
+        const RenommageSur::Issue issue = ouvert.renommer(de, vers, detail);
         if (gCrochet && issue == RenommageSur::Issue::Fait)
             gCrochet(i, true);
         return issue;
@@ -187,36 +199,153 @@ public:
     // The planned moves not made yet, in order. False when a failure asked for the walk's undo.
     bool avancer(PlanRenommage::SiEchec siEchec) {
         ordreFaits.reserve(ordreFaits.size() + prevus);
-        for (qsizetype i = 0; i < prevus; ++i) {
-            if (etats[i] != Etat::Attente)
-                continue;
-            const qsizetype d = dependance[i];
-            if (d >= 0 && etats[d] != Etat::Fait) {
-                noter(i, Etat::Saute);
-                continue;
-            }
-            QString detail;
-            const Mouvement& prevu = std::as_const(mouvements)[i];
-            const RenommageSur::Issue issue = bouger(i, prevu.de, prevu.vers, &detail);
-            if (issue == RenommageSur::Issue::Fait) {
-                noter(i, Etat::Fait);
-                continue;
-            }
-            // Copied: a file sent back below adds moves to the list.
-            const Mouvement m = prevu;
-            noter(i, Etat::Echoue);
-            if (!temporaire(m.vers))
-                refuses.append({{origine(i), m.vers}, issue, detail});
-            else
-                for (qsizetype k = i + 1; k < prevus; ++k)
-                    if (mouvements[k].de == m.vers)
-                        refuses.append({{m.de, mouvements[k].vers}, issue, detail});
-            if (siEchec == PlanRenommage::SiEchec::Annuler)
+        // The moves that set files aside come first, one after the other: the moves from their
+        // temporary names wait for them.
+        for (qsizetype i = 0; i < ecartes; ++i)
+            if (!avancerUn(i, siEchec))
                 return false;
-            if (temporaire(m.de))
-                rendre(m.de, origine(i));
-        }
+        if (prevus - ecartes >= kMouvementsEnParallele && std::thread::hardware_concurrency() >= 2)
+            return avancerEnParallele(ecartes, prevus, siEchec);
+        for (qsizetype i = ecartes; i < prevus; ++i)
+            if (!avancerUn(i, siEchec))
+                return false;
         return true;
+    }
+
+    bool avancerUn(qsizetype i, PlanRenommage::SiEchec siEchec) {
+        if (etats[i] != Etat::Attente)
+            return true;
+        const qsizetype d = dependance[i];
+        if (d >= 0 && etats[d] != Etat::Fait) {
+            noter(i, Etat::Saute);
+            return true;
+        }
+        QString detail;
+        const Mouvement& prevu = std::as_const(mouvements)[i];
+        const RenommageSur::Issue issue = bouger(i, prevu.de, prevu.vers, &detail);
+        if (issue == RenommageSur::Issue::Fait) {
+            noter(i, Etat::Fait);
+            return true;
+        }
+        return echouer(i, issue, detail, siEchec);
+    }
+
+    // A move that failed: named to the user, and its file sent back from a temporary name. False
+    // when the failure asks for the walk's undo.
+    bool echouer(qsizetype i, RenommageSur::Issue issue, const QString& detail,
+                 PlanRenommage::SiEchec siEchec) {
+        // Copied: a file sent back below adds moves to the list.
+        const Mouvement m = mouvements[i];
+        noter(i, Etat::Echoue);
+        if (!temporaire(m.vers))
+            refuses.append({{origine(i), m.vers}, issue, detail});
+        else
+            for (qsizetype k = i + 1; k < prevus; ++k)
+                if (mouvements[k].de == m.vers)
+                    refuses.append({{m.de, mouvements[k].vers}, issue, detail});
+        if (siEchec == PlanRenommage::SiEchec::Annuler)
+            return false;
+        if (temporaire(m.de))
+            rendre(m.de, origine(i));
+        return true;
+    }
+
+    // Once the files are set aside, a move to a final name hangs on no other move but the one that
+    // set its file aside, already made: a large walk makes them on two threads, each with its own
+    // folders, as renames in two folders take two locks of the kernel, not one. The threads only
+    // move and write down what each move gave; the walk's own thread then tells the journal, in plan
+    // order. A start that finds those lines missing reads the moves' outcome on the disk, as it does
+    // for the lines a walk keeps in memory.
+    bool avancerEnParallele(qsizetype debut, qsizetype fin, PlanRenommage::SiEchec siEchec) {
+        struct Echec {
+            qsizetype i;
+            RenommageSur::Issue issue;
+            QString detail;
+        };
+        struct Part {
+            qsizetype debut;
+            qsizetype fin;
+            std::vector<Echec> echecs;
+        };
+        const qsizetype milieu = coupure(debut, fin);
+        Part parts[2] = {{debut, milieu, {}}, {milieu, fin, {}}};
+        std::vector<Etat> issues(std::size_t(fin - debut), Etat::Attente);
+        std::atomic<bool> arret{false};
+        const bool arreterSurEchec = siEchec == PlanRenommage::SiEchec::Annuler;
+        // Read only while the threads run: nothing is written in the lists before both are done.
+        const QList<Etat>& avant = etats;
+        const QList<qsizetype>& dependances = dependance;
+        const QList<Mouvement>& liste = mouvements;
+        const auto tenter = [&](Part& part, DossierOuvert& ouvert) {
+            for (qsizetype i = part.debut; i < part.fin && !arret.load(std::memory_order_relaxed); ++i) {
+                Etat& issue = issues[std::size_t(i - debut)];
+                if (avant[i] != Etat::Attente)
+                    continue;
+                const qsizetype d = dependances[i];
+                if (d >= 0 && avant[d] != Etat::Fait) {
+                    issue = Etat::Saute;
+                    continue;
+                }
+                QString detail;
+                const Mouvement& m = liste[i];
+                const RenommageSur::Issue r = bougerDans(ouvert, i, m.de, m.vers, &detail);
+                if (r == RenommageSur::Issue::Fait) {
+                    issue = Etat::Fait;
+                    continue;
+                }
+                issue = Etat::Echoue;
+                part.echecs.push_back({i, r, detail});
+                if (arreterSurEchec)
+                    arret = true;
+            }
+        };
+        try {
+            std::thread second([&] {
+                DossierOuvert ouvert;
+                tenter(parts[1], ouvert);
+            });
+            tenter(parts[0], dossier);
+            second.join();
+        } catch (const std::system_error&) {
+            // No second thread to be had: the moves left are made here.
+            tenter(parts[0], dossier);
+            tenter(parts[1], dossier);
+        }
+        bool annule = false;
+        for (const Part& part : parts) {
+            auto echec = part.echecs.cbegin();
+            for (qsizetype i = part.debut; i < part.fin; ++i) {
+                const Etat issue = issues[std::size_t(i - debut)];
+                if (issue == Etat::Attente)
+                    continue;
+                if (issue != Etat::Echoue) {
+                    noter(i, issue);
+                    continue;
+                }
+                // After the failure that undoes the walk, the others are only recorded.
+                if (annule)
+                    noter(i, Etat::Echoue);
+                else
+                    annule = !echouer(i, echec->issue, echec->detail, siEchec);
+                ++echec;
+            }
+        }
+        return !annule;
+    }
+
+    // Where the second thread starts: about halfway, at the start of a folder when one starts near
+    // there, so that a folder is worked by one thread.
+    qsizetype coupure(qsizetype debut, qsizetype fin) const {
+        const qsizetype milieu = debut + (fin - debut) / 2;
+        const auto dossier = [&](qsizetype i) {
+            const QString& c = mouvements[i].de;
+            return QStringView(c).left(debutNom(c));
+        };
+        const QStringView avant = dossier(milieu - 1);
+        for (qsizetype i = milieu; i < fin && i < milieu + 4096; ++i)
+            if (dossier(i) != avant)
+                return i;
+        return milieu;
     }
 
     // Every move made, taken back in the opposite order.

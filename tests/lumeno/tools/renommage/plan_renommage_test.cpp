@@ -330,6 +330,81 @@ TEST(PlanRenommage, DossiersMelesEtRefusEnChaine) {
     EXPECT_EQ(contenu(b), QStringList({"2.jpg", "3.jpg", "4.jpg", "5.jpg", "pris.jpg"}));
 }
 
+// A walk large enough for its moves to run on two threads, with failures on the way in both halves
+// of it and in a chain: what each mode leaves on the disk and tells is what a walk on one thread
+// would leave and tell.
+TEST(PlanRenommage, GrandeMarcheAvecEchecsDesDeuxCotes) {
+    for (const auto mode : {PlanRenommage::SiEchec::Continuer, PlanRenommage::SiEchec::Annuler}) {
+        SCOPED_TRACE(mode == PlanRenommage::SiEchec::Continuer ? "continuer" : "annuler");
+        DossierTest d;
+        const QString d0 = d.dossier("D0");
+        PlanRenommage p;
+        // A chain in the first folder: c2 is set aside first, then c1 takes its name.
+        d.fichier("D0/c1.jpg", "c1");
+        d.fichier("D0/c2.jpg", "c2");
+        p.ajouter(d0 + "/c1.jpg", d0 + "/c2.jpg");
+        p.ajouter(d0 + "/c2.jpg", d0 + "/c3.jpg");
+        QHash<QString, QByteArray> avant; // path -> content, for every file of the walk
+        for (int k = 0; k < 6; ++k)
+            for (int i = 0; i < 250; ++i) {
+                const QString nom = QStringLiteral("D%1/f%2.jpg").arg(k).arg(i, 3, 10, QLatin1Char('0'));
+                const QString f = d.fichier(nom, nom.toUtf8());
+                avant.insert(f, nom.toUtf8());
+                p.ajouter(f, d.chemin(QStringLiteral("D%1/n%2.jpg").arg(k).arg(i, 3, 10, QLatin1Char('0'))));
+            }
+        ASSERT_TRUE(p.verifier().isEmpty());
+        // Once the plan is checked: a file of each half vanishes, and the chain's last name is taken.
+        ASSERT_TRUE(QFile::remove(d.chemin("D1/f010.jpg")));
+        ASSERT_TRUE(QFile::remove(d.chemin("D5/f200.jpg")));
+        d.fichier("D0/c3.jpg", "bloque");
+        const BilanRenommage bilan = p.executer(mode, d.chemin("LumenoRenommage.journal"), "Essai");
+
+        for (int k = 0; k < 6; ++k) {
+            for (const QString& n : contenu(d.chemin(QStringLiteral("D%1").arg(k))))
+                EXPECT_FALSE(JournalRenommage::estTemporaire(n)) << n.toStdString();
+        }
+        EXPECT_FALSE(MarcheRenommage::interrompu(d.chemin("LumenoRenommage.journal")).has_value());
+        EXPECT_EQ(lire(d.chemin("D0/c3.jpg")), "bloque");
+        if (mode == PlanRenommage::SiEchec::Annuler) {
+            EXPECT_TRUE(bilan.annule);
+            EXPECT_EQ(bilan.nombreFaits(), 0);
+            ASSERT_EQ(bilan.refuses.size(), 1);
+            EXPECT_TRUE(bilan.nonAnnules.isEmpty());
+            // Every file has its old name back.
+            EXPECT_EQ(lire(d.chemin("D0/c1.jpg")), "c1");
+            EXPECT_EQ(lire(d.chemin("D0/c2.jpg")), "c2");
+            for (auto it = avant.cbegin(); it != avant.cend(); ++it) {
+                if (!it.key().endsWith("D1/f010.jpg") && !it.key().endsWith("D5/f200.jpg")) {
+                    EXPECT_EQ(lire(it.key()), it.value());
+                }
+            }
+            continue;
+        }
+        EXPECT_FALSE(bilan.annule);
+        EXPECT_EQ(bilan.nombreFaits(), 1502 - 3);
+        // The failures in plan order, each named by the file's old path.
+        ASSERT_EQ(bilan.refuses.size(), 3);
+        EXPECT_EQ(bilan.refuses[0].renommage.ancien, d0 + "/c2.jpg");
+        EXPECT_EQ(bilan.refuses[0].issue, RenommageSur::Issue::CibleExiste);
+        EXPECT_EQ(bilan.refuses[1].renommage.ancien, d.chemin("D1/f010.jpg"));
+        EXPECT_EQ(bilan.refuses[1].issue, RenommageSur::Issue::SourceAbsente);
+        EXPECT_EQ(bilan.refuses[2].renommage.ancien, d.chemin("D5/f200.jpg"));
+        // The file set aside can neither reach its name nor take its old one back: it gets a free
+        // name beside it, never a hidden one.
+        ASSERT_EQ(bilan.nonAnnules.size(), 1);
+        EXPECT_EQ(bilan.nonAnnules[0].nouveau, d0 + "/c2 (2).jpg");
+        EXPECT_EQ(lire(d0 + "/c2 (2).jpg"), "c2");
+        EXPECT_EQ(lire(d0 + "/c2.jpg"), "c1");
+        for (auto it = avant.cbegin(); it != avant.cend(); ++it) {
+            if (it.key().endsWith("D1/f010.jpg") || it.key().endsWith("D5/f200.jpg"))
+                continue;
+            QString nouveau = it.key();
+            nouveau.replace(nouveau.lastIndexOf("/f") + 1, 1, "n");
+            EXPECT_EQ(lire(nouveau), it.value());
+        }
+    }
+}
+
 // The name of a path is found four characters at a time: the separator in every place of a group,
 // characters that only look like it, no separator at all.
 TEST(PlanRenommage, DebutDuNom) {
