@@ -1,5 +1,6 @@
 #include "MarcheRenommage.h"
 
+#include "DeuxMoities.h"
 #include "TexteAscii.h"
 
 #include <QFile>
@@ -9,8 +10,6 @@
 #include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -204,7 +203,7 @@ public:
         for (qsizetype i = 0; i < ecartes; ++i)
             if (!avancerUn(i, siEchec))
                 return false;
-        if (prevus - ecartes >= kMouvementsEnParallele && std::thread::hardware_concurrency() >= 2)
+        if (DeuxMoities::utile(prevus - ecartes, kMouvementsEnParallele))
             return avancerEnParallele(ecartes, prevus, siEchec);
         for (qsizetype i = ecartes; i < prevus; ++i)
             if (!avancerUn(i, siEchec))
@@ -299,18 +298,11 @@ public:
                     arret = true;
             }
         };
-        try {
-            std::thread second([&] {
-                DossierOuvert ouvert;
-                tenter(parts[1], ouvert);
-            });
-            tenter(parts[0], dossier);
-            second.join();
-        } catch (const std::system_error&) {
-            // No second thread to be had: the moves left are made here.
-            tenter(parts[0], dossier);
-            tenter(parts[1], dossier);
-        }
+        DeuxMoities::executer([&] { tenter(parts[0], dossier); },
+                              [&] {
+                                  DossierOuvert ouvert;
+                                  tenter(parts[1], ouvert);
+                              });
         bool annule = false;
         for (const Part& part : parts) {
             auto echec = part.echecs.cbegin();

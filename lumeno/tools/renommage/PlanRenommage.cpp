@@ -1,5 +1,6 @@
 #include "PlanRenommage.h"
 
+#include "DeuxMoities.h"
 #include "IndexNoms.h"
 #include "MarcheRenommage.h"
 
@@ -7,6 +8,10 @@
 #include <QFileInfo>
 
 namespace {
+
+// Below this many renames, the names are worked on one thread: a second costs more to start than it
+// saves.
+constexpr qsizetype kRenommagesEnParallele = 4096;
 
 QString nomFichier(const QString& chemin) {
     return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1);
@@ -82,44 +87,57 @@ const PlanRenommage::Groupes& PlanRenommage::groupes() const {
         g.ordre[std::size_t(pos[std::size_t(groupe[std::size_t(i)])]++)] = i;
 
     // The old names of a folder, and the new names claimed in it, in tables reused from folder to
-    // folder: a name planned twice is found as its first rename.
-    IndexNoms sources;
-    IndexNoms prises;
-    for (std::size_t d = 0; d + 1 < g.debuts.size(); ++d) {
-        sources.vider(g.debuts[d + 1] - g.debuts[d]);
-        prises.vider(g.debuts[d + 1] - g.debuts[d]);
-        for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
-            const qsizetype i = g.ordre[std::size_t(o)];
-            sources.ajouter(QStringView(r[i].ancien).mid(g.nomDe[std::size_t(i)]), i);
-        }
-        for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
-            const qsizetype i = g.ordre[std::size_t(o)];
-            const std::size_t x = std::size_t(i);
-            const QString& cible = r[i].nouveau;
-            const qsizetype k = g.nomDe[x];
-            const bool memeDossier =
-                debutNom(cible) == k && QStringView(cible).left(k) == QStringView(r[i].ancien).left(k);
-            const QStringView nom = QStringView(cible).mid(k);
-            std::size_t h = 0;
-            if (memeDossier) {
-                h = IndexNoms::hash(nom);
-                g.cibleDe[x] = sources.valeur(nom, h);
-            } else {
-                g.cibleDe[x] = -2;
+    // folder: a name planned twice is found as its first rename. Each folder writes only its own
+    // renames' entries: a large plan works its two halves of folders on two threads.
+    const auto traiter = [&](std::size_t premierDossier, std::size_t finDossiers) {
+        IndexNoms sources;
+        IndexNoms prises;
+        for (std::size_t d = premierDossier; d < finDossiers; ++d) {
+            sources.vider(g.debuts[d + 1] - g.debuts[d]);
+            prises.vider(g.debuts[d + 1] - g.debuts[d]);
+            for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
+                const qsizetype i = g.ordre[std::size_t(o)];
+                sources.ajouter(QStringView(r[i].ancien).mid(g.nomDe[std::size_t(i)]), i);
             }
-            // A name that cannot be written or read back is refused first, then a name claimed twice.
-            if (nomDelicat(QStringView(r[i].ancien).mid(k))) {
-                g.noms[x] = Groupes::Motif::Delicat;
-            } else if (!memeDossier || !RenommageSur::nomFichierValide(nom)) {
-                g.noms[x] = memeDossier && nom.toUtf8().size() > 255 ? Groupes::Motif::Long
-                                                                     : Groupes::Motif::Invalide;
-            } else if (const qsizetype p = prises.ajouter(nom, h, i); p >= 0) {
-                g.noms[x] = Groupes::Motif::Double;
-                g.premier[x] = p;
-            } else {
-                g.hashCible[x] = h;
+            for (qsizetype o = g.debuts[d]; o < g.debuts[d + 1]; ++o) {
+                const qsizetype i = g.ordre[std::size_t(o)];
+                const std::size_t x = std::size_t(i);
+                const QString& cible = r[i].nouveau;
+                const qsizetype k = g.nomDe[x];
+                const bool memeDossier =
+                    debutNom(cible) == k && QStringView(cible).left(k) == QStringView(r[i].ancien).left(k);
+                const QStringView nom = QStringView(cible).mid(k);
+                std::size_t h = 0;
+                if (memeDossier) {
+                    h = IndexNoms::hash(nom);
+                    g.cibleDe[x] = sources.valeur(nom, h);
+                } else {
+                    g.cibleDe[x] = -2;
+                }
+                // A name that cannot be written or read back is refused first, then a name claimed twice.
+                if (nomDelicat(QStringView(r[i].ancien).mid(k))) {
+                    g.noms[x] = Groupes::Motif::Delicat;
+                } else if (!memeDossier || !RenommageSur::nomFichierValide(nom)) {
+                    g.noms[x] = memeDossier && nom.toUtf8().size() > 255 ? Groupes::Motif::Long
+                                                                         : Groupes::Motif::Invalide;
+                } else if (const qsizetype p = prises.ajouter(nom, h, i); p >= 0) {
+                    g.noms[x] = Groupes::Motif::Double;
+                    g.premier[x] = p;
+                } else {
+                    g.hashCible[x] = h;
+                }
             }
         }
+    };
+    const std::size_t dossiers = g.debuts.size() - 1;
+    if (DeuxMoities::utile(n, kRenommagesEnParallele)) {
+        // The folder where the second half of the renames begins.
+        std::size_t milieu = 0;
+        while (milieu < dossiers && g.debuts[milieu] < n / 2)
+            ++milieu;
+        DeuxMoities::executer([&] { traiter(0, milieu); }, [&] { traiter(milieu, dossiers); });
+    } else {
+        traiter(0, dossiers);
     }
     groupes_ = std::move(resultat);
     return *groupes_;
