@@ -330,9 +330,9 @@ TEST(PlanRenommage, DossiersMelesEtRefusEnChaine) {
     EXPECT_EQ(contenu(b), QStringList({"2.jpg", "3.jpg", "4.jpg", "5.jpg", "pris.jpg"}));
 }
 
-// A walk large enough for its moves to run on two threads, with failures on the way in both halves
-// of it and in a chain: what each mode leaves on the disk and tells is what a walk on one thread
-// would leave and tell.
+// A walk large enough for its names to be checked and its moves made on two threads, with clashes
+// in the second half and failures on the way in both halves and in a chain: what the check refuses,
+// and what each mode leaves on the disk and tells, is what a walk on one thread would.
 TEST(PlanRenommage, GrandeMarcheAvecEchecsDesDeuxCotes) {
     for (const auto mode : {PlanRenommage::SiEchec::Continuer, PlanRenommage::SiEchec::Annuler}) {
         SCOPED_TRACE(mode == PlanRenommage::SiEchec::Continuer ? "continuer" : "annuler");
@@ -346,19 +346,32 @@ TEST(PlanRenommage, GrandeMarcheAvecEchecsDesDeuxCotes) {
         p.ajouter(d0 + "/c2.jpg", d0 + "/c3.jpg");
         QHash<QString, QByteArray> avant; // path -> content, for every file of the walk
         for (int k = 0; k < 6; ++k)
-            for (int i = 0; i < 250; ++i) {
+            for (int i = 0; i < 700; ++i) {
                 const QString nom = QStringLiteral("D%1/f%2.jpg").arg(k).arg(i, 3, 10, QLatin1Char('0'));
                 const QString f = d.fichier(nom, nom.toUtf8());
                 avant.insert(f, nom.toUtf8());
                 p.ajouter(f, d.chemin(QStringLiteral("D%1/n%2.jpg").arg(k).arg(i, 3, 10, QLatin1Char('0'))));
             }
-        ASSERT_TRUE(p.verifier().isEmpty());
+        // Two clashes the check finds, late in the plan: a new name claimed twice, a name taken.
+        const QString x = d.fichier("D4/x.jpg", "x"), y = d.fichier("D5/y.jpg", "y");
+        d.fichier("D5/pris.jpg", "pris");
+        p.ajouter(x, d.chemin("D4/n005.jpg"));
+        p.ajouter(y, d.chemin("D5/pris.jpg"));
+        const QList<RenommageRefuse> refus = p.verifier();
+        ASSERT_EQ(refus.size(), 2);
+        EXPECT_EQ(refus[0].renommage.ancien, x);
+        EXPECT_EQ(refus[0].detail, "même nouveau nom que f005.jpg");
+        EXPECT_EQ(refus[1].renommage.ancien, y);
+        EXPECT_EQ(refus[1].issue, RenommageSur::Issue::CibleExiste);
         // Once the plan is checked: a file of each half vanishes, and the chain's last name is taken.
         ASSERT_TRUE(QFile::remove(d.chemin("D1/f010.jpg")));
         ASSERT_TRUE(QFile::remove(d.chemin("D5/f200.jpg")));
         d.fichier("D0/c3.jpg", "bloque");
-        const BilanRenommage bilan = p.executer(mode, d.chemin("LumenoRenommage.journal"), "Essai");
+        const BilanRenommage bilan =
+            p.sans(refus).executer(mode, d.chemin("LumenoRenommage.journal"), "Essai");
 
+        EXPECT_EQ(lire(x), "x");
+        EXPECT_EQ(lire(y), "y");
         for (int k = 0; k < 6; ++k) {
             for (const QString& n : contenu(d.chemin(QStringLiteral("D%1").arg(k))))
                 EXPECT_FALSE(JournalRenommage::estTemporaire(n)) << n.toStdString();
@@ -381,7 +394,7 @@ TEST(PlanRenommage, GrandeMarcheAvecEchecsDesDeuxCotes) {
             continue;
         }
         EXPECT_FALSE(bilan.annule);
-        EXPECT_EQ(bilan.nombreFaits(), 1502 - 3);
+        EXPECT_EQ(bilan.nombreFaits(), 4202 - 3);
         // The failures in plan order, each named by the file's old path.
         ASSERT_EQ(bilan.refuses.size(), 3);
         EXPECT_EQ(bilan.refuses[0].renommage.ancien, d0 + "/c2.jpg");
