@@ -1,6 +1,7 @@
 #include "MarcheCatalogue.h"
 
 #include "CheminMedia.h"
+#include "DeuxMoities.h"
 #include "ErreursSysteme.h"
 #include "GenresFichiers.h"
 #include "IndexNoms.h"
@@ -16,6 +17,10 @@
 #include <sys/stat.h>
 
 namespace {
+
+// Below this many records, the catalogue is read on one thread: a second costs more to start than it
+// saves.
+constexpr qsizetype kFichesEnParallele = 4096;
 
 // Texts end to end, in one allocation: a walk builds two paths a file.
 QString joindre(std::initializer_list<QStringView> morceaux) {
@@ -164,7 +169,14 @@ int comparerSansCasse(QByteArrayView a, QByteArrayView b) {
 // With c > 0 the first column is the key: false as soon as a key is not text or not after the one
 // before (the rows are then not in key order as read). The key's type is asked of the engine for the
 // row as it stands, without an expression the query would work out for every row.
-bool lireLignes(SqliteStatement& requete, int c, std::vector<FicheCatalogue>& fiches) {
+// The first and last keys of rows read in parts, to check the order where the parts meet.
+struct Bornes {
+    QByteArray premiere;
+    QByteArray derniere;
+};
+
+bool lireLignes(SqliteStatement& requete, int c, std::vector<FicheCatalogue>& fiches,
+                Bornes* bornes = nullptr) {
     QString rep;
     QString type;
     QByteArray repLu;
@@ -182,6 +194,8 @@ bool lireLignes(SqliteStatement& requete, int c, std::vector<FicheCatalogue>& fi
             const QByteArrayView k = requete.utf8View(0);
             if (k.contains('\0') || (!premier && comparerSansCasse(clef, k) >= 0))
                 return false;
+            if (premier && bornes)
+                bornes->premiere = k.toByteArray();
             // The key kept in one buffer: no allocation a row.
             clef.resize(k.size());
             if (!k.isEmpty())
@@ -201,6 +215,46 @@ bool lireLignes(SqliteStatement& requete, int c, std::vector<FicheCatalogue>& fi
         fiches.push_back(
             {rep, sansEspacesFinales(requete.textUtf8(c + 1)), type, int(requete.integer(c + 3))});
     }
+    if (bornes)
+        bornes->derniere = clef;
+    return true;
+}
+
+std::int64_t entier(SqliteDatabase& base, const char* requete) {
+    SqliteStatement q(base, requete);
+    return q.step() ? q.integer(0) : 0;
+}
+
+// The rows as stored, in two halves of their numbers read on two threads, each through its own
+// connection; false when the keys are not in order, within a half or where the halves meet.
+bool lireEnDeux(SqliteDatabase& base, const QString& cheminCatalogue, std::vector<FicheCatalogue>& fiches) {
+    const std::int64_t premier = entier(base, "SELECT min(rowid) FROM Table1");
+    const std::int64_t coupe = premier + (entier(base, "SELECT max(rowid) FROM Table1") - premier) / 2;
+    const char* const requetes[2] = {"SELECT Clef, Rep, Nom, Type, Valide FROM Table1 WHERE rowid <= ?",
+                                     "SELECT Clef, Rep, Nom, Type, Valide FROM Table1 WHERE rowid > ?"};
+    std::vector<FicheCatalogue> seconde;
+    seconde.reserve((fiches.capacity() - fiches.size()) / 2 + 1);
+    Bornes bornes[2];
+    bool enOrdre[2] = {false, false};
+    DeuxMoities::executer(
+        [&] {
+            SqliteStatement q(base, requetes[0]);
+            q.bind(1, coupe);
+            enOrdre[0] = lireLignes(q, 1, fiches, &bornes[0]);
+        },
+        [&] {
+            SqliteDatabase autre(cheminCatalogue, SqliteDatabase::Mode::ReadOnly);
+            SqliteStatement q(autre, requetes[1]);
+            q.bind(1, coupe);
+            enOrdre[1] = lireLignes(q, 1, seconde, &bornes[1]);
+        });
+    if (!enOrdre[0] || !enOrdre[1])
+        return false;
+    if (!bornes[0].derniere.isNull() && !bornes[1].premiere.isNull() &&
+        comparerSansCasse(bornes[0].derniere, bornes[1].premiere) >= 0)
+        return false;
+    fiches.insert(fiches.end(), std::make_move_iterator(seconde.begin()),
+                  std::make_move_iterator(seconde.end()));
     return true;
 }
 
@@ -218,12 +272,13 @@ bool lireFiches(const QString& cheminCatalogue, std::vector<FicheCatalogue>& fic
         const std::size_t debut = fiches.size();
         // Counted first (the engine counts a table's rows without reading them): the records are then
         // read into room made once.
-        {
-            SqliteStatement compte(base, "SELECT count(*) FROM Table1");
-            if (compte.step())
-                fiches.reserve(debut + std::size_t(std::max<std::int64_t>(0, compte.integer(0))));
-        }
-        {
+        const std::int64_t lignes = std::max<std::int64_t>(0, entier(base, "SELECT count(*) FROM Table1"));
+        fiches.reserve(debut + std::size_t(lignes));
+        // A large catalogue is read in two halves on two threads.
+        if (DeuxMoities::utile(lignes, kFichesEnParallele)) {
+            if (lireEnDeux(base, cheminCatalogue, fiches))
+                return true;
+        } else {
             SqliteStatement requete(base, "SELECT Clef, Rep, Nom, Type, Valide FROM Table1");
             if (lireLignes(requete, 1, fiches))
                 return true;

@@ -213,6 +213,47 @@ TEST(MarcheCatalogue, FichesLuesDansLOrdreDesClefs) {
     }
 }
 
+// A large catalogue is read in two halves of its rows on two threads: the keys are still checked
+// in order within each half and where the halves meet, and any disorder sends the rows through the
+// engine's sort.
+TEST(MarcheCatalogue, GrandCatalogueLuEnDeuxMoities) {
+    constexpr int n = 5000;
+    // The two rows swapped, by their place in the table (from 0); none for the rows in order.
+    const QList<std::pair<int, int>> cas = {{-1, -1}, {n / 2 - 1, n / 2}, {4000, 4001}, {0, n - 1}};
+    for (const auto& [x, y] : cas) {
+        SCOPED_TRACE(x);
+        DossierTest d;
+        const QString chemin = d.chemin("Lumeno1.mdb");
+        Catalogue::creer(chemin);
+        QStringList clefs;
+        for (int i = 0; i < n; ++i)
+            clefs << QStringLiteral("k%1").arg(i, 5, 10, QLatin1Char('0'));
+        if (x >= 0)
+            clefs.swapItemsAt(x, y);
+        {
+            Catalogue cat(chemin);
+            cat.base().execute("BEGIN");
+            for (const QString& k : clefs) {
+                ActPhoto a;
+                a.Clef = k;
+                a.Nom = k;
+                a.Rep = d.chemin(k.left(3));
+                a.Type = "jpg";
+                ASSERT_TRUE(cat.BddEcrit(a));
+            }
+            cat.base().execute("COMMIT");
+        }
+        std::vector<FicheCatalogue> fiches;
+        ASSERT_TRUE(MarcheCatalogue::lireFiches(chemin, fiches));
+        ASSERT_EQ(fiches.size(), std::size_t(n));
+        clefs.sort();
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(fiches[std::size_t(i)].nom, clefs[i]) << i;
+            ASSERT_EQ(fiches[std::size_t(i)].rep, d.chemin(clefs[i].left(3)));
+        }
+    }
+}
+
 // A file two records name (the same record twice, or its folder written with a final separator) is
 // renamed once, to the name its first record gives.
 TEST(MarcheCatalogue, FichierNommeDeuxFoisRenommeUneFois) {
