@@ -171,6 +171,7 @@ int comparerSansCasse(QByteArrayView a, QByteArrayView b) {
 // row as it stands, without an expression the query would work out for every row.
 // The first and last keys of rows read in parts, to check the order where the parts meet.
 struct Bornes {
+    bool lignes = false; // any row read (an empty key is a key)
     QByteArray premiere;
     QByteArray derniere;
 };
@@ -194,8 +195,10 @@ bool lireLignes(SqliteStatement& requete, int c, std::vector<FicheCatalogue>& fi
             const QByteArrayView k = requete.utf8View(0);
             if (k.contains('\0') || (!premier && comparerSansCasse(clef, k) >= 0))
                 return false;
-            if (premier && bornes)
+            if (premier && bornes) {
+                bornes->lignes = true;
                 bornes->premiere = k.toByteArray();
+            }
             // The key kept in one buffer: no allocation a row.
             clef.resize(k.size());
             if (!k.isEmpty())
@@ -250,7 +253,7 @@ bool lireEnDeux(SqliteDatabase& base, const QString& cheminCatalogue, std::vecto
         });
     if (!enOrdre[0] || !enOrdre[1])
         return false;
-    if (!bornes[0].derniere.isNull() && !bornes[1].premiere.isNull() &&
+    if (bornes[0].lignes && bornes[1].lignes &&
         comparerSansCasse(bornes[0].derniere, bornes[1].premiere) >= 0)
         return false;
     fiches.insert(fiches.end(), std::make_move_iterator(seconde.begin()),

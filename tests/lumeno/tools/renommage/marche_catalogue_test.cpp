@@ -218,9 +218,15 @@ TEST(MarcheCatalogue, FichesLuesDansLOrdreDesClefs) {
 // engine's sort.
 TEST(MarcheCatalogue, GrandCatalogueLuEnDeuxMoities) {
     constexpr int n = 5000;
-    // The two rows swapped, by their place in the table (from 0); none for the rows in order.
-    const QList<std::pair<int, int>> cas = {{-1, -1}, {n / 2 - 1, n / 2}, {4000, 4001}, {0, n - 1}};
-    for (const auto& [x, y] : cas) {
+    // The two rows swapped, by their place in the table (from 0); none for the rows in order. An
+    // empty key is a key, the least of all: first in the second half, it is out of order.
+    struct Cas {
+        int x, y;
+        bool vide;
+    };
+    const QList<Cas> cas = {
+        {-1, -1, false}, {n / 2 - 1, n / 2, false}, {4000, 4001, false}, {0, n - 1, false}, {-1, -1, true}};
+    for (const auto& [x, y, vide] : cas) {
         SCOPED_TRACE(x);
         DossierTest d;
         const QString chemin = d.chemin("Lumeno1.mdb");
@@ -230,13 +236,15 @@ TEST(MarcheCatalogue, GrandCatalogueLuEnDeuxMoities) {
             clefs << QStringLiteral("k%1").arg(i, 5, 10, QLatin1Char('0'));
         if (x >= 0)
             clefs.swapItemsAt(x, y);
+        if (vide)
+            clefs[n / 2] = QString("");
         {
             Catalogue cat(chemin);
             cat.base().execute("BEGIN");
             for (const QString& k : clefs) {
                 ActPhoto a;
                 a.Clef = k;
-                a.Nom = k;
+                a.Nom = k.isEmpty() ? QStringLiteral("vide") : k;
                 a.Rep = d.chemin(k.left(3));
                 a.Type = "jpg";
                 ASSERT_TRUE(cat.BddEcrit(a));
@@ -248,7 +256,8 @@ TEST(MarcheCatalogue, GrandCatalogueLuEnDeuxMoities) {
         ASSERT_EQ(fiches.size(), std::size_t(n));
         clefs.sort();
         for (int i = 0; i < n; ++i) {
-            ASSERT_EQ(fiches[std::size_t(i)].nom, clefs[i]) << i;
+            ASSERT_EQ(fiches[std::size_t(i)].nom, clefs[i].isEmpty() ? QStringLiteral("vide") : clefs[i])
+                << i;
             ASSERT_EQ(fiches[std::size_t(i)].rep, d.chemin(clefs[i].left(3)));
         }
     }
