@@ -3,7 +3,7 @@
 // names (the system call mv makes for each file), measured in the same run.
 //
 //   rename_bench [--files N] [--rounds R] [--no-sync]
-//       N photos (default 20000), 100 a folder; R rounds (default 4): the best of each time, and the
+//       N photos (default 20000), 100 a folder; R rounds (default 8): the best of each time, and the
 //       median and best of the rounds' ratios, each round's tools and baseline timed one after the
 //       other under the same load of a shared machine, the side that goes first alternating from
 //       round to round, each timed part after the same listing of the tree. Before each timed part
@@ -170,7 +170,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     int n = 20000;
-    int tours = 4;
+    int tours = 8;
     bool synchroniser = true;
     for (int i = 1; i < argc; ++i)
         if (QByteArray(argv[i]) == "--no-sync")
@@ -299,9 +299,9 @@ int main(int argc, char* argv[]) {
                 *std::min_element(ratiosMur.begin(), ratiosMur.end()),
                 *std::min_element(ratiosCpu.begin(), ratiosCpu.end()));
     std::printf(
-        "fairness                             %s tree listing before each timed part; tools first in\n"
-        "                                     even rounds, baseline first in odd ones\n",
-        synchroniser ? "disk synced and same" : "same (no sync)");
+        "fairness                             before each timed part: %s, the same tree listing;\n"
+        "                                     tools first in even rounds, baseline first in odd ones\n",
+        synchroniser ? "the disk synced" : "no sync");
     std::printf("load average before / after          %s / %s\n", chargeAvant.constData(),
                 chargeMachine().constData());
     std::printf("plan window of %d renames on screen   %8.1f ms  (goal < 1000)\n", n, ouverture);
