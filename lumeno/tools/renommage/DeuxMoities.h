@@ -12,7 +12,9 @@ namespace DeuxMoities {
 // Whether a piece of work of this size is worth a second thread: not below seuil, nor on a machine
 // of one core.
 inline bool utile(long long taille, long long seuil) {
-    return taille >= seuil && std::thread::hardware_concurrency() >= 2;
+    // Asked of the system once: it reads a file for the answer.
+    static const unsigned coeurs = std::thread::hardware_concurrency();
+    return taille >= seuil && coeurs >= 2;
 }
 
 // Runs premiere here and seconde beside it, and returns once both are done. When no thread can be

@@ -165,10 +165,6 @@ int comparerSansCasse(QByteArrayView a, QByteArrayView b) {
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-// Reads the rows of the query into fiches; its fields Rep, Nom, Type and Valide start at column c.
-// With c > 0 the first column is the key: false as soon as a key is not text or not after the one
-// before (the rows are then not in key order as read). The key's type is asked of the engine for the
-// row as it stands, without an expression the query would work out for every row.
 // The first and last keys of rows read in parts, to check the order where the parts meet.
 struct Bornes {
     bool lignes = false; // any row read (an empty key is a key)
@@ -176,6 +172,11 @@ struct Bornes {
     QByteArray derniere;
 };
 
+// Reads the rows of the query into fiches; its fields Rep, Nom, Type and Valide start at column c.
+// With c > 0 the first column is the key: false as soon as a key is not text or not after the one
+// before (the rows are then not in key order as read). The key's type is asked of the engine for the
+// row as it stands, without an expression the query would work out for every row. bornes, when
+// given, gets the first and last keys read.
 bool lireLignes(SqliteStatement& requete, int c, std::vector<FicheCatalogue>& fiches,
                 Bornes* bornes = nullptr) {
     QString rep;

@@ -211,19 +211,29 @@ public:
         return true;
     }
 
-    bool avancerUn(qsizetype i, PlanRenommage::SiEchec siEchec) {
+    // What trying planned move i gives, before the journal hears of it: Attente when it is not to be
+    // made (its outcome is known already), Saute when the move it hangs on was not made, else Fait or
+    // Echoue, with the system's answer in issue and detail. It only reads the lists, so the threads
+    // of a walk share it.
+    Etat tenter(DossierOuvert& ouvert, qsizetype i, RenommageSur::Issue& issue, QString& detail) const {
         if (etats[i] != Etat::Attente)
-            return true;
+            return Etat::Attente;
         const qsizetype d = dependance[i];
-        if (d >= 0 && etats[d] != Etat::Fait) {
-            noter(i, Etat::Saute);
-            return true;
-        }
+        if (d >= 0 && etats[d] != Etat::Fait)
+            return Etat::Saute;
+        const Mouvement& m = mouvements[i];
+        issue = bougerDans(ouvert, i, m.de, m.vers, &detail);
+        return issue == RenommageSur::Issue::Fait ? Etat::Fait : Etat::Echoue;
+    }
+
+    bool avancerUn(qsizetype i, PlanRenommage::SiEchec siEchec) {
+        RenommageSur::Issue issue = RenommageSur::Issue::Fait;
         QString detail;
-        const Mouvement& prevu = std::as_const(mouvements)[i];
-        const RenommageSur::Issue issue = bouger(i, prevu.de, prevu.vers, &detail);
-        if (issue == RenommageSur::Issue::Fait) {
-            noter(i, Etat::Fait);
+        const Etat e = tenter(dossier, i, issue, detail);
+        if (e == Etat::Attente)
+            return true;
+        if (e != Etat::Echoue) {
+            noter(i, e);
             return true;
         }
         return echouer(i, issue, detail, siEchec);
@@ -271,37 +281,24 @@ public:
         std::vector<Etat> issues(std::size_t(fin - debut), Etat::Attente);
         std::atomic<bool> arret{false};
         const bool arreterSurEchec = siEchec == PlanRenommage::SiEchec::Annuler;
-        // Read only while the threads run: nothing is written in the lists before both are done.
-        const QList<Etat>& avant = etats;
-        const QList<qsizetype>& dependances = dependance;
-        const QList<Mouvement>& liste = mouvements;
-        const auto tenter = [&](Part& part, DossierOuvert& ouvert) {
+        // Nothing is written in the lists before both threads are done.
+        const auto tenterPart = [&](Part& part, DossierOuvert& ouvert) {
             for (qsizetype i = part.debut; i < part.fin && !arret.load(std::memory_order_relaxed); ++i) {
-                Etat& issue = issues[std::size_t(i - debut)];
-                if (avant[i] != Etat::Attente)
-                    continue;
-                const qsizetype d = dependances[i];
-                if (d >= 0 && avant[d] != Etat::Fait) {
-                    issue = Etat::Saute;
-                    continue;
-                }
+                RenommageSur::Issue r = RenommageSur::Issue::Fait;
                 QString detail;
-                const Mouvement& m = liste[i];
-                const RenommageSur::Issue r = bougerDans(ouvert, i, m.de, m.vers, &detail);
-                if (r == RenommageSur::Issue::Fait) {
-                    issue = Etat::Fait;
+                const Etat e = tenter(ouvert, i, r, detail);
+                issues[std::size_t(i - debut)] = e;
+                if (e != Etat::Echoue)
                     continue;
-                }
-                issue = Etat::Echoue;
                 part.echecs.push_back({i, r, detail});
                 if (arreterSurEchec)
                     arret = true;
             }
         };
-        DeuxMoities::executer([&] { tenter(parts[0], dossier); },
+        DeuxMoities::executer([&] { tenterPart(parts[0], dossier); },
                               [&] {
                                   DossierOuvert ouvert;
-                                  tenter(parts[1], ouvert);
+                                  tenterPart(parts[1], ouvert);
                               });
         bool annule = false;
         for (const Part& part : parts) {
@@ -329,13 +326,13 @@ public:
     // there, so that a folder is worked by one thread.
     qsizetype coupure(qsizetype debut, qsizetype fin) const {
         const qsizetype milieu = debut + (fin - debut) / 2;
-        const auto dossier = [&](qsizetype i) {
+        const auto dossierDu = [&](qsizetype i) {
             const QString& c = mouvements[i].de;
             return QStringView(c).left(debutNom(c));
         };
-        const QStringView avant = dossier(milieu - 1);
+        const QStringView avant = dossierDu(milieu - 1);
         for (qsizetype i = milieu; i < fin && i < milieu + 4096; ++i)
-            if (dossier(i) != avant)
+            if (dossierDu(i) != avant)
                 return i;
         return milieu;
     }
